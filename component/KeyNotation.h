@@ -1,0 +1,39 @@
+// The vocabulary of the key-sequence notation and the recognisers that the scanner and the
+// token sender share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "vcl/AnsiString.h"
+
+namespace Typomat {
+
+struct ModifierEntry {
+  char character;
+  void (*press)();
+  void (*release)();
+};
+// "+^%!": Shift, Ctrl, Alt, AltGr; ModifierIndex gives the position 1 to 4.
+extern const std::array<ModifierEntry, 4> ModifierTable;
+
+struct KeyNameEntry {
+  const char* name;  // upper case
+  std::uint8_t code;  // virtual key
+};
+extern const std::array<KeyNameEntry, 88> KeyNameTable;
+
+struct AnsiControlEntry {
+  std::uint8_t code;
+  char letter;  // typed with Ctrl for the code in ANSI mode
+};
+extern const std::array<AnsiControlEntry, 7> AnsiControlTable;
+
+extern const std::array<std::uint8_t, 10> NumpadDigitKeys;  // '0'..'9' -> VK_NUMPAD0..9
+
+std::uint8_t KeyNameToVk(const AnsiString& text);  // 255 when not a key name
+int ModifierIndex(const AnsiString& text);         // 1..4, or -1
+bool IsKeyToken(const AnsiString& text);
+int TakeRepeatCount(AnsiString& text);
+
+}  // namespace Typomat

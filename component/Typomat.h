@@ -1,0 +1,83 @@
+// TTypomat: a non-visual component that types a key sequence into a target window.
+// An application sets Keys (or passes a sequence to Push), optionally a WindowTitle to look
+// for, and calls Push; OnKey reports every key token before it is sent, OnPush lets the
+// owner adjust the chosen target.
+#pragma once
+
+#include <cstdint>
+
+#include "vcl/AnsiString.h"
+#include "vcl/Classes.h"
+#include "vcl/Events.h"
+#include "vcl/ShiftState.h"
+#include "winapi/winapi.h"
+
+// How WindowTitle is compared with window titles.
+enum TMWindowMatch : std::uint8_t { wmExactMatch = 0, wmStartMatch = 1, wmPartialMatch = 2 };
+
+using TKeyEvent = TEvent<TObject*, AnsiString&, TShiftState&>;
+using TPushEvent = TEvent<TObject*, HWND&, bool&, HANDLE&, DWORD&>;
+
+class TTypomat : public TComponent {
+ public:
+  explicit TTypomat(TComponent* AOwner);
+  ~TTypomat() override;
+
+  HWND Push(AnsiString sequence);
+  HWND Push();
+
+  // Published properties, in the order a form file stores them.
+  const AnsiString& Keys() const { return FKeys; }
+  void SetKeys(AnsiString value);
+  const AnsiString& WindowTitle() const { return FWindowTitle; }
+  void SetWindowTitle(AnsiString value) { FWindowTitle = std::move(value); }
+  TMWindowMatch TitleMatch() const { return FTitleMatch; }
+  void SetTitleMatch(TMWindowMatch value) { FTitleMatch = value; }
+  int KeyDelay() const { return FKeyDelay; }
+  void SetKeyDelay(int value) { FKeyDelay = value; }
+  bool UseANSI() const { return FUseANSI; }
+  void SetUseANSI(bool value) { FUseANSI = value; }
+  bool ReturnFocus() const { return FReturnFocus; }
+  void SetReturnFocus(bool value) { FReturnFocus = value; }
+  bool TrackTarget() const { return FTrackTarget; }
+  void SetTrackTarget(bool value) { FTrackTarget = value; }
+  const TKeyEvent& OnKey() const { return FOnKey; }
+  void SetOnKey(TKeyEvent value) { FOnKey = value; }
+  const TPushEvent& OnPush() const { return FOnPush; }
+  void SetOnPush(TPushEvent value) { FOnPush = value; }
+
+  // Working values of the current or last push.
+  DWORD StepDelay() const { return FStepDelay; }
+  HWND TargetWindow() const { return FTargetWindow; }
+  HANDLE TargetProcess() const { return FTargetProcess; }
+  DWORD IdleWait() const { return FIdleWait; }
+
+  // Called back by the interpreter for every key token.
+  void HandleOnKeyEvent(AnsiString& Key, TShiftState& KeyState);
+  void DoKeyDelay();
+
+  HWND PushMethod(AnsiString sequence);
+  void FindWindowTitle();
+
+ private:
+  friend int MatchWindowTitleFor(HWND window, TTypomat& component);
+
+  AnsiString FKeys;
+  AnsiString FWindowTitle;
+  TMWindowMatch FTitleMatch = wmExactMatch;
+  int FKeyDelay = 0;
+  DWORD FStepDelay = 0;
+  bool FUseANSI = false;
+  bool FTrackTarget = true;
+  bool FReturnFocus = false;
+  HWND FTargetWindow = nullptr;
+  HANDLE FTargetProcess = nullptr;
+  DWORD FIdleWait = 0;
+  TKeyEvent FOnKey;
+  TPushEvent FOnPush;
+};
+
+namespace Typomat {
+// Puts TTypomat on the "Samples" palette page of a form designer.
+void Register();
+}  // namespace Typomat

@@ -1,0 +1,99 @@
+// Control and inspection of the simulated desktop that stands in for user32/kernel32 in the
+// host build. Tests and the simulating front end set it up, run code that calls the Win32
+// services of winapi.h, and read back the one ordered log of what left the program.
+//
+// The desktop is a model: it keeps what is held down, which window is in front and what the
+// clock reads, and answers the services from that state. Its clock moves only while messages
+// are handled (each PeekMessageA is one step of message handling), so waits are exact.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "winapi/winapi.h"
+
+namespace sim {
+
+enum class Layout { UsEnglish, German };  // OEM code page 437 and 850; ANSI code page 1252
+
+enum class EventKind {
+  KeyDown,        // keybd_event without KEYEVENTF_KEYUP
+  KeyUp,          // keybd_event with KEYEVENTF_KEYUP
+  Foreground,     // the foreground window changed (through SetForegroundWindow)
+  InputIdleWait,  // WaitForInputIdle was called
+  MessageStep,    // one step of message handling (PeekMessageA); the clock moved
+};
+
+struct Event {
+  EventKind kind;
+  BYTE vk = 0;            // key events
+  BYTE scan = 0;          // key events
+  HWND window = nullptr;  // key events: the foreground window at that moment; Foreground: the new one
+  HANDLE process = nullptr;  // InputIdleWait
+  DWORD timeout = 0;         // InputIdleWait
+  DWORD clock = 0;           // the clock after the event
+};
+
+enum class LogMode { Full, CountOnly };  // CountOnly keeps the counters but stores no events
+
+struct Counters {
+  std::size_t keyDowns = 0;
+  std::size_t keyUps = 0;
+  std::size_t foregroundChanges = 0;
+  std::size_t inputIdleWaits = 0;
+  std::size_t messageSteps = 0;
+};
+
+// Back to a new desktop: no windows, no foreground, US English layout, every key up,
+// keyboard speed 31 (the query succeeds), clock 0 moving 1 ms a step, empty log in Full mode,
+// no pending tasks, SetForegroundWindow obeyed.
+void Reset();
+
+// Windows. The first window added is at the top of the stacking order; each later one goes
+// below those already there. Handles are never reused within a run, so a destroyed window's
+// handle stays invalid.
+HWND AddWindow(const std::string& title, DWORD processId = 1);
+void DestroyWindow(HWND window);  // also clears the foreground when it was in front
+void SetWindowTitle(HWND window, const std::string& title);
+std::string WindowTitle(HWND window);  // empty for an invalid handle
+std::vector<HWND> Windows();            // stacking order, top first
+void SetForeground(HWND window);        // test set-up: changes the foreground without a log entry
+HWND Foreground();
+void RefuseForeground(bool refuse);  // SetForegroundWindow then fails and changes nothing
+
+// Keyboard.
+void SetLayout(Layout layout);
+Layout CurrentLayout();
+void SetPhysicalKey(int vk, bool down);  // the user presses or lets go of a key
+bool IsKeyDown(int vk);                  // what GetAsyncKeyState reports
+std::vector<int> KeysDown();             // every virtual key now down, ascending
+void SetKeyboardSpeed(DWORD speed, bool queryWorks = true);
+
+// Clock.
+void SetClock(DWORD ms);
+DWORD Clock();
+void SetClockStep(DWORD ms);  // how far one step of message handling moves the clock
+
+// Message handling: a task runs inside the next step of message handling, as a window
+// message handler would. Tasks posted by a running task wait for the step after.
+void PostTask(std::function<void()> task);
+
+// The log.
+void SetLogMode(LogMode mode);
+const std::vector<Event>& Log();
+void ClearLog();
+Counters Counts();
+
+// One event as a line: "down 41 1E", "up 10 2A" (virtual key, scan code, upper-case hex),
+// "foreground <title>", "idle <process as decimal> <timeout>", "step <clock>".
+std::string FormatEvent(const Event& event);
+// Only the key events of the log, each formatted as above.
+std::vector<std::string> KeyEvents();
+// The text that a window on the US English layout would have received from the key events
+// of the log: printable characters with Shift applied, Enter as "\n", Tab as "\t"; keys
+// pressed under Ctrl or Alt, and keys that type nothing, leave no text.
+std::string TypedText();
+
+}  // namespace sim

@@ -1,0 +1,159 @@
+// The one include for the Win32 services that Typomat uses.
+// On Windows this is <windows.h>. Elsewhere it declares the same names, types and
+// constants, and the host build links the simulated desktop (winapi/sim) that defines them,
+// so the code above this layer is the same in both builds.
+#pragma once
+
+#ifdef _WIN32
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#else  // host build: declarations only, defined by winapi/sim
+
+#include <cstddef>
+#include <cstdint>
+
+#define WINAPI
+#define CALLBACK
+#define TRUE 1
+#define FALSE 0
+
+typedef int BOOL;
+typedef unsigned char BYTE;
+typedef unsigned short WORD;
+typedef std::uint32_t DWORD;
+typedef std::uint32_t UINT;
+typedef std::uint32_t ULONG;
+typedef std::int32_t LONG;
+typedef short SHORT;
+typedef char CHAR;
+typedef char16_t WCHAR;
+typedef std::uintptr_t ULONG_PTR;
+typedef std::intptr_t LPARAM;
+typedef std::uintptr_t WPARAM;
+typedef std::intptr_t LRESULT;
+typedef char* LPSTR;
+typedef const char* LPCSTR;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
+typedef void* HANDLE;
+typedef void* PVOID;
+typedef BOOL* LPBOOL;
+
+struct HWND__;
+typedef HWND__* HWND;
+
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
+
+struct POINT {
+  LONG x;
+  LONG y;
+};
+
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+  POINT pt;
+};
+
+// Key events
+#define KEYEVENTF_EXTENDEDKEY 0x0001
+#define KEYEVENTF_KEYUP 0x0002
+#define MAPVK_VK_TO_VSC 0
+
+// Virtual keys used by name
+#define VK_CANCEL 0x03
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_CLEAR 0x0C
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+#define VK_PAUSE 0x13
+#define VK_CAPITAL 0x14
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_SNAPSHOT 0x2C
+#define VK_INSERT 0x2D
+#define VK_DELETE 0x2E
+#define VK_HELP 0x2F
+#define VK_LWIN 0x5B
+#define VK_RWIN 0x5C
+#define VK_APPS 0x5D
+#define VK_NUMPAD0 0x60
+#define VK_MULTIPLY 0x6A
+#define VK_ADD 0x6B
+#define VK_SUBTRACT 0x6D
+#define VK_DECIMAL 0x6E
+#define VK_DIVIDE 0x6F
+#define VK_F1 0x70
+#define VK_F2 0x71
+#define VK_F3 0x72
+#define VK_F24 0x87
+#define VK_NUMLOCK 0x90
+#define VK_SCROLL 0x91
+
+// System parameters
+#define SPI_GETKEYBOARDSPEED 0x000A
+
+// Code pages and conversion flags
+#define CP_ACP 0
+#define CP_OEMCP 1
+#define MB_ERR_INVALID_CHARS 0x00000008
+#define WC_NO_BEST_FIT_CHARS 0x00000400
+
+// Message handling
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+#define WM_QUIT 0x0012
+
+// Wait results
+#define WAIT_TIMEOUT 258
+#define WAIT_FAILED 0xFFFFFFFF
+
+void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR dwExtraInfo);
+UINT MapVirtualKeyA(UINT uCode, UINT uMapType);
+SHORT VkKeyScanA(CHAR ch);
+DWORD OemKeyScan(WORD wOemChar);
+SHORT GetAsyncKeyState(int vKey);
+
+HWND GetForegroundWindow();
+BOOL IsWindow(HWND hWnd);
+BOOL SetForegroundWindow(HWND hWnd);
+BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
+int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
+int lstrlenA(LPCSTR lpString);
+
+BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
+DWORD WaitForInputIdle(HANDLE hProcess, DWORD dwMilliseconds);
+DWORD GetTickCount();
+
+DWORD CharUpperBuffA(LPSTR lpsz, DWORD cchLength);
+UINT GetACP();
+UINT GetOEMCP();
+int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
+                        LPWSTR lpWideCharStr, int cchWideChar);
+int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
+                        LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
+                        LPBOOL lpUsedDefaultChar);
+
+BOOL PeekMessageA(MSG* lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
+BOOL TranslateMessage(const MSG* lpMsg);
+LRESULT DispatchMessageA(const MSG* lpMsg);
+
+#endif

@@ -34,6 +34,7 @@ struct Event {
   HANDLE process = nullptr;  // InputIdleWait
   DWORD timeout = 0;         // InputIdleWait
   DWORD clock = 0;           // the clock after the event
+  std::string title;         // Foreground: the new window's title at that moment
 };
 
 enum class LogMode { Full, CountOnly };  // CountOnly keeps the counters but stores no events
@@ -59,7 +60,10 @@ void DestroyWindow(HWND window);  // also clears the foreground when it was in f
 void SetWindowTitle(HWND window, const std::string& title);
 std::string WindowTitle(HWND window);  // empty for an invalid handle
 std::vector<HWND> Windows();            // stacking order, top first
-void SetForeground(HWND window);        // test set-up: changes the foreground without a log entry
+DWORD WindowProcess(HWND window);       // the owning process; 0 for an invalid handle
+// Test set-up: changes the foreground without a log entry. Like SetForegroundWindow, it raises
+// the window to the top of the stacking order, as activating a window does; null clears it.
+void SetForeground(HWND window);
 HWND Foreground();
 void RefuseForeground(bool refuse);  // SetForegroundWindow then fails and changes nothing
 

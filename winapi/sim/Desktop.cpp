@@ -1,0 +1,53 @@
+// The desktop's state, its reset and the log of everything that leaves the program.
+#include <algorithm>
+
+#include "winapi/sim/DesktopState.h"
+
+namespace sim {
+namespace detail {
+
+DesktopState& State() {
+  static DesktopState state;
+  return state;
+}
+
+void Record(Event event) {
+  DesktopState& s = State();
+  event.clock = s.clock;
+  switch (event.kind) {
+    case EventKind::KeyDown: ++s.counters.keyDowns; break;
+    case EventKind::KeyUp: ++s.counters.keyUps; break;
+    case EventKind::Foreground: ++s.counters.foregroundChanges; break;
+    case EventKind::InputIdleWait: ++s.counters.inputIdleWaits; break;
+    case EventKind::MessageStep: ++s.counters.messageSteps; break;
+  }
+  if (s.logMode == LogMode::Full) s.log.push_back(std::move(event));
+}
+
+Window* FindWindow(HWND handle) {
+  if (handle == nullptr) return nullptr;
+  auto& windows = State().windows;
+  auto it = std::find_if(windows.begin(), windows.end(),
+                         [handle](const Window& w) { return w.handle == handle; });
+  return it == windows.end() ? nullptr : &*it;
+}
+
+}  // namespace detail
+
+void Reset() {
+  // Handles are never handed out twice, so the handle counter survives a reset (see Windows.cpp).
+  detail::State() = detail::DesktopState{};
+}
+
+void SetLogMode(LogMode mode) { detail::State().logMode = mode; }
+
+const std::vector<Event>& Log() { return detail::State().log; }
+
+void ClearLog() {
+  detail::State().log.clear();
+  detail::State().counters = Counters{};
+}
+
+Counters Counts() { return detail::State().counters; }
+
+}  // namespace sim

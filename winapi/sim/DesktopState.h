@@ -1,0 +1,55 @@
+// The one process-wide state of the simulated desktop, shared by the files that implement the
+// services and the control API. Not for use outside winapi/sim.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "winapi/sim/SimDesktop.h"
+
+namespace sim::detail {
+
+struct Window {
+  HWND handle;
+  std::string title;
+  DWORD processId;
+};
+
+struct PendingTask {
+  std::uint64_t id;  // posting order; a step runs the tasks posted before it began
+  std::function<void()> run;
+};
+
+struct DesktopState {
+  std::vector<Window> windows;  // stacking order, top first
+  HWND foreground = nullptr;
+  bool refuseForeground = false;
+
+  Layout layout = Layout::UsEnglish;
+  std::array<bool, 256> keyDown{};
+  DWORD keyboardSpeed = 31;
+  bool keyboardSpeedQueryWorks = true;
+
+  DWORD clock = 0;
+  DWORD clockStep = 1;
+
+  std::deque<PendingTask> tasks;
+  std::uint64_t nextTaskId = 0;
+
+  LogMode logMode = LogMode::Full;
+  std::vector<Event> log;
+  Counters counters;
+};
+
+DesktopState& State();
+
+// Appends to the log (Full mode) and counts (both modes); fills in the clock.
+void Record(Event event);
+
+Window* FindWindow(HWND handle);  // null for a handle that names no window
+
+}  // namespace sim::detail

@@ -1,0 +1,39 @@
+// The log's events as text lines.
+#include <cstdio>
+
+#include "winapi/sim/DesktopState.h"
+
+namespace sim {
+
+std::string FormatEvent(const Event& event) {
+  char line[64];
+  switch (event.kind) {
+    case EventKind::KeyDown:
+      std::snprintf(line, sizeof line, "down %02X %02X", unsigned(event.vk), unsigned(event.scan));
+      return line;
+    case EventKind::KeyUp:
+      std::snprintf(line, sizeof line, "up %02X %02X", unsigned(event.vk), unsigned(event.scan));
+      return line;
+    case EventKind::Foreground:
+      return "foreground " + event.title;
+    case EventKind::InputIdleWait:
+      std::snprintf(line, sizeof line, "idle %llu %lu",
+                    static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(event.process)),
+                    static_cast<unsigned long>(event.timeout));
+      return line;
+    case EventKind::MessageStep:
+      std::snprintf(line, sizeof line, "step %lu", static_cast<unsigned long>(event.clock));
+      return line;
+  }
+  return "?";
+}
+
+std::vector<std::string> KeyEvents() {
+  std::vector<std::string> lines;
+  for (const auto& event : Log())
+    if (event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp)
+      lines.push_back(FormatEvent(event));
+  return lines;
+}
+
+}  // namespace sim

@@ -1,0 +1,127 @@
+// Top-level windows: titles, owning processes, stacking order and the foreground window.
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "winapi/sim/DesktopState.h"
+
+using sim::detail::FindWindow;
+using sim::detail::State;
+
+namespace {
+
+// Raising keeps the model's invariant that the foreground window heads the stacking order, as
+// activating a window does on the real desktop.
+void RaiseToTop(HWND window) {
+  auto& windows = State().windows;
+  auto it = std::find_if(windows.begin(), windows.end(),
+                         [window](const sim::detail::Window& w) { return w.handle == window; });
+  if (it != windows.end()) std::rotate(windows.begin(), it, it + 1);
+}
+
+sim::detail::Window& RequireWindow(HWND window, const char* operation) {
+  sim::detail::Window* w = FindWindow(window);
+  if (w == nullptr) throw std::invalid_argument(std::string("sim::") + operation + ": no such window");
+  return *w;
+}
+
+}  // namespace
+
+namespace sim {
+
+HWND AddWindow(const std::string& title, DWORD processId) {
+  // Never reset, so no handle is ever reused, not even across Reset().
+  static std::uintptr_t nextHandle = 0x10010;
+  HWND handle = reinterpret_cast<HWND>(nextHandle);
+  nextHandle += 0x10;
+  State().windows.push_back({handle, title, processId});
+  return handle;
+}
+
+void DestroyWindow(HWND window) {
+  auto& s = State();
+  RequireWindow(window, "DestroyWindow");
+  std::erase_if(s.windows, [window](const detail::Window& w) { return w.handle == window; });
+  if (s.foreground == window) s.foreground = nullptr;
+}
+
+void SetWindowTitle(HWND window, const std::string& title) {
+  RequireWindow(window, "SetWindowTitle").title = title;
+}
+
+std::string WindowTitle(HWND window) {
+  detail::Window* w = FindWindow(window);
+  return w ? w->title : std::string();
+}
+
+DWORD WindowProcess(HWND window) {
+  detail::Window* w = FindWindow(window);
+  return w ? w->processId : 0;
+}
+
+std::vector<HWND> Windows() {
+  std::vector<HWND> handles;
+  for (const auto& w : State().windows) handles.push_back(w.handle);
+  return handles;
+}
+
+void SetForeground(HWND window) {
+  if (window != nullptr) {
+    RequireWindow(window, "SetForeground");
+    RaiseToTop(window);
+  }
+  State().foreground = window;
+}
+
+HWND Foreground() { return State().foreground; }
+
+void RefuseForeground(bool refuse) { State().refuseForeground = refuse; }
+
+}  // namespace sim
+
+HWND GetForegroundWindow() { return State().foreground; }
+
+BOOL IsWindow(HWND hWnd) { return FindWindow(hWnd) != nullptr; }
+
+BOOL SetForegroundWindow(HWND hWnd) {
+  auto& s = State();
+  sim::detail::Window* w = FindWindow(hWnd);
+  if (w == nullptr || s.refuseForeground) return FALSE;
+  RaiseToTop(hWnd);
+  if (s.foreground == hWnd) return TRUE;
+  s.foreground = hWnd;
+  sim::Event event{};
+  event.kind = sim::EventKind::Foreground;
+  event.window = hWnd;
+  event.title = FindWindow(hWnd)->title;
+  sim::detail::Record(std::move(event));
+  return TRUE;
+}
+
+BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) {
+  // The walk goes over the windows that existed when it began; a window that the callback
+  // destroys is not visited afterwards, one that it creates is not visited at all.
+  const std::vector<HWND> snapshot = sim::Windows();
+  BOOL result = TRUE;
+  for (HWND window : snapshot) {
+    if (!IsWindow(window)) continue;
+    result = lpEnumFunc(window, lParam);
+    if (!result) break;
+  }
+  return result;
+}
+
+int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
+  if (lpString == nullptr || nMaxCount <= 0) return 0;
+  sim::detail::Window* w = FindWindow(hWnd);
+  if (w == nullptr) {
+    lpString[0] = '\0';
+    return 0;
+  }
+  const std::size_t copied = std::min<std::size_t>(w->title.size(), std::size_t(nMaxCount - 1));
+  std::memcpy(lpString, w->title.data(), copied);
+  lpString[copied] = '\0';
+  return int(copied);
+}
+
+int lstrlenA(LPCSTR lpString) { return lpString ? int(std::strlen(lpString)) : 0; }

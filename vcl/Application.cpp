@@ -1,0 +1,20 @@
+#include "vcl/Application.h"
+
+void TApplication::ProcessMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      terminated_ = true;
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+namespace {
+// Constant-initialised, so Application is valid even in other files' static initialisers.
+TApplication defaultApplication;
+}  // namespace
+
+TApplication* Application = &defaultApplication;

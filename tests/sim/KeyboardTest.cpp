@@ -1,0 +1,66 @@
+// The key-state table, injected key events and the keyboard-speed query.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "winapi/sim/SimDesktop.h"
+
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override { sim::Reset(); }
+};
+
+TEST_F(KeyboardTest, KeyEventsDriveTheKeyStateAndTheLog) {
+  HWND editor = sim::AddWindow("Editor");
+  sim::SetForeground(editor);
+  keybd_event(VK_SHIFT, 0x2A, 0, 0);
+  EXPECT_TRUE(GetAsyncKeyState(VK_SHIFT) & 0x8000);
+  keybd_event('A', 0x1E, 0, 0);
+  EXPECT_EQ(sim::KeysDown(), (std::vector<int>{VK_SHIFT, 'A'}));
+  keybd_event('A', 0x1E, KEYEVENTF_KEYUP, 0);
+  keybd_event(VK_SHIFT, 0x2A, KEYEVENTF_KEYUP, 0);
+  EXPECT_FALSE(GetAsyncKeyState(VK_SHIFT) & 0x8000);
+  EXPECT_TRUE(sim::KeysDown().empty());
+
+  EXPECT_EQ(sim::KeyEvents(),
+            (std::vector<std::string>{"down 10 2A", "down 41 1E", "up 41 1E", "up 10 2A"}));
+  for (const auto& event : sim::Log()) EXPECT_EQ(event.window, editor);
+  EXPECT_EQ(sim::Counts().keyDowns, 2u);
+  EXPECT_EQ(sim::Counts().keyUps, 2u);
+}
+
+TEST_F(KeyboardTest, PhysicalKeysShareTheTable) {
+  sim::SetPhysicalKey(VK_CONTROL, true);
+  sim::SetPhysicalKey(VK_MENU, true);
+  EXPECT_EQ(GetAsyncKeyState(VK_CONTROL) & 0x8000, 0x8000);
+  EXPECT_EQ(sim::KeysDown(), (std::vector<int>{VK_CONTROL, VK_MENU}));
+  keybd_event(VK_MENU, 0x38, KEYEVENTF_KEYUP, 0);  // a synthetic release lets go of it too
+  EXPECT_FALSE(sim::IsKeyDown(VK_MENU));
+  sim::SetPhysicalKey(VK_CONTROL, false);
+  EXPECT_EQ(GetAsyncKeyState(VK_CONTROL), 0);
+  EXPECT_TRUE(sim::Log().size() == 1) << "only the injected event is logged";
+  EXPECT_THROW(sim::SetPhysicalKey(256, true), std::out_of_range);
+}
+
+TEST_F(KeyboardTest, KeyEventsWithNoForegroundWindow) {
+  keybd_event(VK_F2, 0x3C, 0, 0);
+  ASSERT_EQ(sim::Log().size(), 1u);
+  EXPECT_EQ(sim::Log()[0].window, nullptr);
+}
+
+TEST_F(KeyboardTest, KeyboardSpeedQuery) {
+  DWORD speed = 99;
+  EXPECT_TRUE(SystemParametersInfoA(SPI_GETKEYBOARDSPEED, 0, &speed, 0));
+  EXPECT_EQ(speed, 31u);
+  sim::SetKeyboardSpeed(15);
+  EXPECT_TRUE(SystemParametersInfoA(SPI_GETKEYBOARDSPEED, 0, &speed, 0));
+  EXPECT_EQ(speed, 15u);
+  sim::SetKeyboardSpeed(0, false);
+  speed = 99;
+  EXPECT_FALSE(SystemParametersInfoA(SPI_GETKEYBOARDSPEED, 0, &speed, 0));
+  EXPECT_EQ(speed, 99u) << "a failed query leaves the variable alone";
+}
+
+}  // namespace

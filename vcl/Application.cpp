@@ -7,6 +7,9 @@ void TApplication::ProcessMessages() {
       terminated_ = true;
       break;
     }
+#ifdef _WIN32
+    if (PreprocessMessage(msg)) continue;
+#endif
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

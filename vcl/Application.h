@@ -5,9 +5,14 @@
 #pragma once
 
 #include <exception>
+#include <vector>
 
 #include "vcl/AnsiString.h"
+#include "vcl/Events.h"
 #include "winapi/winapi.h"
+
+class TForm;
+class TObject;
 
 class TApplication {
  public:
@@ -30,6 +35,37 @@ class TApplication {
   AnsiString ExeName() const;
   bool HelpCommand(UINT command, ULONG_PTR data);
   AnsiString HelpFile;
+
+  // Creates a form of class T and reads its form file (vcl/win32/Forms.h). The first form
+  // created becomes the main form; closing it ends Run.
+  template <class T>
+  void CreateForm(T*& reference);
+  TForm* MainForm() const { return mainForm_; }
+  // The form that has the keyboard focus, or the main form.
+  TForm* ActiveForm() const;
+  // Ends Run's message loop.
+  void Terminate();
+  // The program's title: the file name of ExeName without its extension, unless set.
+  AnsiString Title() const;
+  void SetTitle(const AnsiString& value) { title_ = value; }
+  // An exception that escaped an event handler: OnException when assigned, else ShowException.
+  // Called inside every window procedure, so no exception crosses it.
+  void HandleException(const std::exception& error);
+  void HandleUnknownException();
+  TEvent<TObject*, const std::exception&> OnException;
+
+  // Key preview and dialog navigation for one message; true when it was handled here.
+  bool PreprocessMessage(MSG& msg);
+  // Forms the application owns; a form removes itself when destroyed.
+  void AddForm(TForm* form);
+  void RemoveForm(TForm* form);
+  // Destroys every form (Run does so when its loop ends).
+  void DestroyForms();
+
+ private:
+  TForm* mainForm_ = nullptr;
+  std::vector<TForm*> forms_;
+  AnsiString title_;
 #endif
 
  protected:

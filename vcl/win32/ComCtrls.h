@@ -1,0 +1,142 @@
+// The list view (the system's SysListView32): columns, rows with a caption and sub-items.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "vcl/win32/ControlStrings.h"
+#include "vcl/win32/StdCtrls.h"
+#include "vcl/win32/WindowedControl.h"
+
+enum TViewStyle : std::uint8_t { vsIcon, vsSmallIcon, vsList, vsReport };
+enum TListHotTrackStyle : std::uint8_t { htHandPoint = 0, htUnderlineCold = 1, htUnderlineHot = 2 };
+// Bit n stands for the style of value n.
+using TListHotTrackStyles = std::uint8_t;
+
+class TListView;
+class TListColumns;
+class TListItems;
+
+class TListColumn : public TObject {
+ public:
+  TListColumn(TListColumns* columns, int index);
+
+  int Index() const { return index_; }
+  const AnsiString& Caption() const { return caption_; }
+  void SetCaption(const AnsiString& value);
+  int Width() const { return width_; }
+  void SetWidth(int value);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment value);
+
+ private:
+  friend class TListColumns;
+  void Changed();
+  TListColumns* columns_;
+  int index_;
+  AnsiString caption_;
+  int width_ = 50;
+  TAlignment alignment_ = taLeftJustify;
+};
+
+class TListColumns {
+ public:
+  explicit TListColumns(TListView* owner) : owner_(owner) {}
+  TListColumn* Add();
+  int Count() const { return static_cast<int>(columns_.size()); }
+  // Throws the list's index error for an invalid index.
+  TListColumn* Items(int index) const;
+  void Clear();
+  TListView* Owner() const { return owner_; }
+
+ private:
+  TListView* owner_;
+  std::vector<std::unique_ptr<TListColumn>> columns_;
+};
+
+class TListItem {
+ public:
+  TListItem(TListItems* items);
+
+  int Index() const;
+  const AnsiString& Caption() const { return caption_; }
+  void SetCaption(const AnsiString& value);
+  // The texts of the following columns, in the order appended.
+  TControlStrings* SubItems() { return &subItems_; }
+
+ private:
+  friend class TListItems;
+  TListItems* items_;
+  AnsiString caption_;
+  TStringItems subItems_;
+};
+
+class TListItems {
+ public:
+  explicit TListItems(TListView* owner) : owner_(owner) {}
+  // Appends an empty row.
+  TListItem* Add();
+  int Count() const { return static_cast<int>(items_.size()); }
+  // Throws the list's index error for an invalid index.
+  TListItem* Item(int index) const;
+  TListItem* operator[](int index) const { return Item(index); }
+  void Delete(int index);
+  void Clear();
+  TListView* Owner() const { return owner_; }
+  int IndexOf(const TListItem* item) const;
+
+ private:
+  TListView* owner_;
+  std::vector<std::unique_ptr<TListItem>> items_;
+};
+
+class TListView : public TWindowedControl {
+ public:
+  explicit TListView(TComponent* AOwner);
+  ~TListView() override;
+
+  TListColumns* Columns() { return &columns_; }
+  TListItems* Items() { return &items_; }
+  TViewStyle ViewStyle() const { return viewStyle_; }
+  void SetViewStyle(TViewStyle value);
+  bool RowSelect() const { return rowSelect_; }
+  void SetRowSelect(bool value);
+  bool GridLines() const { return gridLines_; }
+  void SetGridLines(bool value);
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool value);
+  bool ColumnClick() const { return columnClick_; }
+  void SetColumnClick(bool value);
+  TListHotTrackStyles HotTrackStyles() const { return hotTrackStyles_; }
+  void SetHotTrackStyles(TListHotTrackStyles value);
+  // -1 when no row is selected.
+  int ItemIndex() const;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+
+ private:
+  friend class TListColumn;
+  friend class TListColumns;
+  friend class TListItem;
+  friend class TListItems;
+  void ColumnChanged(int index);
+  void ColumnAdded(int index);
+  void ColumnsCleared();
+  void ItemAdded(int index);
+  void ItemChanged(int index);
+  void ItemDeleted(int index);
+  void ItemsCleared();
+  void ApplyExtendedStyle();
+
+  TListColumns columns_{this};
+  TListItems items_{this};
+  TViewStyle viewStyle_ = vsIcon;
+  bool rowSelect_ = false;
+  bool gridLines_ = false;
+  bool readOnly_ = false;
+  bool columnClick_ = true;
+  TListHotTrackStyles hotTrackStyles_ = 0;
+};

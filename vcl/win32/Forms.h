@@ -1,0 +1,123 @@
+// TForm: a top-level window whose controls come from its form file, a resource of the program
+// (RCDATA named after the form's class in upper case, e.g. "TFORM1"; cmake/FormResources.cmake
+// compiles .dfm files in). Create forms with Application->CreateForm, which reads the form file
+// once the form's own class is complete; a form that cannot be read is destroyed again and the
+// error (naming the form, the line and the fault) reaches the caller.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "vcl/Application.h"
+#include "vcl/ShiftState.h"
+#include "vcl/win32/Dialogs.h"
+#include "vcl/win32/WindowedControl.h"
+
+enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon : std::uint8_t { biSystemMenu = 0, biMinimize = 1, biMaximize = 2, biHelp = 3 };
+// Bit n stands for the border icon of value n.
+using TBorderIcons = std::uint8_t;
+constexpr TBorderIcons BorderIconBit(TBorderIcon icon) { return static_cast<TBorderIcons>(1u << icon); }
+
+enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
+
+using TCloseEvent = TEvent<TObject*, TCloseAction&>;
+// Key is the virtual-key code; setting it to 0 keeps the key from the focused control.
+using TKeyDownEvent = TEvent<TObject*, WORD&, TShiftState>;
+
+class TForm : public TWindowedControl {
+ public:
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  // Reads the form file of the form's class and creates its windows (hidden). Done once;
+  // CreateForm calls it. Throws, leaving no window behind, when the form file is missing or wrong.
+  void InitializeForm();
+  // The same from a form-file text given directly; sourceName names it in error messages.
+  void InitializeForm(const AnsiString& formText, const AnsiString& sourceName);
+  bool Initialized() const { return initialized_; }
+
+  // Visible, to the front, active.
+  void Show();
+  void Hide();
+  // Asks OnClose; closing the main form ends the program, closing another hides it.
+  void Close();
+
+  int ClientWidth() const;
+  void SetClientWidth(int value);
+  int ClientHeight() const;
+  void SetClientHeight(int value);
+
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle value);
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons value);
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool value) { keyPreview_ = value; }
+
+  // The control that gets the focus when the form is activated.
+  TWindowedControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWindowedControl* control);
+
+  const TNotifyEvent& OnCreate() const { return onCreate_; }
+  void SetOnCreate(TNotifyEvent value) { onCreate_ = value; }
+  const TNotifyEvent& OnShow() const { return onShow_; }
+  void SetOnShow(TNotifyEvent value) { onShow_ = value; }
+  const TNotifyEvent& OnHide() const { return onHide_; }
+  void SetOnHide(TNotifyEvent value) { onHide_ = value; }
+  const TCloseEvent& OnClose() const { return onClose_; }
+  void SetOnClose(TCloseEvent value) { onClose_ = value; }
+  const TKeyDownEvent& OnKeyDown() const { return onKeyDown_; }
+  void SetOnKeyDown(TKeyDownEvent value) { onKeyDown_ = value; }
+
+  // Stored in form files; the form is laid out in pixels as designed.
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int value) { pixelsPerInch_ = value; }
+  int TextHeight() const { return textHeight_; }
+  void SetTextHeight(int value) { textHeight_ = value; }
+
+  // A key-down on its way to the focused control: raises OnKeyDown first when KeyPreview is on.
+  // True when the handler swallowed the key (set it to 0).
+  bool PreviewKeyDown(WORD& key);
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void BoundsChanged() override;
+
+ private:
+  void ReadFormText(const AnsiString& formText, const AnsiString& sourceName);
+  void FocusActiveControl();
+  void RememberFocus();
+  void DoClose(TCloseAction& action);
+  bool RaiseKeyDown(WORD& key);
+
+  bool initialized_ = false;
+  int clientWidth_ = -1, clientHeight_ = -1;
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TBorderIcons borderIcons_ = BorderIconBit(biSystemMenu) | BorderIconBit(biMinimize) | BorderIconBit(biMaximize);
+  bool keyPreview_ = false;
+  int pixelsPerInch_ = 96;
+  int textHeight_ = 13;
+  TWindowedControl* activeControl_ = nullptr;
+  TNotifyEvent onCreate_, onShow_, onHide_;
+  TCloseEvent onClose_;
+  TKeyDownEvent onKeyDown_;
+};
+
+// The shift state of the keyboard as the current message saw it.
+TShiftState KeyboardShiftState();
+
+template <class T>
+void TApplication::CreateForm(T*& reference) {
+  std::unique_ptr<T> form(new T(nullptr));
+  reference = form.get();
+  try {
+    form->InitializeForm();
+  } catch (...) {
+    reference = nullptr;
+    throw;
+  }
+  AddForm(form.release());
+}

@@ -1,0 +1,74 @@
+// The modifier latches: each of Shift, Ctrl and Alt goes down once and up once however many
+// callers ask, and AltGr is the Alt and Ctrl pair pressed as one.
+#include "component/KeystrokeOutput.h"
+
+namespace Typomat {
+namespace {
+
+void SendModifier(BYTE virtualKey, DWORD flags) {
+  RefocusTarget();
+  // Looked up anew for every event: the layout may change between keys.
+  BYTE scan = static_cast<BYTE>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
+  keybd_event(virtualKey, scan, flags, 0);
+}
+
+void Press(bool& latch, BYTE virtualKey) {
+  if (latch) return;
+  SendModifier(virtualKey, 0);
+  latch = true;
+}
+
+void Release(bool& latch, BYTE virtualKey) {
+  if (!latch) return;
+  SendModifier(virtualKey, KEYEVENTF_KEYUP);
+  latch = false;
+}
+
+bool IsPhysicallyDown(int virtualKey) {
+  return (static_cast<unsigned short>(GetAsyncKeyState(virtualKey)) & 0x8000u) != 0;
+}
+
+}  // namespace
+
+void PressShift() { Press(ShiftHeld, VK_SHIFT); }
+void ReleaseShift() { Release(ShiftHeld, VK_SHIFT); }
+void PressCtrl() { Press(CtrlHeld, VK_CONTROL); }
+void ReleaseCtrl() { Release(CtrlHeld, VK_CONTROL); }
+void PressAlt() { Press(AltHeld, VK_MENU); }
+void ReleaseAlt() { Release(AltHeld, VK_MENU); }
+
+void PressAltGr() {
+  if (AltGrHeld) return;
+  PressAlt();
+  PressCtrl();
+  AltGrHeld = true;
+}
+
+void ReleaseAltGr() {
+  if (!AltGrHeld) return;
+  ReleaseAlt();
+  ReleaseCtrl();
+  AltGrHeld = false;
+}
+
+void ApplyModifiers(TShiftState set) {
+  if (set.Contains(ssShift)) PressShift(); else ReleaseShift();
+  if (set.Contains(ssCtrl)) PressCtrl(); else ReleaseCtrl();
+  if (set.Contains(ssAlt)) PressAlt(); else ReleaseAlt();
+}
+
+void ReadModifierState() {
+  ShiftHeld = IsPhysicallyDown(VK_SHIFT);
+  CtrlHeld = IsPhysicallyDown(VK_CONTROL);
+  AltHeld = IsPhysicallyDown(VK_MENU);
+  AltGrHeld = AltHeld && CtrlHeld;
+}
+
+void ReleaseAllModifiers() {
+  ReleaseShift();
+  ReleaseAlt();
+  ReleaseAltGr();
+  ReleaseCtrl();
+}
+
+}  // namespace Typomat

@@ -1,0 +1,123 @@
+#include "OutputFixture.h"
+
+using namespace Typomat;
+
+namespace {
+
+enum Held : unsigned { None = 0, Shift = 1, Ctrl = 2, Alt = 4 };
+
+struct TypingCase {
+  const char* name;
+  sim::Layout layout;
+  unsigned char character;
+  unsigned held;  // latches set before the character
+  Lines events;
+};
+
+// Virtual keys and scan codes as the two layouts place them. The modifiers: Shift 10/2A,
+// Ctrl 11/1D, Alt 12/38.
+const TypingCase typingCases[] = {
+    {"UsLetter", sim::Layout::UsEnglish, 'a', None, {"down 41 1E", "up 41 1E"}},
+    {"UsCapital", sim::Layout::UsEnglish, 'A', None, {"down 10 2A", "down 41 1E", "up 41 1E", "up 10 2A"}},
+    {"UsCapitalUnderHeldShift", sim::Layout::UsEnglish, 'A', Shift, {"down 41 1E", "up 41 1E"}},
+    {"UsLetterUnderHeldShift", sim::Layout::UsEnglish, 'a', Shift, {"down 41 1E", "up 41 1E"}},
+    {"UsSymbol", sim::Layout::UsEnglish, '@', None, {"down 10 2A", "down 32 03", "up 32 03", "up 10 2A"}},
+    {"UsDigit", sim::Layout::UsEnglish, '2', None, {"down 32 03", "up 32 03"}},
+    {"UsUmlautHasNoKey", sim::Layout::UsEnglish, 0xFC, None, {}},
+    {"UsEuroHasNoKey", sim::Layout::UsEnglish, 0x80, None, {}},
+    {"GermanAtSignIsAltGrQ", sim::Layout::German, '@', None,
+     {"down 11 1D", "down 12 38", "down 51 10", "up 51 10", "up 11 1D", "up 12 38"}},
+    {"GermanAtSignUnderHeldCtrlAlt", sim::Layout::German, '@', Ctrl | Alt, {"down 51 10", "up 51 10"}},
+    {"GermanAtSignUnderHeldAlt", sim::Layout::German, '@', Alt,
+     {"down 11 1D", "down 51 10", "up 51 10", "up 11 1D"}},
+    {"GermanYAndZSwapped", sim::Layout::German, 'z', None, {"down 5A 15", "up 5A 15"}},
+    // Bytes from 128 up are looked up in the OEM code page as the same character.
+    {"GermanUmlaut", sim::Layout::German, 0xFC, None, {"down BA 1A", "up BA 1A"}},
+    {"GermanCapitalUmlaut", sim::Layout::German, 0xDC, None, {"down 10 2A", "down BA 1A", "up BA 1A", "up 10 2A"}},
+    {"GermanSharpS", sim::Layout::German, 0xDF, None, {"down DB 0C", "up DB 0C"}},
+    // The OEM code page lacks the euro sign: the key lookup's shift state, and the virtual
+    // key as scan byte.
+    {"GermanEuroOnlyTheKeyLookupPlaces", sim::Layout::German, 0x80, None,
+     {"down 11 1D", "down 12 38", "down 45 45", "up 45 45", "up 11 1D", "up 12 38"}},
+};
+
+void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
+
+class CharacterTypingTest : public OutputTest, public ::testing::WithParamInterface<TypingCase> {
+ protected:
+  void Hold(unsigned held) {
+    if (held & Shift) PressShift();
+    if (held & Ctrl) PressCtrl();
+    if (held & Alt) PressAlt();
+    sim::ClearLog();
+  }
+};
+
+}  // namespace
+
+TEST_P(CharacterTypingTest, SendsTheLayoutsKeyWithTheModifiersItNeeds) {
+  const TypingCase& c = GetParam();
+  sim::SetLayout(c.layout);
+  Hold(c.held);
+
+  TypeChar(static_cast<char>(c.character));
+
+  EXPECT_EQ(sim::KeyEvents(), c.events);
+  // Every latch is as it was before.
+  EXPECT_EQ(ShiftHeld, (c.held & Shift) != 0);
+  EXPECT_EQ(CtrlHeld, (c.held & Ctrl) != 0);
+  EXPECT_EQ(AltHeld, (c.held & Alt) != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CharacterTypingTest, ::testing::ValuesIn(typingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using TextTypingTest = OutputTest;
+
+TEST_F(TextTypingTest, EmptyTextSendsNothing) {
+  TypeText("");
+  EXPECT_TRUE(sim::Log().empty());
+}
+
+TEST_F(TextTypingTest, TypesEveryByteInOrderAndSkipsThoseWithNoKey) {
+  TypeText(AnsiString("a\xFC" "B", 3));
+  EXPECT_EQ(sim::KeyEvents(),
+            (Lines{"down 41 1E", "up 41 1E", "down 10 2A", "down 42 30", "up 42 30", "up 10 2A"}));
+  EXPECT_EQ(sim::TypedText(), "aB");
+}
+
+TEST_F(TextTypingTest, ZeroBytesDoNotEndTheText) {
+  TypeText(AnsiString("a\0b", 3));
+  EXPECT_EQ(sim::TypedText(), "ab");
+}
+
+TEST_F(TextTypingTest, UsTextArrivesAsTyped) {
+  const std::string text = "Hello, World! (1+2)*3 = \"nine\"; ~`{}|<>?";
+  TypeText(text);
+  EXPECT_EQ(sim::TypedText(), text);
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+using CtrlChordTest = OutputTest;
+
+TEST_F(CtrlChordTest, HoldsCtrlOverTheCharacterAndItsShift) {
+  CtrlChord('M', true);
+  EXPECT_EQ(sim::KeyEvents(),
+            (Lines{"down 11 1D", "down 10 2A", "down 4D 32", "up 4D 32", "up 10 2A", "up 11 1D"}));
+  EXPECT_FALSE(CtrlHeld);
+}
+
+TEST_F(CtrlChordTest, ReleaseLetsGoOfCtrlThatWasAlreadyHeld) {
+  PressCtrl();
+  sim::ClearLog();
+  CtrlChord('j', true);
+  EXPECT_EQ(sim::KeyEvents(), (Lines{"down 4A 24", "up 4A 24", "up 11 1D"}));
+  EXPECT_FALSE(CtrlHeld);
+}
+
+TEST_F(CtrlChordTest, WithoutReleaseCtrlStaysDown) {
+  CtrlChord('i', false);
+  EXPECT_EQ(sim::KeyEvents(), (Lines{"down 11 1D", "down 49 17", "up 49 17"}));
+  EXPECT_TRUE(CtrlHeld);
+  EXPECT_EQ(sim::KeysDown(), (std::vector<int>{VK_CONTROL}));
+}

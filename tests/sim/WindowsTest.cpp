@@ -40,6 +40,14 @@ TEST_F(WindowsTest, EnumerationGoesFromTheTopDown) {
   EXPECT_EQ(sim::Windows(), walk.visited);
 }
 
+TEST_F(WindowsTest, HiddenWindowsAreEnumeratedInTheirPlace) {
+  sim::SetWindowVisible(b, false);
+  EXPECT_FALSE(sim::WindowVisible(b));
+  Walk walk;
+  EnumWindows(Visit, reinterpret_cast<LPARAM>(&walk));
+  EXPECT_EQ(walk.visited, (std::vector<HWND>{a, b, c}));
+}
+
 TEST_F(WindowsTest, EnumerationStopsWhenTheCallbackSaysSo) {
   Walk walk;
   walk.stopAt = b;

@@ -36,7 +36,12 @@ Window* FindWindow(HWND handle) {
 
 void Reset() {
   // Handles are never handed out twice, so the handle counter survives a reset (see Windows.cpp).
-  detail::State() = detail::DesktopState{};
+  // So does the task counter: a task that resets the desktop and posts again must not have its
+  // new task run within the step that is still going on.
+  auto& s = detail::State();
+  const std::uint64_t nextTaskId = s.nextTaskId;
+  s = detail::DesktopState{};
+  s.nextTaskId = nextTaskId;
 }
 
 void SetLogMode(LogMode mode) { detail::State().logMode = mode; }

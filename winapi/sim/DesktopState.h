@@ -17,6 +17,7 @@ struct Window {
   HWND handle;
   std::string title;
   DWORD processId;
+  bool visible = true;
 };
 
 struct PendingTask {

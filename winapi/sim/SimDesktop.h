@@ -61,6 +61,9 @@ void SetWindowTitle(HWND window, const std::string& title);
 std::string WindowTitle(HWND window);  // empty for an invalid handle
 std::vector<HWND> Windows();            // stacking order, top first
 DWORD WindowProcess(HWND window);       // the owning process; 0 for an invalid handle
+// Hidden windows keep their place in the stacking order and are enumerated like the others.
+void SetWindowVisible(HWND window, bool visible);  // new windows are visible
+bool WindowVisible(HWND window);                    // false for an invalid handle
 // Test set-up: changes the foreground without a log entry. Like SetForegroundWindow, it raises
 // the window to the top of the stacking order, as activating a window does; null clears it.
 void SetForeground(HWND window);

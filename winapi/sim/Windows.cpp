@@ -34,7 +34,7 @@ HWND AddWindow(const std::string& title, DWORD processId) {
   static std::uintptr_t nextHandle = 0x10010;
   HWND handle = reinterpret_cast<HWND>(nextHandle);
   nextHandle += 0x10;
-  State().windows.push_back({handle, title, processId});
+  State().windows.push_back({handle, title, processId, true});
   return handle;
 }
 
@@ -57,6 +57,15 @@ std::string WindowTitle(HWND window) {
 DWORD WindowProcess(HWND window) {
   detail::Window* w = FindWindow(window);
   return w ? w->processId : 0;
+}
+
+void SetWindowVisible(HWND window, bool visible) {
+  RequireWindow(window, "SetWindowVisible").visible = visible;
+}
+
+bool WindowVisible(HWND window) {
+  detail::Window* w = FindWindow(window);
+  return w && w->visible;
 }
 
 std::vector<HWND> Windows() {

@@ -1,0 +1,59 @@
+#include "tools/typomat/EventPrinter.h"
+
+#include "tools/typomat/CodePage1252.h"
+
+namespace cli {
+
+std::string PrintableKeyText(const std::string& keyText) {
+  std::string out;
+  out.reserve(keyText.size());
+  for (const char c : keyText) {
+    const auto byte = static_cast<unsigned char>(c);
+    const auto character = CodePage1252ToUnicode(byte);
+    if (byte < 0x20 || byte == 0x7F || !character) {
+      static const char hex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += hex[byte >> 4];
+      out += hex[byte & 0xF];
+    } else {
+      AppendUtf8(out, *character);
+    }
+  }
+  return out;
+}
+
+void EventPrinter::Report(const std::string& keyText, bool shift, bool ctrl, bool alt, std::uint32_t clock) {
+  PauseUntil(clock);
+  std::string state;
+  const auto add = [&](bool held, const char* name) {
+    if (!held) return;
+    if (!state.empty()) state += '+';
+    state += name;
+  };
+  add(shift, "shift");
+  add(ctrl, "ctrl");
+  add(alt, "alt");
+  Line("report " + PrintableKeyText(keyText) + " " + (state.empty() ? "-" : state));
+}
+
+void EventPrinter::Key(bool down, unsigned virtualKey, unsigned scanCode, std::uint32_t clock) {
+  PauseUntil(clock);
+  char line[32];
+  std::snprintf(line, sizeof line, "%s %02X %02X", down ? "down" : "up", virtualKey & 0xFF, scanCode & 0xFF);
+  Line(line);
+}
+
+void EventPrinter::Finish(std::uint32_t clock) { PauseUntil(clock); }
+
+void EventPrinter::PauseUntil(std::uint32_t clock) {
+  const std::uint32_t elapsed = clock - lastClock_;
+  lastClock_ = clock;
+  if (elapsed != 0) Line("pause " + std::to_string(elapsed));
+}
+
+void EventPrinter::Line(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), out_);
+  std::fputc('\n', out_);
+}
+
+}  // namespace cli

@@ -1,0 +1,36 @@
+// The lines that `typomat --simulate` prints, one for each thing the program does:
+//   report <key text> <state>   an OnKey report; state "-" or e.g. "shift+ctrl+alt"
+//   down <vk> <scan>            a key press, two upper-case hex digits each
+//   up <vk> <scan>              a key release
+//   pause <ms>                  the clock moved this far since the previous line
+// Users read this format and tests compare it byte for byte: keep it exactly.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace cli {
+
+// A key text (code page 1252) as UTF-8, with bytes below 0x20, 0x7F and bytes without a
+// character written as \xHH.
+std::string PrintableKeyText(const std::string& keyText);
+
+class EventPrinter {
+ public:
+  EventPrinter(std::FILE* out, std::uint32_t startClock) : out_(out), lastClock_(startClock) {}
+
+  void Report(const std::string& keyText, bool shift, bool ctrl, bool alt, std::uint32_t clock);
+  void Key(bool down, unsigned virtualKey, unsigned scanCode, std::uint32_t clock);
+  // The end of the run: a wait after the last line still shows.
+  void Finish(std::uint32_t clock);
+
+ private:
+  void PauseUntil(std::uint32_t clock);
+  void Line(const std::string& line);
+
+  std::FILE* out_;
+  std::uint32_t lastClock_;  // the clock at the previous line; unsigned, so a wrap-around is fine
+};
+
+}  // namespace cli

@@ -1,0 +1,45 @@
+// The command line of typomat: typomat [options] [--] SEQUENCE.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+enum class TitleRule { Exact, Start, Partial };
+enum class KeyboardLayout { Us, De };
+
+struct Options {
+  bool help = false;
+
+  bool hasTitle = false;
+  std::string title;  // as given on the command line
+  TitleRule match = TitleRule::Exact;
+  int keyDelay = 0;
+  bool ansi = false;
+  bool track = true;
+
+  // The simulated desktop (host build only).
+  bool simulate = false;
+  int keyboardSpeed = 31;
+  KeyboardLayout layout = KeyboardLayout::Us;
+  bool heldShift = false;
+  bool heldCtrl = false;
+  bool heldAlt = false;
+
+  bool sequenceFromStdin = false;  // the sequence argument was "-"
+  std::string sequence;            // as given, when not read from standard input
+};
+
+struct ParsedCommandLine {
+  Options options;
+  std::string error;  // a one-line reason; empty when the command line is good
+};
+
+// arguments excludes the program name. Without simulation, the simulated desktop's options are
+// refused as unknown.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool simulationAvailable);
+
+std::string UsageText(bool simulationAvailable);
+
+}  // namespace cli

@@ -1,0 +1,17 @@
+#include "tools/typomat/PushSettings.h"
+
+namespace cli {
+
+void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::string& title) {
+  typomat.SetWindowTitle(options.hasTitle ? AnsiString(title) : AnsiString());
+  switch (options.match) {
+    case TitleRule::Exact: typomat.SetTitleMatch(wmExactMatch); break;
+    case TitleRule::Start: typomat.SetTitleMatch(wmStartMatch); break;
+    case TitleRule::Partial: typomat.SetTitleMatch(wmPartialMatch); break;
+  }
+  typomat.SetKeyDelay(options.keyDelay);
+  typomat.SetUseANSI(options.ansi);
+  typomat.SetTrackTarget(options.track);
+}
+
+}  // namespace cli

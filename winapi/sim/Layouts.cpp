@@ -41,6 +41,7 @@ LayoutData MakeUsEnglish() {
   k.push_back({0xBF, 0x35, u'/', u'?', 0});
   k.push_back({0x20, 0x39, u' ', u' ', 0});
   k.push_back({0xE2, 0x56, u'\\', u'|', 0});  // the extra key of 102-key boards
+  // Control characters that are no Ctrl+letter: Ctrl (and Shift) with a punctuation key.
   l.controlChords = {
       {0x1C, 0xDC, kCtrlBit}, {0x1D, 0xDD, kCtrlBit},
       {0x00, '2', kCtrlBit | kShiftBit}, {0x1E, '6', kCtrlBit | kShiftBit},
@@ -74,6 +75,7 @@ LayoutData MakeGerman() {
     if (key.vk == 'E') key.altGr = u'\u20AC';
     if (key.vk == 'M') key.altGr = u'\u00B5';
   }
+  // The German layout moves the Ctrl chords of the bracket keys to the < and + keys.
   l.controlChords = {
       {0x1C, 0xE2, kCtrlBit}, {0x1D, 0xBB, kCtrlBit},
       {0x00, '2', kCtrlBit | kShiftBit}, {0x1E, '6', kCtrlBit | kShiftBit},

@@ -26,17 +26,17 @@ void Fail(const char* message) {
   std::exit(2);
 }
 
-// Written to a side file and moved into place, so a reader never sees half a text.
+// Rewritten in place: a reader that polls may catch it half written and simply reads again,
+// while a move into place could fail under a reader that holds the file open and so lose
+// the last change.
 void WriteText() {
   int length = GetWindowTextLengthA(editControl);
   std::vector<char> text(static_cast<std::size_t>(length) + 1);
   int got = GetWindowTextA(editControl, text.data(), length + 1);
-  std::string partial = textPath + ".part";
-  std::FILE* file = std::fopen(partial.c_str(), "wb");
-  if (!file) return;
+  std::FILE* file = std::fopen(textPath.c_str(), "wb");
+  if (!file) Fail("cannot write the text file");
   std::fwrite(text.data(), 1, static_cast<std::size_t>(got), file);
   std::fclose(file);
-  MoveFileExA(partial.c_str(), textPath.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
 LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data) {

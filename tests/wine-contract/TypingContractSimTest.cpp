@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include "TypingContract.h"
+#include "component/KeystrokeOutput.h"
+#include "winapi/sim/SimDesktop.h"
+
+TEST(TypingContract, SimulatedDesktopSendsTheTablesKeys) {
+  sim::Reset();
+  Typomat::TypeText(contract::TypedText());
+
+  std::vector<std::string> keys;
+  for (const std::string& line : sim::KeyEvents()) keys.push_back(line.substr(0, line.rfind(' ')));
+  EXPECT_EQ(keys, contract::ExpectedKeys());
+  EXPECT_EQ(sim::TypedText(), contract::TypedText());
+}

@@ -1,0 +1,44 @@
+// Driving the demo from outside, as a user would: its windows found by title and class, texts
+// read through window messages, the report list read out of the demo's own address space,
+// and real mouse clicks.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace demo_windows {
+
+constexpr const char* SenderCaption = "TTypomat Demo";
+constexpr const char* ReceiverCaption = "Typomat Demo Receiver";
+
+// A Unix path (as CMake knows the build) as Wine sees it: on drive Z:.
+std::string WindowsPath(const std::string& path);
+
+// The first visible or hidden top-level window with exactly this title, of the given process
+// (any process for 0).
+HWND FindTopLevel(const std::string& title, DWORD process = 0);
+// The first descendant whose class name is className (empty: any) and, unless text is empty,
+// whose window text is exactly text.
+HWND FindChild(HWND parent, const std::string& className, const std::string& text = "");
+
+std::string ClassName(HWND window);
+// WM_GETTEXT with a time-out, so a busy or hung window cannot stall the caller.
+std::string WindowText(HWND window);
+
+// Rows of a report-style list view, possibly in another process: columns 0..columns-1.
+std::vector<std::vector<std::string>> ListViewRows(HWND listView, int columns);
+int ListViewCount(HWND listView);
+
+// Moves the mouse to the centre of the window and clicks the left button.
+void ClickCentre(HWND window);
+// The screen's pixel at (x, y) of the window's client area.
+COLORREF ScreenPixel(HWND window, int x, int y);
+
+// Calls ready every 100 ms until it holds or the bound passes; true when it held.
+bool WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds bound);
+
+}  // namespace demo_windows

@@ -1,0 +1,312 @@
+// TypomatDemo.exe under Wine, driven from outside through Win32 as a user would: real mouse
+// clicks on its buttons, its windows and texts read back through window messages.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DemoWindows.h"
+
+using namespace demo_windows;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Wine on a virtual display consumes typed keys slowly: bounds are generous, never waited out
+// when things go right.
+constexpr auto TypingBound = 120s;
+constexpr auto WindowBound = 30s;
+
+// A top-level helper window of its own process (tools/receiver), closed when it goes.
+class HelperWindow {
+ public:
+  explicit HelperWindow(const std::string& title) : title_(title) {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    log_ = std::string(temp) + "typomat-demo-helper.log";
+    std::string command = "\"" + WindowsPath(RECEIVER_PROGRAM) + "\" --title \"" + title + "\" --log \"" + log_ + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info_)) {
+      CloseHandle(info_.hThread);
+      WaitUntil([&] { return (window_ = FindTopLevel(title_, info_.dwProcessId)) != nullptr; }, WindowBound);
+    }
+  }
+  ~HelperWindow() {
+    Close();
+    if (info_.hProcess) CloseHandle(info_.hProcess);
+    DeleteFileA(log_.c_str());
+    DeleteFileA((log_ + ".text").c_str());
+  }
+  HelperWindow(const HelperWindow&) = delete;
+  HelperWindow& operator=(const HelperWindow&) = delete;
+
+  HWND Window() const { return window_; }
+
+  // Closes the window and waits until the process has ended.
+  bool Close() {
+    if (!info_.hProcess) return true;
+    if (window_ && IsWindow(window_)) PostMessageA(window_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(info_.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(info_.hProcess, 1);
+    return !IsWindow(window_);
+  }
+
+ private:
+  std::string title_;
+  std::string log_;
+  PROCESS_INFORMATION info_ = {};
+  HWND window_ = nullptr;
+};
+
+// The rows that the default sequence "{Hello World~ 5}{F2}{SLEEP 1000}%{F3}" reports:
+// Key, Shift, Ctrl, Alt. Characters are reported without the Shift that typing them needs.
+std::vector<std::vector<std::string>> DefaultSequenceRows() {
+  std::vector<std::vector<std::string>> rows;
+  const std::vector<std::string> line = {"H", "e", "l", "l", "o", " ", "W", "o", "r", "l", "d", "{ENTER}"};
+  for (int i = 0; i < 5; ++i) {
+    for (const std::string& key : line) rows.push_back({key, "False", "False", "False"});
+  }
+  rows.push_back({"{F2}", "False", "False", "False"});
+  rows.push_back({"{SLEEP 1000}", "False", "False", "False"});
+  rows.push_back({"{F3}", "False", "False", "True"});
+  return rows;
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+class DemoTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string command = "\"" + WindowsPath(DEMO_PROGRAM) + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &demo_)) {
+      demo_ = {};
+      return;
+    }
+    CloseHandle(demo_.hThread);
+    WaitForInputIdle(demo_.hProcess, 30000);
+    WaitUntil(
+        [] {
+          sender_ = FindTopLevel(SenderCaption, demo_.dwProcessId);
+          receiver_ = FindTopLevel(ReceiverCaption, demo_.dwProcessId);
+          return sender_ && receiver_ && IsWindowVisible(sender_) && IsWindowVisible(receiver_);
+        },
+        WindowBound);
+  }
+
+  static void TearDownTestSuite() {
+    if (!demo_.hProcess) return;
+    CloseMessageBoxes();
+    if (sender_ && IsWindow(sender_)) PostMessageA(sender_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(demo_.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(demo_.hProcess, 1);
+    CloseHandle(demo_.hProcess);
+    demo_ = {};
+  }
+
+  void SetUp() override {
+    ASSERT_NE(demo_.hProcess, nullptr) << "TypomatDemo.exe did not start: " << DEMO_PROGRAM;
+    ASSERT_NE(sender_, nullptr) << "no visible sender window";
+    ASSERT_NE(receiver_, nullptr) << "no visible receiver window";
+    ASSERT_EQ(WaitForSingleObject(demo_.hProcess, 0), WAIT_TIMEOUT) << "the demo has ended";
+  }
+
+  static HWND SenderChild(const std::string& className, const std::string& text = "") {
+    return FindChild(sender_, className, text);
+  }
+  static HWND ReceiverChild(const std::string& className, const std::string& text = "") {
+    return FindChild(receiver_, className, text);
+  }
+  static HWND WindowList() { return SenderChild("LISTBOX"); }
+  static HWND ReportList() { return SenderChild(WC_LISTVIEWA); }
+  static HWND Memo() { return ReceiverChild("EDIT"); }
+
+  static std::vector<std::string> ListedTitles() {
+    std::vector<std::string> titles;
+    HWND list = WindowList();
+    const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      const int length = static_cast<int>(SendMessageA(list, LB_GETTEXTLEN, i, 0));
+      std::string text(static_cast<std::size_t>(length) + 1, '\0');
+      SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+      text.resize(static_cast<std::size_t>(length));
+      titles.push_back(text);
+    }
+    return titles;
+  }
+  static int Selected() { return static_cast<int>(SendMessageA(WindowList(), LB_GETCURSEL, 0, 0)); }
+  static std::string SelectedTitle() {
+    const std::vector<std::string> titles = ListedTitles();
+    const int selected = Selected();
+    return selected >= 0 && selected < static_cast<int>(titles.size()) ? titles[static_cast<std::size_t>(selected)]
+                                                                      : "<none>";
+  }
+
+  // The label that counts the listed windows.
+  static std::string CountLabelText() {
+    const std::string expected = std::to_string(ListedTitles().size()) + " Windows";
+    return FindChild(sender_, "", expected) ? expected : "<no label \"" + expected + "\">";
+  }
+
+  // Clicks a sender button with the mouse; falls back to BM_CLICK when the click does not
+  // arrive (posted, since the handler may run for a long time).
+  static void PressButton(const std::string& caption, const std::function<bool()>& arrived) {
+    HWND button = SenderChild("BUTTON", caption);
+    ASSERT_NE(button, nullptr) << "no button " << caption;
+    ClickCentre(button);
+    if (!WaitUntil(arrived, 10s)) {
+      ADD_FAILURE() << "the mouse click on \"" << caption << "\" did not arrive";
+      PostMessageA(button, BM_CLICK, 0, 0);
+    }
+  }
+
+  static HWND FindMessageBox(const std::string& caption) {
+    return FindTopLevel(caption, demo_.dwProcessId);
+  }
+
+  static void CloseMessageBoxes() {
+    for (const char* caption : {"Window Error", "TypomatDemo", "TTypomat Demo"}) {
+      for (HWND box; (box = FindTopLevel(caption, demo_.dwProcessId)) && ClassName(box) == "#32770";) {
+        SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+        WaitUntil([&] { return !IsWindow(box); }, 5s);
+        if (IsWindow(box)) break;
+      }
+    }
+  }
+
+  static PROCESS_INFORMATION demo_;
+  static HWND sender_;
+  static HWND receiver_;
+};
+
+PROCESS_INFORMATION DemoTest::demo_ = {};
+HWND DemoTest::sender_ = nullptr;
+HWND DemoTest::receiver_ = nullptr;
+
+TEST_F(DemoTest, StartsWithTheReceiverBesideTheSenderAndSelected) {
+  RECT sender, receiver;
+  GetWindowRect(sender_, &sender);
+  GetWindowRect(receiver_, &receiver);
+  EXPECT_EQ(receiver.left, sender.right) << "the receiver's frame starts where the sender's ends";
+
+  const std::vector<std::string> titles = ListedTitles();
+  EXPECT_NE(std::find(titles.begin(), titles.end(), SenderCaption), titles.end());
+  EXPECT_EQ(SelectedTitle(), ReceiverCaption);
+  EXPECT_EQ(CountLabelText(), std::to_string(titles.size()) + " Windows");
+  EXPECT_EQ(WindowText(SenderChild("EDIT")), "{Hello World~ 5}{F2}{SLEEP 1000}%{F3}");
+}
+
+TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryToken) {
+  HWND memo = Memo();
+  ASSERT_NE(memo, nullptr);
+  ASSERT_EQ(WindowText(memo), "");
+  HWND panel1 = ReceiverChild("", "F2 To Change Colour");
+  HWND panel2 = ReceiverChild("", "Alt F3 To Change Colour");
+  ASSERT_NE(panel1, nullptr);
+  ASSERT_NE(panel2, nullptr);
+  // A corner, clear of the bevel and the centred caption.
+  const COLORREF before1 = ScreenPixel(panel1, 10, 10);
+  const COLORREF before2 = ScreenPixel(panel2, 10, 10);
+
+  PressButton("Typomat", [&] { return !WindowText(memo).empty(); });
+
+  const std::string expected = Repeat("Hello World\r\n", 5);
+  std::string text;
+  EXPECT_TRUE(WaitUntil([&] { return (text = WindowText(memo)) == expected; }, TypingBound))
+      << "the receiver holds: " << text;
+
+  const auto expectedRows = DefaultSequenceRows();
+  HWND report = ReportList();
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return ListViewCount(report) == static_cast<int>(expectedRows.size()); }, TypingBound));
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& row : ListViewRows(report, 5)) {
+    EXPECT_EQ(row[0], "") << "a row's own caption stays empty";
+    rows.push_back({row.begin() + 1, row.end()});
+  }
+  EXPECT_EQ(rows, expectedRows);
+
+  // Alt+F3 comes after a pause of one second; the panels repaint once the keys have arrived.
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(panel1, 10, 10) != before1; }, WindowBound)) << "F2 did not recolour";
+  EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(panel2, 10, 10) != before2; }, WindowBound))
+      << "Alt+F3 did not recolour";
+}
+
+TEST_F(DemoTest, RefreshListsNewWindowsAndShowsTheReceiverAgainBesideTheSender) {
+  HelperWindow helper("Typomat Demo Refresh Probe");
+  ASSERT_NE(helper.Window(), nullptr);
+  // Closing the receiver only hides it; the refresh shows it again at the sender's right edge.
+  SendMessageTimeoutA(receiver_, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+  ASSERT_TRUE(WaitUntil([] { return !IsWindowVisible(receiver_); }, WindowBound));
+  ASSERT_TRUE(IsWindow(receiver_));
+  SetWindowPos(receiver_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+  auto listed = [] {
+    const auto titles = ListedTitles();
+    return std::find(titles.begin(), titles.end(), "Typomat Demo Refresh Probe") != titles.end();
+  };
+  ASSERT_FALSE(listed());
+  PressButton("Refresh Window List", listed);
+
+  EXPECT_TRUE(WaitUntil([] { return IsWindowVisible(receiver_) != FALSE; }, WindowBound));
+  RECT sender, receiver;
+  GetWindowRect(sender_, &sender);
+  GetWindowRect(receiver_, &receiver);
+  EXPECT_EQ(receiver.left, sender.right);
+  EXPECT_EQ(SelectedTitle(), ReceiverCaption);
+  EXPECT_EQ(CountLabelText(), std::to_string(ListedTitles().size()) + " Windows");
+}
+
+TEST_F(DemoTest, PushToAListedWindowThatHasGoneWarnsAndLeavesTheReportEmpty) {
+  const std::string title = "Typomat Demo Vanishing Target";
+  {
+    HelperWindow helper(title);
+    ASSERT_NE(helper.Window(), nullptr);
+    auto listed = [&] {
+      const auto titles = ListedTitles();
+      return std::find(titles.begin(), titles.end(), title) != titles.end();
+    };
+    PressButton("Refresh Window List", listed);
+    const auto titles = ListedTitles();
+    const auto at = std::find(titles.begin(), titles.end(), title);
+    ASSERT_NE(at, titles.end());
+    SendMessageA(WindowList(), LB_SETCURSEL, static_cast<WPARAM>(at - titles.begin()), 0);
+    ASSERT_EQ(SelectedTitle(), title);
+    ASSERT_TRUE(helper.Close());
+  }
+  const std::string memoBefore = WindowText(Memo());
+
+  HWND box = nullptr;
+  PressButton("Typomat", [&] { return (box = FindMessageBox("Window Error")) != nullptr; });
+  ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox("Window Error")) != nullptr; }, WindowBound));
+  EXPECT_EQ(ClassName(box), "#32770");
+  EXPECT_NE(FindChild(box, "STATIC", "Could Not Find Target Window"), nullptr);
+  EXPECT_EQ(ListViewCount(ReportList()), 0) << "the report list is cleared before every push";
+  EXPECT_EQ(WindowText(Memo()), memoBefore) << "nothing was typed";
+
+  SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, WindowBound));
+  EXPECT_EQ(ListViewCount(ReportList()), 0);
+}
+
+// Last: it ends the demo.
+TEST_F(DemoTest, ExitEndsTheProgram) {
+  CloseMessageBoxes();
+  PressButton("E&xit", [] { return WaitForSingleObject(demo_.hProcess, 0) == WAIT_OBJECT_0; });
+  ASSERT_EQ(WaitForSingleObject(demo_.hProcess, 30000), WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(demo_.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+}
+
+}  // namespace

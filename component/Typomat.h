@@ -23,6 +23,9 @@ class TTypomat : public TComponent {
   explicit TTypomat(TComponent* AOwner);
   ~TTypomat() override;
 
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
   HWND Push(AnsiString sequence);
   HWND Push();
 

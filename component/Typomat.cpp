@@ -1,0 +1,48 @@
+// TTypomat: construction, its published properties and the two callbacks through which the
+// interpreter reaches the component for every key token.
+#include "component/Typomat.h"
+
+#include "component/Interpreter.h"
+#include "component/KeystrokeOutput.h"
+
+TTypomat::TTypomat(TComponent* AOwner) : TComponent(AOwner) {}
+
+TTypomat::~TTypomat() {
+  // A handler may destroy a component whose push is still on the stack; the interpreter must
+  // not call back into it.
+  if (Typomat::ActiveComponent == this) Typomat::ActiveComponent = nullptr;
+}
+
+void TTypomat::SetKeys(AnsiString value) { FKeys = std::move(value); }
+
+void TTypomat::HandleOnKeyEvent(AnsiString& Key, TShiftState& KeyState) {
+  if (FOnKey.Assigned()) FOnKey(this, Key, KeyState);
+}
+
+void TTypomat::DoKeyDelay() {
+  // The input-idle result is not looked at: a process that is not idle in time, or no
+  // process at all, only costs the wait.
+  if (FTargetProcess != nullptr)
+    WaitForInputIdle(FTargetProcess, FIdleWait);
+  else
+    Typomat::WaitPumping(FStepDelay);
+}
+
+const TClassInfo& TTypomat::StaticClassInfo() {
+  static const TClassInfo info = DescribeClass<TTypomat, TComponent>("TTypomat", [](auto& p) {
+    p.DefineStringProperty("Keys", &TTypomat::FKeys, &TTypomat::SetKeys);
+    p.DefineStringProperty("WindowTitle", &TTypomat::FWindowTitle, &TTypomat::FWindowTitle);
+    p.DefineEnumProperty("TitleMatch", {"wmExactMatch", "wmStartMatch", "wmPartialMatch"}, wmExactMatch,
+                         &TTypomat::FTitleMatch, &TTypomat::FTitleMatch);
+    p.DefineIntegerProperty("KeyDelay", 0, &TTypomat::FKeyDelay, &TTypomat::FKeyDelay);
+    p.DefineBooleanProperty("UseANSI", false, &TTypomat::FUseANSI, &TTypomat::FUseANSI);
+    p.DefineBooleanProperty("ReturnFocus", false, &TTypomat::FReturnFocus, &TTypomat::FReturnFocus);
+    p.DefineBooleanProperty("TrackTarget", true, &TTypomat::FTrackTarget, &TTypomat::FTrackTarget);
+    p.DefineEventProperty("OnKey", &TTypomat::FOnKey, &TTypomat::FOnKey);
+    p.DefineEventProperty("OnPush", &TTypomat::FOnPush, &TTypomat::FOnPush);
+  });
+  return info;
+}
+
+// The form-file reader creates components by class name.
+static const bool registered = RegisterComponentClass<TTypomat>();

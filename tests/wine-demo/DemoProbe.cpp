@@ -5,10 +5,21 @@
 //   demo-probe receiver-text [LINES [SECONDS]]
 //       prints the text of the receiver's memo; with LINES, first waits (at most SECONDS,
 //       default 120) until the text holds that many line breaks. Exits 1 when the bound passed.
+//   demo-probe wait-key KEY [SECONDS]
+//       waits (at most SECONDS, default 120) until the sender's report list holds a row for KEY
+//   demo-probe windows-rect
+//       prints "WxH+X+Y", the screen rectangle around the sender and the receiver
+//   demo-probe close
+//       closes the sender, which ends the demo
 //
 // Exits 2 when the demo's windows are not there.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +33,9 @@ using namespace demo_windows;
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: demo-probe button-centre CAPTION | receiver-text [LINES [SECONDS]]\n");
+  std::fprintf(stderr,
+               "usage: demo-probe button-centre CAPTION | receiver-text [LINES [SECONDS]] |\n"
+               "                  wait-key KEY [SECONDS] | windows-rect | close\n");
   return 2;
 }
 
@@ -63,9 +76,56 @@ int ReceiverText(int lines, int seconds) {
   return complete ? 0 : 1;
 }
 
+int WaitKey(const std::string& key, int seconds) {
+  HWND sender = FindTopLevel(SenderCaption);
+  HWND report = sender ? FindChild(sender, WC_LISTVIEWA) : nullptr;
+  if (!report) {
+    std::fprintf(stderr, "demo-probe: no report list in the window \"%s\"\n", SenderCaption);
+    return 2;
+  }
+  const bool found = WaitUntil(
+      [&] {
+        for (const auto& row : ListViewRows(report, 2)) {
+          if (row[1] == key) return true;
+        }
+        return false;
+      },
+      std::chrono::seconds(seconds));
+  return found ? 0 : 1;
+}
+
+int WindowsRect() {
+  HWND sender = FindTopLevel(SenderCaption);
+  HWND receiver = FindTopLevel(ReceiverCaption);
+  if (!sender || !receiver) {
+    std::fprintf(stderr, "demo-probe: the demo's windows are not there\n");
+    return 2;
+  }
+  RECT a, b;
+  GetWindowRect(sender, &a);
+  GetWindowRect(receiver, &b);
+  const long left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+  const long right = std::max(a.right, b.right), bottom = std::max(a.bottom, b.bottom);
+  std::printf("%ldx%ld+%ld+%ld\n", right - left, bottom - top, left, top);
+  return 0;
+}
+
+int Close() {
+  HWND sender = FindTopLevel(SenderCaption);
+  if (!sender) return 0;
+  PostMessageA(sender, WM_CLOSE, 0, 0);
+  return WaitUntil([&] { return !IsWindow(sender); }, std::chrono::seconds(30)) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The receiver's text goes out byte for byte, its CR LF line breaks included.
+  _setmode(_fileno(stdout), _O_BINARY);
+  if (argc >= 3 && argc <= 4 && std::strcmp(argv[1], "wait-key") == 0)
+    return WaitKey(argv[2], argc == 4 ? std::atoi(argv[3]) : 120);
+  if (argc == 2 && std::strcmp(argv[1], "windows-rect") == 0) return WindowsRect();
+  if (argc == 2 && std::strcmp(argv[1], "close") == 0) return Close();
   if (argc == 3 && std::strcmp(argv[1], "button-centre") == 0) return ButtonCentre(argv[2]);
   if (argc >= 2 && argc <= 4 && std::strcmp(argv[1], "receiver-text") == 0) {
     const int lines = argc >= 3 ? std::atoi(argv[2]) : 0;

@@ -1,0 +1,102 @@
+// What `typomat --simulate` prints: the exact lines, for the behaviours a user explains a
+// sequence with.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/RunProgram.h"
+
+namespace {
+
+struct OutputCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string expected;
+};
+
+const OutputCase OutputCases[] = {
+    {"ShiftOverOneCharacter", {"--simulate", "+a"}, "",
+     "down 10 2A\nreport a shift\ndown 41 1E\nup 41 1E\nup 10 2A\n"},
+    {"StateListsShiftCtrlAltInThatOrder", {"--simulate", "%(^(+x))"}, "",
+     "down 12 38\ndown 11 1D\ndown 10 2A\nreport x shift+ctrl+alt\ndown 58 2D\nup 58 2D\n"
+     "up 10 2A\nup 12 38\nup 11 1D\n"},
+    {"NamedKeyAndAltGrChord", {"--simulate", "{F2}!x"}, "",
+     "report {F2} -\ndown 71 3C\nup 71 3C\n"
+     "down 12 38\ndown 11 1D\nreport x ctrl+alt\ndown 58 2D\nup 58 2D\nup 12 38\nup 11 1D\n"},
+    {"HeldKeysAreLetGoBeforeTyping", {"--simulate", "--held", "shift,ctrl", "a"}, "",
+     "up 10 2A\nup 11 1D\nreport a -\ndown 41 1E\nup 41 1E\n"},
+    {"EmptySequenceOnlyLetsGoOfHeldKeys", {"--simulate", "--held", "ctrl,alt", ""}, "",
+     "up 12 38\nup 11 1D\n"},
+    {"EmptySequenceWithNothingHeldPrintsNothing", {"--simulate", ""}, "", ""},
+    {"GermanAtSignIsAltGrQ", {"--simulate", "--layout", "de", "@"}, "",
+     "report @ -\ndown 11 1D\ndown 12 38\ndown 51 10\nup 51 10\nup 11 1D\nup 12 38\n"},
+    {"KeyDelayPausesAfterEveryKey", {"--simulate", "--delay", "5", "ab"}, "",
+     "report a -\ndown 41 1E\nup 41 1E\npause 5\nreport b -\ndown 42 30\nup 42 30\npause 5\n"},
+    {"SleepPausesWithoutKeyDelay", {"--simulate", "--delay", "3", "{SLEEP 20}x"}, "",
+     "report {SLEEP 20} -\npause 20\nreport x -\ndown 58 2D\nup 58 2D\npause 3\n"},
+    {"KeyboardSpeedZeroIsHalfASecond", {"--simulate", "--keyboard-speed", "--speed", "0", "a"}, "",
+     "report a -\ndown 41 1E\nup 41 1E\npause 500\n"},
+    {"KeyboardSpeedDefaultsTo31", {"--simulate", "--keyboard-speed", "a"}, "",
+     "report a -\ndown 41 1E\nup 41 1E\npause 30\n"},
+    {"ZeroSleepPrintsNoPause", {"--simulate", "{SLEEP 0}a"}, "",
+     "report {SLEEP 0} -\nreport a -\ndown 41 1E\nup 41 1E\n"},
+    // The tab key has no OEM scan code, so its virtual key stands in the scan-code byte.
+    {"ControlByteInKeyTextIsEscaped", {"--simulate", "a\tb"}, "",
+     "report a -\ndown 41 1E\nup 41 1E\nreport \\x09 -\ndown 09 09\nup 09 09\nreport b -\ndown 42 30\nup 42 30\n"},
+    {"AnsiModeSendsEnterAsCtrlM", {"--simulate", "--ansi", "~"}, "",
+     "report {ENTER} -\ndown 11 1D\ndown 10 2A\ndown 4D 32\nup 4D 32\nup 10 2A\nup 11 1D\n"},
+    {"DoubleDashLetsTheSequenceBeginWithMinus", {"--simulate", "--", "-a"}, "",
+     "report - -\ndown BD 0C\nup BD 0C\nreport a -\ndown 41 1E\nup 41 1E\n"},
+    {"DoubleDashThenMinusTypesAMinus", {"--simulate", "--", "-"}, "", "report - -\ndown BD 0C\nup BD 0C\n"},
+    {"StdinDropsOneFinalLineFeed", {"--simulate", "-"}, "ab\n",
+     "report a -\ndown 41 1E\nup 41 1E\nreport b -\ndown 42 30\nup 42 30\n"},
+    {"StdinDropsOneFinalCrLf", {"--simulate", "-"}, "ab\r\n",
+     "report a -\ndown 41 1E\nup 41 1E\nreport b -\ndown 42 30\nup 42 30\n"},
+    {"StdinKeepsInnerLineBreaks", {"--simulate", "-"}, "a\tb\n\n",
+     "report a -\ndown 41 1E\nup 41 1E\nreport \\x09 -\ndown 09 09\nup 09 09\nreport b -\ndown 42 30\nup 42 30\n"
+     "report \\x0A -\ndown 11 1D\ndown 0D 0D\nup 0D 0D\nup 11 1D\n"},
+    // Latin-1 text comes in as UTF-8, is typed in code page 1252 and is reported as UTF-8;
+    // the US layout has no key for it, so it is reported and skipped.
+    {"NonAsciiKeyTextRoundTrips", {"--simulate", "\xC3\xA9"}, "", "report \xC3\xA9 -\n"},
+    {"TitleStartMatchIgnoresCase", {"--simulate", "--title", "simulated", "--match", "start", "a"}, "",
+     "report a -\ndown 41 1E\nup 41 1E\n"},
+    {"TitlePartialMatchIgnoresCase", {"--simulate", "--title=WINDOW", "--match=partial", "a"}, "",
+     "report a -\ndown 41 1E\nup 41 1E\n"},
+    {"TitleExactMatch", {"--simulate", "--title", "Simulated Window", "a"}, "",
+     "report a -\ndown 41 1E\nup 41 1E\n"},
+};
+
+class SimulateOutput : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(SimulateOutput, PrintsExactly) {
+  const OutputCase& c = GetParam();
+  const ProgramResult result = RunTypomat(c.arguments, c.input);
+  EXPECT_EQ(result.out, c.expected);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimulateOutput, testing::ValuesIn(OutputCases),
+                         [](const testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
+
+// The interpreter walks nested groups without recursion: half a million open groups under Shift
+// hold Shift once and type nothing.
+TEST(SimulateDeepNesting, HalfAMillionGroupsFromStdin) {
+  std::string input;
+  for (int i = 0; i < 524288; ++i) input += "+(";
+  const ProgramResult result = RunTypomat({"--simulate", "-"}, input);
+  EXPECT_EQ(result.out, "down 10 2A\nup 10 2A\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+// A long pause is read from the log step by step and printed as one line.
+TEST(SimulateLongPause, IsOneLine) {
+  const ProgramResult result = RunTypomat({"--simulate", "{SLEEP 2000000}a"});
+  EXPECT_EQ(result.out, "report {SLEEP 2000000} -\npause 2000000\nreport a -\ndown 41 1E\nup 41 1E\n");
+  EXPECT_EQ(result.status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+// The scanner in its recursive reading: each group's text is collected into a copy and
+// scanned by a call of its own. The tests compare the production scanner with it.
+#pragma once
+
+#include "vcl/AnsiString.h"
+
+void ReferenceScanSequence(AnsiString text);

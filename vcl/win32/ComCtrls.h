@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "vcl/Collections.h"
 #include "vcl/win32/ControlStrings.h"
 #include "vcl/win32/StdCtrls.h"
 #include "vcl/win32/WindowedControl.h"
@@ -18,9 +19,11 @@ class TListView;
 class TListColumns;
 class TListItems;
 
-class TListColumn : public TObject {
+class TListColumn : public TPersistent {
  public:
   TListColumn(TListColumns* columns, int index);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   int Index() const { return index_; }
   const AnsiString& Caption() const { return caption_; }
@@ -40,14 +43,16 @@ class TListColumn : public TObject {
   TAlignment alignment_ = taLeftJustify;
 };
 
-class TListColumns {
+class TListColumns : public TCollection {
  public:
   explicit TListColumns(TListView* owner) : owner_(owner) {}
   TListColumn* Add();
-  int Count() const { return static_cast<int>(columns_.size()); }
+  int Count() const override { return static_cast<int>(columns_.size()); }
   // Throws the list's index error for an invalid index.
   TListColumn* Items(int index) const;
-  void Clear();
+  void Clear() override;
+  TPersistent& ItemAt(int index) override { return *Items(index); }
+  TPersistent& AddItem() override { return *Add(); }
   TListView* Owner() const { return owner_; }
 
  private:
@@ -94,6 +99,8 @@ class TListItems {
 class TListView : public TWindowedControl {
  public:
   explicit TListView(TComponent* AOwner);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
   ~TListView() override;
 
   TListColumns* Columns() { return &columns_; }

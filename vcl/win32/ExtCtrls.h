@@ -11,6 +11,8 @@ enum TPanelBevel : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 class TPanel : public TWindowedControl {
  public:
   explicit TPanel(TComponent* AOwner);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   TPanelBevel BevelOuter() const { return bevelOuter_; }
   void SetBevelOuter(TPanelBevel value);

@@ -29,6 +29,8 @@ class TForm : public TWindowedControl {
  public:
   explicit TForm(TComponent* AOwner);
   ~TForm() override;
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   // Reads the form file of the form's class and creates its windows (hidden). Done once;
   // CreateForm calls it. Throws, leaving no window behind, when the form file is missing or wrong.
@@ -37,9 +39,10 @@ class TForm : public TWindowedControl {
   void InitializeForm(const AnsiString& formText, const AnsiString& sourceName);
   bool Initialized() const { return initialized_; }
 
-  // Visible, to the front, active.
+  // Visible, to the front, active. OnShow runs whenever the form becomes visible.
   void Show();
-  void Hide();
+  void Hide() { SetVisible(false); }
+  void SetVisible(bool value) override;
   // Asks OnClose; closing the main form ends the program, closing another hides it.
   void Close();
 
@@ -80,15 +83,23 @@ class TForm : public TWindowedControl {
   // True when the handler swallowed the key (set it to 0).
   bool PreviewKeyDown(WORD& key);
 
+  // The form's tooltip window for its controls' hints, made on first use.
+  HWND ToolTipWindow();
+
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void BoundsChanged() override;
+  void DestroyWnd() override;
 
  private:
+  friend class TWindowedControl;
+  friend class TApplication;
   void ReadFormText(const AnsiString& formText, const AnsiString& sourceName);
   void FocusActiveControl();
+  void MoveFocus(bool backwards);
+  void PressButton(bool defaultButton);
   void RememberFocus();
   void DoClose(TCloseAction& action);
   bool RaiseKeyDown(WORD& key);
@@ -104,7 +115,11 @@ class TForm : public TWindowedControl {
   TNotifyEvent onCreate_, onShow_, onHide_;
   TCloseEvent onClose_;
   TKeyDownEvent onKeyDown_;
+  HWND toolTip_ = nullptr;
 };
+
+// Posted to a form that closed with caFree: the message loop destroys it.
+constexpr UINT CM_RELEASE = WM_APP + 0x100;
 
 // The shift state of the keyboard as the current message saw it.
 TShiftState KeyboardShiftState();

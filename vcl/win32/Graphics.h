@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "vcl/AnsiString.h"
+#include "vcl/ClassInfo.h"
 #include "winapi/winapi.h"
 
 // 0x00BBGGRR; a value with the top bit set names a system colour by its COLOR_ index.
@@ -36,6 +38,11 @@ constexpr TColor clBtnHighlight = clSystemColor | COLOR_BTNHIGHLIGHT;
 constexpr TColor clHighlight = clSystemColor | COLOR_HIGHLIGHT;
 constexpr TColor clHighlightText = clSystemColor | COLOR_HIGHLIGHTTEXT;
 
+// The colour names a form file may use (clBtnFace, clNavy ...).
+std::vector<TIdentMapEntry> ColorIdents();
+// The character-set names a form file may use (DEFAULT_CHARSET ...).
+std::vector<TIdentMapEntry> CharsetIdents();
+
 // The RGB value that a colour paints with (system colours resolved now).
 COLORREF ColorToRGB(TColor color);
 
@@ -66,10 +73,13 @@ using TFontCharset = BYTE;
 
 // A control's font. Height is in pixels, negative for the character height (as the system's
 // LOGFONT); the GDI font is made when first asked for and remade after a change.
-class TFont {
+class TFont : public TPersistent {
  public:
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
   TFont();
-  ~TFont();
+  ~TFont() override;
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;
 

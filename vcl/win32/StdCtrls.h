@@ -15,6 +15,8 @@ enum TCheckBoxState : std::uint8_t { cbUnchecked, cbChecked, cbGrayed };
 class TLabel : public TWindowedControl {
  public:
   explicit TLabel(TComponent* AOwner);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment value);
@@ -45,6 +47,8 @@ class TLabel : public TWindowedControl {
 class TCustomEdit : public TWindowedControl {
  public:
   explicit TCustomEdit(TComponent* AOwner);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool value);
@@ -70,11 +74,15 @@ class TCustomEdit : public TWindowedControl {
 class TEdit : public TCustomEdit {
  public:
   explicit TEdit(TComponent* AOwner);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 };
 
 class TMemo : public TCustomEdit {
  public:
   explicit TMemo(TComponent* AOwner);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
   ~TMemo() override;
 
   // The memo's text line by line.
@@ -104,6 +112,8 @@ class TMemo : public TCustomEdit {
 class TButton : public TWindowedControl {
  public:
   explicit TButton(TComponent* AOwner);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   // Enter anywhere on the form presses the default button.
   bool Default() const { return default_; }
@@ -126,6 +136,8 @@ class TButton : public TWindowedControl {
 class TCheckBox : public TWindowedControl {
  public:
   explicit TCheckBox(TComponent* AOwner);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   bool Checked() const;
   void SetChecked(bool value);
@@ -146,6 +158,8 @@ class TCheckBox : public TWindowedControl {
 class TListBox : public TWindowedControl {
  public:
   explicit TListBox(TComponent* AOwner);
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
   ~TListBox() override;
 
   TControlStrings* Items() { return items_.get(); }
@@ -170,7 +184,7 @@ class TListBox : public TWindowedControl {
   std::unique_ptr<TControlStrings> items_;
   std::vector<AnsiString> pending_;  // entries while there is no window
   int itemIndex_ = -1;
-  int itemHeight_ = 13;
+  int itemHeight_ = 16;
   bool sorted_ = false;
   bool multiSelect_ = false;
 };

@@ -22,10 +22,16 @@ class TWindowedControl : public TWinControl {
  public:
   explicit TWindowedControl(TComponent* AOwner);
   ~TWindowedControl() override;
+  static const TClassInfo& StaticClassInfo();
+  const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   // Creates the window (and its parent's) when there is none yet.
   HWND Handle() override;
-  bool HandleAllocated() const { return handle_ != nullptr; }
+  bool HandleAllocated() const override { return handle_ != nullptr; }
+
+  // The form-file reader nests a control inside the control it was read in.
+  void SetParentComponent(TComponent* parent) override;
+  TComponent* GetParentComponent() const override { return parent_; }
 
   TWindowedControl* Parent() const { return parent_; }
   void SetParent(TWindowedControl* parent);
@@ -49,7 +55,7 @@ class TWindowedControl : public TWinControl {
   void SetText(const AnsiString& value);
 
   bool Visible() const { return visible_; }
-  void SetVisible(bool value);
+  virtual void SetVisible(bool value);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   bool Enabled() const { return enabled_; }
@@ -130,7 +136,10 @@ class TWindowedControl : public TWinControl {
   void DetachChild(TWindowedControl* child);
   void ParentFontChanged();
   void ParentColorChanged();
+  void SortControls();
+  void NumberTabOrder();
   void ArrangeTabOrder();
+  HBRUSH ControlColor(HDC dc);
   void UpdateToolTip();
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -138,6 +147,9 @@ class TWindowedControl : public TWinControl {
   WNDPROC classProc_ = nullptr;
   TWindowedControl* parent_ = nullptr;
   std::vector<TWindowedControl*> controls_;  // in tab order
+  int tabOrder_ = -1;         // wanted position; -1: after the numbered ones
+  unsigned tabOrderStamp_ = 0;  // the later of two equal wishes goes first
+  int id_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
   bool tabStop_ = false;

@@ -1,0 +1,194 @@
+#include <vector>
+
+#include "vcl/win32/StdCtrls.h"
+
+namespace {
+// A memo's text seen as lines; every change writes the whole text back.
+class TMemoLines : public TControlStrings {
+ public:
+  explicit TMemoLines(TMemo& memo) : memo_(memo) {}
+
+  int Count() const override { return static_cast<int>(Lines().size()); }
+  AnsiString Strings(int index) const override {
+    auto lines = Lines();
+    CheckIndex(index, static_cast<int>(lines.size()));
+    return lines[static_cast<std::size_t>(index)];
+  }
+  void SetStrings(int index, const AnsiString& value) override {
+    auto lines = Lines();
+    CheckIndex(index, static_cast<int>(lines.size()));
+    lines[static_cast<std::size_t>(index)] = value;
+    Store(lines);
+  }
+  int Add(const AnsiString& value) override {
+    auto lines = Lines();
+    lines.push_back(value);
+    Store(lines);
+    return static_cast<int>(lines.size()) - 1;
+  }
+  void Insert(int index, const AnsiString& value) override {
+    auto lines = Lines();
+    CheckIndex(index, static_cast<int>(lines.size()) + 1);
+    lines.insert(lines.begin() + index, value);
+    Store(lines);
+  }
+  void Delete(int index) override {
+    auto lines = Lines();
+    CheckIndex(index, static_cast<int>(lines.size()));
+    lines.erase(lines.begin() + index);
+    Store(lines);
+  }
+  void Clear() override { memo_.SetText(AnsiString()); }
+
+ private:
+  std::vector<AnsiString> Lines() const {
+    std::vector<AnsiString> lines;
+    const std::string text = memo_.Text().str();
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find_first_of("\r\n", start);
+      if (end == std::string::npos) end = text.size();
+      lines.emplace_back(text.substr(start, end - start));
+      if (end == text.size()) break;
+      start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    }
+    return lines;
+  }
+  void Store(const std::vector<AnsiString>& lines) {
+    AnsiString text;
+    for (const AnsiString& line : lines) text += line + "\r\n";
+    memo_.SetText(text);
+  }
+  TMemo& memo_;
+};
+}  // namespace
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWindowedControl(AOwner) {
+  SetTabStop(true);
+  SetColor(clWindow);
+  width_ = 121;
+  height_ = 21;
+}
+
+void TCustomEdit::CreateParams(TCreateParams& params) {
+  TWindowedControl::CreateParams(params);
+  params.WindowClass = "EDIT";
+  params.ExStyle |= WS_EX_CLIENTEDGE;
+  if (readOnly_) params.Style |= ES_READONLY;
+}
+
+void TCustomEdit::CreateWnd() {
+  if (maxLength_ > 0) SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+}
+
+void TCustomEdit::CommandNotify(WORD code) {
+  if (code == EN_CHANGE && onChange_ && !Loading()) onChange_(this);
+}
+
+void TCustomEdit::SetReadOnly(bool value) {
+  readOnly_ = value;
+  if (HandleAllocated()) SendMessageA(Handle(), EM_SETREADONLY, value, 0);
+}
+
+void TCustomEdit::SetMaxLength(int value) {
+  maxLength_ = value;
+  if (HandleAllocated()) SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(value > 0 ? value : 0), 0);
+}
+
+void TCustomEdit::SelectAll() {
+  if (HandleAllocated()) SendMessageA(Handle(), EM_SETSEL, 0, -1);
+}
+
+TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+
+TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner), lines_(std::make_unique<TMemoLines>(*this)) {
+  width_ = 185;
+  height_ = 89;
+}
+
+TMemo::~TMemo() = default;
+
+void TMemo::CreateParams(TCreateParams& params) {
+  TCustomEdit::CreateParams(params);
+  params.Style |= ES_MULTILINE | ES_AUTOVSCROLL;
+  if (wantReturns_) params.Style |= ES_WANTRETURN;
+  if (!wordWrap_ || scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) params.Style |= ES_AUTOHSCROLL;
+  if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) params.Style |= WS_VSCROLL;
+  if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) params.Style |= WS_HSCROLL;
+}
+
+LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_GETDLGCODE) return DefaultHandler(message, wParam, lParam);
+  // The multi-line edit wants every key; Tab and Enter go to it only when the memo says so.
+  LRESULT code = DefaultHandler(message, wParam, lParam);
+  const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+  if (msg && msg->message == WM_KEYDOWN) {
+    bool give = (msg->wParam == VK_TAB && !wantTabs_) || (msg->wParam == VK_RETURN && !wantReturns_) ||
+                msg->wParam == VK_ESCAPE;
+    if (give) code &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
+  }
+  if (wantTabs_) code |= DLGC_WANTTAB;
+  return code;
+}
+
+void TMemo::SetScrollBars(TScrollStyle value) {
+  scrollBars_ = value;
+  DWORD add = 0;
+  if (value == ssVertical || value == ssBoth) add |= WS_VSCROLL;
+  if (value == ssHorizontal || value == ssBoth) add |= WS_HSCROLL;
+  ApplyStyle(add, (WS_VSCROLL | WS_HSCROLL) & ~add);
+}
+
+void TMemo::SetWordWrap(bool value) {
+  // The edit control takes its wrapping from its style at creation.
+  wordWrap_ = value;
+  if (HandleAllocated()) {
+    AnsiString text = Text();
+    DestroyHandle();
+    text_ = text;
+    Handle();
+  }
+}
+
+namespace {
+std::vector<AnsiString> MemoLines(TMemo& memo) {
+  std::vector<AnsiString> lines;
+  for (int i = 0, n = memo.Lines()->Count(); i < n; ++i) lines.push_back(memo.Lines()->Strings(i));
+  return lines;
+}
+void SetMemoLines(TMemo& memo, const std::vector<AnsiString>& lines) {
+  memo.Lines()->Clear();
+  for (const AnsiString& line : lines) memo.Lines()->Add(line);
+}
+}  // namespace
+
+const TClassInfo& TCustomEdit::StaticClassInfo() {
+  static const TClassInfo info = DescribeClass<TCustomEdit, TWindowedControl>("TCustomEdit", [](auto& p) {
+    p.DefineBooleanProperty("ReadOnly", false, &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly);
+    p.DefineIntegerProperty("MaxLength", 0, &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength);
+    p.DefineBooleanProperty("TabStop", true, &TCustomEdit::TabStop, &TCustomEdit::SetTabStop);
+    p.DefineIntegerProperty("Color", clWindow, &TCustomEdit::Color, &TCustomEdit::SetColor, ColorIdents());
+    p.DefineBooleanProperty("ParentColor", false, &TCustomEdit::ParentColor, &TCustomEdit::SetParentColor);
+    p.DefineEventProperty("OnChange", &TCustomEdit::OnChange, &TCustomEdit::SetOnChange);
+  });
+  return info;
+}
+
+const TClassInfo& TEdit::StaticClassInfo() {
+  static const TClassInfo info = DescribeClass<TEdit, TCustomEdit>("TEdit", [](auto& p) {
+    p.DefineStringProperty("Text", &TEdit::Text, &TEdit::SetText);
+  });
+  return info;
+}
+
+const TClassInfo& TMemo::StaticClassInfo() {
+  static const TClassInfo info = DescribeClass<TMemo, TCustomEdit>("TMemo", [](auto& p) {
+    p.DefineStringListProperty("Lines.Strings", MemoLines, SetMemoLines);
+    p.DefineEnumProperty("ScrollBars", {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"}, ssNone,
+                         &TMemo::ScrollBars, &TMemo::SetScrollBars);
+    p.DefineBooleanProperty("WantTabs", false, &TMemo::WantTabs, &TMemo::SetWantTabs);
+    p.DefineBooleanProperty("WantReturns", true, &TMemo::WantReturns, &TMemo::SetWantReturns);
+    p.DefineBooleanProperty("WordWrap", true, &TMemo::WordWrap, &TMemo::SetWordWrap);
+  });
+  return info;
+}

@@ -1,0 +1,277 @@
+#include "winapi/winapi.h"
+// after the Win32 types
+#include <commctrl.h>
+
+#include "vcl/SysUtils.h"
+#include "vcl/win32/ComCtrls.h"
+
+namespace {
+int ColumnFormat(TAlignment alignment) {
+  switch (alignment) {
+    case taCenter:
+      return LVCFMT_CENTER;
+    case taRightJustify:
+      return LVCFMT_RIGHT;
+    default:
+      return LVCFMT_LEFT;
+  }
+}
+}  // namespace
+
+TListColumn::TListColumn(TListColumns* columns, int index) : columns_(columns), index_(index) {}
+
+void TListColumn::SetCaption(const AnsiString& value) {
+  caption_ = value;
+  Changed();
+}
+
+void TListColumn::SetWidth(int value) {
+  width_ = value;
+  Changed();
+}
+
+void TListColumn::SetAlignment(TAlignment value) {
+  alignment_ = value;
+  Changed();
+}
+
+void TListColumn::Changed() { columns_->Owner()->ColumnChanged(index_); }
+
+const TClassInfo& TListColumn::StaticClassInfo() {
+  static const TClassInfo info = DescribeClass<TListColumn, TPersistent>("TListColumn", [](auto& p) {
+    p.DefineEnumProperty("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, taLeftJustify,
+                         &TListColumn::Alignment, &TListColumn::SetAlignment);
+    p.DefineStringProperty("Caption", &TListColumn::Caption, &TListColumn::SetCaption);
+    p.DefineIntegerProperty("Width", 50, &TListColumn::Width, &TListColumn::SetWidth);
+  });
+  return info;
+}
+
+TListColumn* TListColumns::Add() {
+  columns_.push_back(std::make_unique<TListColumn>(this, Count()));
+  owner_->ColumnAdded(Count() - 1);
+  return columns_.back().get();
+}
+
+TListColumn* TListColumns::Items(int index) const {
+  if (index < 0 || index >= Count()) throw EListError::IndexOutOfBounds(index);
+  return columns_[static_cast<std::size_t>(index)].get();
+}
+
+void TListColumns::Clear() {
+  columns_.clear();
+  owner_->ColumnsCleared();
+}
+
+TListItem::TListItem(TListItems* items) : items_(items) {
+  subItems_.OnChange = [this] { items_->Owner()->ItemChanged(Index()); };
+}
+
+int TListItem::Index() const { return items_->IndexOf(this); }
+
+void TListItem::SetCaption(const AnsiString& value) {
+  caption_ = value;
+  items_->Owner()->ItemChanged(Index());
+}
+
+TListItem* TListItems::Add() {
+  items_.push_back(std::make_unique<TListItem>(this));
+  owner_->ItemAdded(Count() - 1);
+  return items_.back().get();
+}
+
+TListItem* TListItems::Item(int index) const {
+  if (index < 0 || index >= Count()) throw EListError::IndexOutOfBounds(index);
+  return items_[static_cast<std::size_t>(index)].get();
+}
+
+void TListItems::Delete(int index) {
+  Item(index);
+  items_.erase(items_.begin() + index);
+  owner_->ItemDeleted(index);
+}
+
+void TListItems::Clear() {
+  items_.clear();
+  owner_->ItemsCleared();
+}
+
+int TListItems::IndexOf(const TListItem* item) const {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].get() == item) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TListView::TListView(TComponent* AOwner) : TWindowedControl(AOwner) {
+  SetTabStop(true);
+  SetColor(clWindow);
+  width_ = 250;
+  height_ = 150;
+}
+
+TListView::~TListView() = default;
+
+void TListView::CreateParams(TCreateParams& params) {
+  TWindowedControl::CreateParams(params);
+  params.WindowClass = WC_LISTVIEWA;
+  params.ExStyle |= WS_EX_CLIENTEDGE;
+  params.Style |= LVS_SHAREIMAGELISTS | LVS_SHOWSELALWAYS;
+  switch (viewStyle_) {
+    case vsIcon:
+      params.Style |= LVS_ICON;
+      break;
+    case vsSmallIcon:
+      params.Style |= LVS_SMALLICON;
+      break;
+    case vsList:
+      params.Style |= LVS_LIST;
+      break;
+    case vsReport:
+      params.Style |= LVS_REPORT;
+      break;
+  }
+  if (readOnly_) params.Style |= 0;
+  else params.Style |= LVS_EDITLABELS;
+  if (!columnClick_) params.Style |= LVS_NOSORTHEADER;
+}
+
+void TListView::CreateWnd() {
+  HWND window = Handle();
+  ListView_SetBkColor(window, ColorToRGB(Color()));
+  ListView_SetTextBkColor(window, ColorToRGB(Color()));
+  ListView_SetTextColor(window, ColorToRGB(Font()->Color()));
+  ApplyExtendedStyle();
+  for (int i = 0; i < columns_.Count(); ++i) ColumnAdded(i);
+  for (int i = 0; i < items_.Count(); ++i) ItemAdded(i);
+}
+
+void TListView::ApplyExtendedStyle() {
+  if (!HandleAllocated()) return;
+  DWORD style = 0;
+  if (rowSelect_) style |= LVS_EX_FULLROWSELECT;
+  if (gridLines_) style |= LVS_EX_GRIDLINES;
+  if (hotTrackStyles_ & (1u << htHandPoint)) style |= LVS_EX_ONECLICKACTIVATE;
+  if (hotTrackStyles_ & (1u << htUnderlineCold)) style |= LVS_EX_UNDERLINECOLD;
+  if (hotTrackStyles_ & (1u << htUnderlineHot)) style |= LVS_EX_UNDERLINEHOT;
+  ListView_SetExtendedListViewStyle(Handle(), style);
+}
+
+void TListView::ColumnAdded(int index) {
+  if (!HandleAllocated()) return;
+  TListColumn* column = columns_.Items(index);
+  LVCOLUMNA lvc = {};
+  lvc.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+  lvc.fmt = ColumnFormat(column->Alignment());
+  lvc.cx = column->Width();
+  lvc.pszText = const_cast<char*>(column->Caption().c_str());
+  lvc.iSubItem = index;
+  SendMessageA(Handle(), LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&lvc));
+}
+
+void TListView::ColumnChanged(int index) {
+  if (!HandleAllocated()) return;
+  TListColumn* column = columns_.Items(index);
+  LVCOLUMNA lvc = {};
+  lvc.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
+  lvc.fmt = ColumnFormat(column->Alignment());
+  lvc.cx = column->Width();
+  lvc.pszText = const_cast<char*>(column->Caption().c_str());
+  SendMessageA(Handle(), LVM_SETCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&lvc));
+}
+
+void TListView::ColumnsCleared() {
+  if (!HandleAllocated()) return;
+  while (SendMessageA(Handle(), LVM_DELETECOLUMN, 0, 0)) {
+  }
+}
+
+void TListView::ItemAdded(int index) {
+  if (!HandleAllocated()) return;
+  LVITEMA item = {};
+  item.mask = LVIF_TEXT;
+  item.iItem = index;
+  item.pszText = const_cast<char*>(items_.Item(index)->Caption().c_str());
+  SendMessageA(Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  ItemChanged(index);
+}
+
+void TListView::ItemChanged(int index) {
+  if (!HandleAllocated() || index < 0) return;
+  TListItem* row = items_.Item(index);
+  LVITEMA item = {};
+  item.iItem = index;
+  item.mask = LVIF_TEXT;
+  item.pszText = const_cast<char*>(row->Caption().c_str());
+  SendMessageA(Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  TControlStrings* sub = row->SubItems();
+  for (int i = 0; i < sub->Count(); ++i) {
+    AnsiString text = sub->Strings(i);
+    item.iSubItem = i + 1;
+    item.pszText = const_cast<char*>(text.c_str());
+    SendMessageA(Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+void TListView::ItemDeleted(int index) {
+  if (HandleAllocated()) SendMessageA(Handle(), LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
+}
+
+void TListView::ItemsCleared() {
+  if (HandleAllocated()) SendMessageA(Handle(), LVM_DELETEALLITEMS, 0, 0);
+}
+
+void TListView::SetViewStyle(TViewStyle value) {
+  viewStyle_ = value;
+  static const DWORD styles[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
+  ApplyStyle(styles[value], LVS_TYPEMASK & ~styles[value]);
+}
+
+void TListView::SetRowSelect(bool value) {
+  rowSelect_ = value;
+  ApplyExtendedStyle();
+}
+
+void TListView::SetGridLines(bool value) {
+  gridLines_ = value;
+  ApplyExtendedStyle();
+}
+
+void TListView::SetReadOnly(bool value) {
+  readOnly_ = value;
+  ApplyStyle(value ? 0 : LVS_EDITLABELS, value ? LVS_EDITLABELS : 0);
+}
+
+void TListView::SetColumnClick(bool value) {
+  columnClick_ = value;
+  ApplyStyle(value ? 0 : LVS_NOSORTHEADER, value ? LVS_NOSORTHEADER : 0);
+}
+
+void TListView::SetHotTrackStyles(TListHotTrackStyles value) {
+  hotTrackStyles_ = value;
+  ApplyExtendedStyle();
+}
+
+int TListView::ItemIndex() const {
+  if (!HandleAllocated()) return -1;
+  return static_cast<int>(SendMessageA(const_cast<TListView*>(this)->Handle(), LVM_GETNEXTITEM,
+                                       static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+const TClassInfo& TListView::StaticClassInfo() {
+  static const TClassInfo info = DescribeClass<TListView, TWindowedControl>("TListView", [](auto& p) {
+    p.DefineCollectionProperty("Columns", [](TListView& v) { return v.Columns(); });
+    p.DefineEnumProperty("ViewStyle", {"vsIcon", "vsSmallIcon", "vsList", "vsReport"}, vsIcon, &TListView::ViewStyle,
+                         &TListView::SetViewStyle);
+    p.DefineBooleanProperty("RowSelect", false, &TListView::RowSelect, &TListView::SetRowSelect);
+    p.DefineBooleanProperty("GridLines", false, &TListView::GridLines, &TListView::SetGridLines);
+    p.DefineBooleanProperty("ReadOnly", false, &TListView::ReadOnly, &TListView::SetReadOnly);
+    p.DefineBooleanProperty("ColumnClick", true, &TListView::ColumnClick, &TListView::SetColumnClick);
+    p.DefineSetProperty("HotTrackStyles", {"htHandPoint", "htUnderlineCold", "htUnderlineHot"}, 0,
+                        &TListView::HotTrackStyles, &TListView::SetHotTrackStyles);
+    p.DefineBooleanProperty("TabStop", true, &TListView::TabStop, &TListView::SetTabStop);
+    p.DefineIntegerProperty("Color", clWindow, &TListView::Color, &TListView::SetColor, ColorIdents());
+    p.DefineBooleanProperty("ParentColor", false, &TListView::ParentColor, &TListView::SetParentColor);
+  });
+  return info;
+}

@@ -3,9 +3,11 @@
 // is what OnKey saw.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "component/Interpreter.h"
+#include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "tests/scanner/KeyLog.h"
@@ -139,6 +141,55 @@ INSTANTIATE_TEST_SUITE_P(Braces, ScannerTable, ::testing::Values(
                    " | down 0A 00 | up 0A 00"},
     Case{"{PRTSC}", "key {PRTSC} | down 2C 01 | up 2C 01"},
     Case{"%{PrintScreen}", "down 12 38 | key {PRINTSCREEN} Alt | down 2C 54 | up 2C 54 | up 12 38"}));
+
+std::string Hex(unsigned value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02X", value);
+  return text;
+}
+
+// Every key name in braces taps its own key, reported under its own name; the two names of
+// the new line send Enter and code 0x0A.
+TEST_F(ScannerTest, EveryKeyNameTapsItsKey) {
+  for (const auto& entry : Typomat::KeyNameTable) {
+    sim::Reset();
+    log.Clear();
+    const std::string name = entry.name;
+    std::string expected = "key {" + name + "}";
+    auto tap = [&](unsigned vk, unsigned scan) {
+      expected += " | down " + Hex(vk) + " " + Hex(scan) + " | up " + Hex(vk) + " " + Hex(scan);
+    };
+    if (name == "NEWLINE" || name == "NL") {
+      tap(VK_RETURN, MapVirtualKeyA(VK_RETURN, 0));
+      tap(0x0A, 0);
+    } else {
+      tap(entry.code, entry.code == VK_SNAPSHOT ? 1 : MapVirtualKeyA(entry.code, 0));
+    }
+    EXPECT_EQ(Run("{" + name + "}"), expected) << name;
+  }
+}
+
+// In ANSI mode the names of control codes become Ctrl chords; every other name is unchanged.
+TEST_F(ScannerTest, EveryKeyNameInAnsiMode) {
+  component.SetUseANSI(true);
+  for (const auto& entry : Typomat::KeyNameTable) {
+    sim::Reset();
+    const std::string name = entry.name;
+    Run("{" + name + "}");
+    char letter = 0;
+    for (const auto& control : Typomat::AnsiControlTable)
+      if (control.code == entry.code && letter == 0) letter = control.letter;
+    const auto keys = sim::KeyEvents();
+    ASSERT_FALSE(keys.empty()) << name;
+    if (letter != 0) {
+      EXPECT_EQ(keys.front(), "down 11 1D") << name;
+      EXPECT_EQ(keys.back(), "up 11 1D") << name;
+    } else {
+      EXPECT_EQ(keys.front().substr(0, 7), "down " + Hex(entry.code)) << name;
+      EXPECT_EQ(keys.size(), 2u) << name;
+    }
+  }
+}
 
 // Pauses: the clock moves only while messages are handled, one millisecond a step.
 TEST_F(ScannerTest, SleepPausesAndSendsNoKeyDelay) {

@@ -5,9 +5,7 @@
 
 #include "winapi/winapi.h"
 
-EListError EListError::IndexOutOfBounds(int index) {
-  return EListError("List index out of bounds (" + IntToStr(index) + ")");
-}
+EListError::EListError(int index) : Exception("List index out of bounds (" + IntToStr(index) + ")") {}
 
 AnsiString AnsiUpperCase(const AnsiString& text) {
   AnsiString result = text;

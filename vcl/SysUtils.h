@@ -27,7 +27,8 @@ class EListError : public Exception {
  public:
   using Exception::Exception;
   // "List index out of bounds (5)"
-  static EListError IndexOutOfBounds(int index);
+  explicit EListError(int index);
+  static EListError IndexOutOfBounds(int index) { return EListError(index); }
 };
 
 // Upper case under the ANSI code page's rules (CharUpperBuffA), not only A to Z.

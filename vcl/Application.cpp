@@ -16,8 +16,9 @@ void TApplication::ProcessMessages() {
 }
 
 namespace {
-// Constant-initialised, so Application is valid even in other files' static initialisers.
-TApplication defaultApplication;
+// Constant-initialised, so Application is valid even in other files' static initialisers
+// (members added to TApplication must keep it so).
+constinit TApplication defaultApplication;
 }  // namespace
 
 TApplication* Application = &defaultApplication;

@@ -62,6 +62,8 @@ struct TPropertyInfo {
   std::optional<std::int64_t> defaultValue;
   std::vector<AnsiString> valueNames;   // Enumeration values and Set elements, by ordinal
   std::vector<TIdentMapEntry> idents;   // Integer constants
+  std::int64_t minValue = INT32_MIN;    // Integer: the range of the value's C++ type
+  std::int64_t maxValue = INT32_MAX;
   std::type_index eventType = typeid(void);
 
   std::function<AnsiString(TObject&)> getString;
@@ -77,7 +79,6 @@ struct TPropertyInfo {
   std::function<bool(TObject&, TObject& root, const TPublishedMethod&)> eventIs;
   std::function<void(TObject&, TObject& root, const TPublishedMethod&)> setEvent;
 
-  std::int64_t Ordinal(TObject& object) const { return getOrdinal(object); }
   // Whether the writer stores this property of object (not its default, not empty).
   bool IsStored(TObject& object) const;
 };

@@ -32,7 +32,8 @@
 // and a control its sub-objects, lists and collections:
 //       p.DefineIntegerProperty("Color", clBtnFace, &TPanel::Color, &TPanel::SetColor, ColorIdents());
 //       p.DefineSubProperties("Font", &TPanel::Font);                  // TFont* Font();
-//       p.DefineSubProperties("Items", &TListBox::Items);              // TStrings* Items();
+//       p.DefineStringListProperty("Items.Strings", &TListBox::ItemList, &TListBox::SetItemList);
+//                          // std::vector<AnsiString> ItemList(); SetItemList(const std::vector<AnsiString>&)
 //       p.DefineCollectionProperty("Columns", &TListView::Columns);    // TCollection* Columns();
 //
 // A registration in a static library's file is kept only when something else in that file is

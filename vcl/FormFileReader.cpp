@@ -127,7 +127,7 @@ class Reader {
         } else {
           bad("a number");
         }
-        if (number < INT32_MIN || number > INT32_MAX)
+        if (number < p.minValue || number > p.maxValue)
           throw Fault{value.line, "bad value for " + what + ": " + AnsiString(std::to_string(number)) +
                                       " is out of range"};
         p.setOrdinal(object, number);

@@ -3,7 +3,9 @@
 // callables taking the object; see the example in vcl/Classes.h.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -97,8 +99,17 @@ class TPublished {
   template <class D, class Get, class Set>
   void DefineIntegerProperty(const char* name, D defaultValue, Get get, Set set,
                              std::vector<TIdentMapEntry> idents = {}) {
+    using V = published_detail::ValueOf<T, Get>;
     TPropertyInfo& p = AddOrdinal(name, TPropertyKind::Integer, defaultValue, get, set);
     p.idents = std::move(idents);
+    if constexpr (std::is_integral_v<V>) {
+      constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+      constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+      p.minValue = std::is_signed_v<V> ? std::max<std::int64_t>(std::numeric_limits<V>::min(), lowest) : 0;
+      p.maxValue = static_cast<std::uint64_t>(std::numeric_limits<V>::max()) > static_cast<std::uint64_t>(highest)
+                       ? highest
+                       : static_cast<std::int64_t>(std::numeric_limits<V>::max());
+    }
   }
 
   template <class D, class Get, class Set>

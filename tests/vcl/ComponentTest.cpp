@@ -96,7 +96,8 @@ TEST_F(ComponentTest, ClassNameAndPropertiesComeFromTheClassTable) {
 
   std::vector<std::string> names;
   for (const TPropertyInfo* p : TForgetful::StaticClassInfo().Properties()) names.push_back(p->name.str());
-  EXPECT_EQ(names, std::vector<std::string>{"Position"});  // inherited from TKnob
+  // TKnob's properties first, then TForgetful's own.
+  EXPECT_EQ(names, (std::vector<std::string>{"Position", "Speed", "Level", "Mood"}));
   EXPECT_NE(TGadget::StaticClassInfo().FindProperty("caption"), nullptr);
   EXPECT_EQ(TGadget::StaticClassInfo().FindProperty("Captoin"), nullptr);
 }

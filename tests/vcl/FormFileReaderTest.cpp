@@ -109,6 +109,8 @@ TEST(FormFileReaderTest, ReadsBackWhatTheWriterWrote) {
   original.Gadget2->FFont.Style = 0;
   original.Gadget2->OnText = TTextEvent(&original, &TTestForm::GadgetText);
   original.Gadget2->OnClick = TNotifyEvent(&original, &TTestForm::OtherClick);
+  original.Knob1->Speed = 4000000000u;  // beyond the signed range, within its own
+  original.Knob1->Level = 255;
   const AnsiString written = WriteComponentText(original);
 
   TTestForm copy;
@@ -116,6 +118,8 @@ TEST(FormFileReaderTest, ReadsBackWhatTheWriterWrote) {
   EXPECT_EQ(WriteComponentText(copy).str(), written.str());
   EXPECT_EQ(copy.Gadget2->Tag, -7);
   EXPECT_EQ(copy.Gadget2->Styles, 0x7);
+  EXPECT_EQ(copy.Knob1->Speed, 4000000000u);
+  EXPECT_EQ(copy.Knob1->Level, 255);
   EXPECT_EQ(copy.Gadget2->FCaption.str(), std::string("\x01'' \xFF", 5));
   EXPECT_EQ(copy.Gadget1->GetParentComponent(), copy.Panel1);
   copy.Gadget2->OnClick(copy.Gadget2);
@@ -161,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "Unit1.dfm: line 3: bad value for 'Left' of TGadget: a number is expected"},
         MalformedCase{"object Form1: TTestForm\n  object Gadget1: TGadget\n    Left = 2147483648\n  end\nend\n",
                       "Unit1.dfm: line 3: bad value for 'Left' of TGadget: 2147483648 is out of range"},
+        MalformedCase{"object Form1: TTestForm\n  object Knob1: TKnob\n    Level = 256\n  end\nend\n",
+                      "Unit1.dfm: line 3: bad value for 'Level' of TKnob: 256 is out of range"},
+        MalformedCase{"object Form1: TTestForm\n  object Knob1: TKnob\n    Speed = -1\n  end\nend\n",
+                      "Unit1.dfm: line 3: bad value for 'Speed' of TKnob: -1 is out of range"},
         MalformedCase{"object Form1: TTestForm\n  object Gadget1: TGadget\n    Color = clPink\n  end\nend\n",
                       "Unit1.dfm: line 3: bad value for 'Color' of TGadget: 'clPink' is not a known constant"},
         MalformedCase{"object Form1: TTestForm\n  object Gadget1: TGadget\n    Visible = Yes\n  end\nend\n",

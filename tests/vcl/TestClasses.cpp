@@ -54,12 +54,16 @@ const TClassInfo& TGadget::StaticClassInfo() {
 const TClassInfo& TKnob::StaticClassInfo() {
   static const TClassInfo info = DescribeClass<TKnob, TComponent>("TKnob", [](auto& p) {
     p.DefineIntegerProperty("Position", 0, &TKnob::Position, &TKnob::Position);
+    p.DefineIntegerProperty("Speed", 0, &TKnob::Speed, &TKnob::Speed);
+    p.DefineIntegerProperty("Level", 0, &TKnob::Level, &TKnob::Level);
   });
   return info;
 }
 
 const TClassInfo& TForgetful::StaticClassInfo() {
-  static const TClassInfo info = DescribeClass<TForgetful, TKnob>("TForgetful");
+  static const TClassInfo info = DescribeClass<TForgetful, TKnob>("TForgetful", [](auto& p) {
+    p.DefineIntegerProperty("Mood", 0, &TForgetful::Mood, &TForgetful::Mood);
+  });
   return info;
 }
 

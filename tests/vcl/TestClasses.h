@@ -96,6 +96,8 @@ class TKnob : public TComponent {
   static const TClassInfo& StaticClassInfo();
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
   int Position = 0;
+  std::uint32_t Speed = 0;
+  std::uint8_t Level = 0;
 };
 
 // Registered, but forgets to report its own class information.
@@ -103,6 +105,7 @@ class TForgetful : public TKnob {
  public:
   using TKnob::TKnob;
   static const TClassInfo& StaticClassInfo();
+  int Mood = 0;
 };
 
 class TTestForm : public TWinControl {

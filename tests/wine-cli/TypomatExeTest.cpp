@@ -83,8 +83,9 @@ bool KeyLogContainsInOrder(const ReceiverProcess& receiver, const std::vector<st
   const DWORD start = GetTickCount();
   for (;;) {
     std::vector<std::string> log = receiver.KeyLog();
-    // Wine may report Alt as the left-hand key.
+    // The receiver writes its log in text mode (CR LF); Wine may report Alt as the left-hand key.
     for (auto& line : log) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line == "down A4" || line == "down A5") line = "down 12";
       if (line == "up A4" || line == "up A5") line = "up 12";
     }

@@ -1,6 +1,7 @@
 #include "tools/typomat/CommandLineText.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #ifdef _WIN32
 #include <fcntl.h>

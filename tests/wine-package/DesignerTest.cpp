@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,78 @@ TEST(Designer, RefusesWhatIsNotALoadablePackageWithRegister) {
     EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << ": " << outcome.err;
     EXPECT_EQ(outcome.out, "") << c.arguments;
   }
+}
+
+struct ChildWindows {
+  std::vector<HWND> tabs;
+  std::vector<HWND> buttons;
+};
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM context) {
+  auto* children = reinterpret_cast<ChildWindows*>(context);
+  char className[64] = {};
+  GetClassNameA(child, className, sizeof className);
+  if (lstrcmpiA(className, WC_TABCONTROLA) == 0) children->tabs.push_back(child);
+  if (lstrcmpiA(className, "BUTTON") == 0) children->buttons.push_back(child);
+  return TRUE;
+}
+
+// A designer started with its palette; ended by force if a test leaves it running.
+class DesignerProcess {
+ public:
+  explicit DesignerProcess(const std::string& arguments) {
+    std::string folder = Folder();
+    std::string command = "\"" + folder + "typomat-designer.exe\" " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                              &process_);
+  }
+  ~DesignerProcess() {
+    if (!started_) return;
+    if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 99);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+  }
+  bool Started() const { return started_; }
+  // The exit code once the process has ended, 99 when it does not end in time.
+  DWORD WaitForExit() {
+    DWORD exitCode = 99;
+    if (WaitForSingleObject(process_.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process_.hProcess, &exitCode);
+    return exitCode;
+  }
+
+ private:
+  PROCESS_INFORMATION process_ = {};
+  BOOL started_ = FALSE;
+};
+
+TEST(Designer, PaletteShowsOnePageWithTheTTypomatBitmapButton) {
+  DesignerProcess designer("TTypomat.bpl");
+  ASSERT_TRUE(designer.Started());
+  // The window is shown once its tab and buttons exist.
+  HWND palette = nullptr;
+  for (int i = 0; i < 600; ++i) {
+    palette = FindWindowA(nullptr, "Component palette - TTypomat.bpl");
+    if (palette && IsWindowVisible(palette)) break;
+    Sleep(100);
+  }
+  ASSERT_TRUE(palette && IsWindowVisible(palette)) << "no palette window";
+
+  ChildWindows children;
+  EnumChildWindows(palette, CollectChild, reinterpret_cast<LPARAM>(&children));
+  ASSERT_EQ(children.tabs.size(), 1u);
+  // One page; its name cannot be read from another process (--list shows it is "Samples").
+  EXPECT_EQ(SendMessageA(children.tabs[0], TCM_GETITEMCOUNT, 0, 0), 1);
+  ASSERT_EQ(children.buttons.size(), 1u);
+  EXPECT_TRUE(IsWindowVisible(children.buttons[0]));
+  EXPECT_NE(SendMessageA(children.buttons[0], BM_GETIMAGE, IMAGE_BITMAP, 0), 0) << "the button shows a bitmap";
+  char caption[64] = {};
+  GetWindowTextA(children.buttons[0], caption, sizeof caption);
+  EXPECT_STREQ(caption, "TTypomat");
+
+  PostMessageA(palette, WM_CLOSE, 0, 0);
+  EXPECT_EQ(designer.WaitForExit(), 0u);
 }
 
 }  // namespace

@@ -135,11 +135,17 @@ class DemoTest : public ::testing::Test {
     std::vector<std::string> titles;
     HWND list = WindowList();
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    // Wide texts: Wine hands another process's list-box entries over as UTF-16 even to
+    // LB_GETTEXT of the ANSI kind, which overruns a buffer sized in bytes.
     for (int i = 0; i < count; ++i) {
-      const int length = static_cast<int>(SendMessageA(list, LB_GETTEXTLEN, i, 0));
-      std::string text(static_cast<std::size_t>(length) + 1, '\0');
-      SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-      text.resize(static_cast<std::size_t>(length));
+      const int length = static_cast<int>(SendMessageW(list, LB_GETTEXTLEN, i, 0));
+      std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+      const int got = static_cast<int>(SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data())));
+      wide.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+      std::string text(wide.size() * 4 + 1, '\0');
+      const int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
+                                            static_cast<int>(text.size()), nullptr, nullptr);
+      text.resize(bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
       titles.push_back(text);
     }
     return titles;

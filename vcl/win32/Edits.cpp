@@ -120,7 +120,9 @@ void TMemo::CreateParams(TCreateParams& params) {
 LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_GETDLGCODE) return DefaultHandler(message, wParam, lParam);
   // The multi-line edit wants every key; Tab and Enter go to it only when the memo says so.
-  LRESULT code = DefaultHandler(message, wParam, lParam);
+  // The edit is not told about the message: one asked with a message turns to dialog
+  // behaviour and passes Tab on by itself, whatever WantTabs says.
+  LRESULT code = DefaultHandler(message, wParam, 0);
   const MSG* msg = reinterpret_cast<const MSG*>(lParam);
   if (msg && msg->message == WM_KEYDOWN) {
     bool give = (msg->wParam == VK_TAB && !wantTabs_) || (msg->wParam == VK_RETURN && !wantReturns_) ||

@@ -1,0 +1,133 @@
+// What each standard control holds, read back through its window.
+#include "FormFixture.h"
+#include "vcl/SysUtils.h"
+
+namespace {
+std::string ListViewText(HWND view, int row, int column) {
+  char text[256] = {};
+  LVITEMA item = {};
+  item.iSubItem = column;
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  SendMessageA(view, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  return text;
+}
+
+COLORREF PixelOf(HWND window, int x, int y) {
+  UpdateWindow(window);
+  HDC dc = GetDC(window);
+  COLORREF pixel = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return pixel;
+}
+}  // namespace
+
+TEST_F(FormTest, ListBoxAppendsLastAndRefusesAnInvalidIndex) {
+  TControlStrings* items = form->ListBox1->Items();
+  ASSERT_EQ(items->Count(), 2);
+  items->Add("three");
+  HWND box = form->ListBox1->Handle();
+  EXPECT_EQ(SendMessageA(box, LB_GETCOUNT, 0, 0), 3);
+  char text[32] = {};
+  SendMessageA(box, LB_GETTEXT, 2, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, "three");
+  EXPECT_EQ(items->Strings(0), AnsiString("one"));
+
+  EXPECT_EQ(form->ListBox1->ItemIndex(), -1);
+  try {
+    items->Strings(form->ListBox1->ItemIndex());
+    FAIL() << "no index error";
+  } catch (const EListError& error) {
+    EXPECT_STREQ(error.what(), "List index out of bounds (-1)");
+  }
+  EXPECT_THROW(items->Strings(3), EListError);
+
+  form->ListBox1->SetItemIndex(1);
+  EXPECT_EQ(SendMessageA(box, LB_GETCURSEL, 0, 0), 1);
+  items->Clear();
+  EXPECT_EQ(SendMessageA(box, LB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(form->ListBox1->ItemIndex(), -1);
+}
+
+TEST_F(FormTest, ListBoxItemHeightComesFromTheFormFile) {
+  EXPECT_EQ(SendMessageA(form->ListBox1->Handle(), LB_GETITEMHEIGHT, 0, 0), 13);
+}
+
+TEST_F(FormTest, ListViewShowsColumnsAndRowsWithSubItemsInOrder) {
+  HWND view = form->ListView1->Handle();
+  char caption[32] = {};
+  LVCOLUMNA column = {};
+  column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+  column.pszText = caption;
+  column.cchTextMax = sizeof caption;
+  ASSERT_TRUE(SendMessageA(view, LVM_GETCOLUMNA, 1, reinterpret_cast<LPARAM>(&column)));
+  EXPECT_STREQ(caption, "Key");
+  EXPECT_EQ(column.cx, 100);
+  EXPECT_EQ(column.fmt & LVCFMT_JUSTIFYMASK, LVCFMT_CENTER);
+  EXPECT_EQ(SendMessageA(view, LVM_GETCOLUMNWIDTH, 0, 0), 0);
+
+  TListItem* row = form->ListView1->Items()->Add();
+  row->SubItems()->Add("{F3}");
+  row->SubItems()->Add("True");
+  TListItem* second = form->ListView1->Items()->Add();
+  second->SetCaption("own");
+  second->SubItems()->Add("H");
+  EXPECT_EQ(SendMessageA(view, LVM_GETITEMCOUNT, 0, 0), 2);
+  EXPECT_EQ(ListViewText(view, 0, 0), "");
+  EXPECT_EQ(ListViewText(view, 0, 1), "{F3}");
+  EXPECT_EQ(ListViewText(view, 0, 2), "True");
+  EXPECT_EQ(ListViewText(view, 1, 0), "own");
+  EXPECT_EQ(ListViewText(view, 1, 1), "H");
+
+  form->ListView1->Items()->Clear();
+  EXPECT_EQ(SendMessageA(view, LVM_GETITEMCOUNT, 0, 0), 0);
+  EXPECT_EQ(form->ListView1->Items()->Count(), 0);
+  EXPECT_THROW(form->ListView1->Items()->Item(0), EListError);
+}
+
+TEST_F(FormTest, MemoLinesAndText) {
+  TControlStrings* lines = form->Memo1->Lines();
+  ASSERT_EQ(lines->Count(), 2);
+  EXPECT_EQ(lines->Strings(1), AnsiString("second"));
+  lines->Add("third");
+  EXPECT_EQ(WindowText(form->Memo1->Handle()), "first\r\nsecond\r\nthird\r\n");
+  form->Memo1->Clear();
+  EXPECT_EQ(WindowText(form->Memo1->Handle()), "");
+  EXPECT_EQ(lines->Count(), 0);
+}
+
+TEST_F(FormTest, CheckBoxStateIsTheWindowsState) {
+  EXPECT_TRUE(form->CheckBox1->Checked());
+  SendMessageA(form->CheckBox1->Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+  EXPECT_FALSE(form->CheckBox1->Checked());
+  form->CheckBox1->SetChecked(true);
+  EXPECT_EQ(SendMessageA(form->CheckBox1->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+}
+
+TEST_F(FormTest, PanelPaintsItsColourAndChangesItAtOnce) {
+  ASSERT_TRUE(Activate(*form));
+  HWND panel = form->Panel1->Handle();
+  EXPECT_EQ(PixelOf(panel, 8, 8), RGB(255, 0, 0));
+  form->Panel1->SetColor(0x00336699);
+  EXPECT_EQ(PixelOf(panel, 8, 8), RGB(0x99, 0x66, 0x33));
+  // The bevel is drawn at the edge, not in the colour.
+  EXPECT_NE(PixelOf(panel, 0, 0), RGB(0x99, 0x66, 0x33));
+}
+
+TEST_F(FormTest, ButtonClickRaisesOnClickAndTheHintIsATooltip) {
+  int clicks = 0;
+  form->onButton1 = [&] { ++clicks; };
+  SendMessageA(form->Button1->Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(clicks, 1);
+  HWND tip = form->ToolTipWindow();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+  char text[64] = {};
+  TTTOOLINFOA info = {};
+  info.cbSize = TTTOOLINFOA_V1_SIZE;
+  info.hwnd = form->Handle();
+  info.uId = reinterpret_cast<UINT_PTR>(form->Button1->Handle());
+  info.lpszText = text;
+  SendMessageA(tip, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_STREQ(text, "Press it");
+}

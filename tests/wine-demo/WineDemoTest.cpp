@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,84 @@ TEST_F(DemoTest, RefreshListsNewWindowsAndShowsTheReceiverAgainBesideTheSender) 
   EXPECT_EQ(receiver.left, sender.right);
   EXPECT_EQ(SelectedTitle(), ReceiverCaption);
   EXPECT_EQ(CountLabelText(), std::to_string(ListedTitles().size()) + " Windows");
+}
+
+// Keys typed into the receiver from this process, modifiers held around the key.
+void TypeChord(WORD key, std::initializer_list<WORD> held) {
+  for (WORD modifier : held) keybd_event(static_cast<BYTE>(modifier), 0, 0, 0);
+  keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+  keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+  for (auto at = std::rbegin(held); at != std::rend(held); ++at) keybd_event(static_cast<BYTE>(*at), 0, KEYEVENTF_KEYUP, 0);
+}
+
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info.hwndFocus;
+}
+
+struct ColourKeyCase {
+  const char* name;
+  WORD key;
+  std::initializer_list<WORD> held;
+  bool recoloursPanel1;
+  bool recoloursPanel2;
+};
+
+const ColourKeyCase kColourKeys[] = {
+    {"Shift+F2", VK_F2, {VK_SHIFT}, true, false},
+    {"Ctrl+F2", VK_F2, {VK_CONTROL}, true, false},
+    {"Alt+F2", VK_F2, {VK_MENU}, true, false},
+    {"F3", VK_F3, {}, false, false},
+    {"Shift+F3", VK_F3, {VK_SHIFT}, false, false},
+    {"Shift+Alt+F3", VK_F3, {VK_SHIFT, VK_MENU}, false, true},
+    {"Ctrl+Alt+F3", VK_F3, {VK_CONTROL, VK_MENU}, false, true},
+};
+
+TEST_F(DemoTest, ReceiverRecoloursOnF2WithAnyModifiersAndOnF3OnlyWithAlt) {
+  HWND memo = Memo();
+  HWND panel1 = ReceiverChild("", "F2 To Change Colour");
+  HWND panel2 = ReceiverChild("", "Alt F3 To Change Colour");
+  ASSERT_NE(panel1, nullptr);
+  ASSERT_NE(panel2, nullptr);
+  SetForegroundWindow(receiver_);
+  ASSERT_TRUE(WaitUntil([] { return GetForegroundWindow() == receiver_; }, WindowBound));
+  ASSERT_EQ(FocusOf(receiver_), memo);
+
+  for (const ColourKeyCase& c : kColourKeys) {
+    SCOPED_TRACE(c.name);
+    const COLORREF before1 = ScreenPixel(panel1, 10, 10);
+    const COLORREF before2 = ScreenPixel(panel2, 10, 10);
+    TypeChord(c.key, c.held);
+    // A character typed after the chord: once the memo holds it, the chord has been handled.
+    const std::string marked = WindowText(memo) + "x";
+    TypeChord('X', {});
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(memo) == marked; }, WindowBound)) << WindowText(memo);
+    // A recolouring shows at once; one that should not happen is given a second to show.
+    const auto bound = [](bool expected) { return expected ? WindowBound : std::chrono::milliseconds(1000); };
+    EXPECT_EQ(WaitUntil([&] { return ScreenPixel(panel1, 10, 10) != before1; }, bound(c.recoloursPanel1)),
+              c.recoloursPanel1);
+    EXPECT_EQ(WaitUntil([&] { return ScreenPixel(panel2, 10, 10) != before2; }, bound(c.recoloursPanel2)),
+              c.recoloursPanel2);
+  }
+}
+
+TEST_F(DemoTest, TabGoesIntoTheMemoAndClearTextEmptiesItAndFocusesIt) {
+  HWND memo = Memo();
+  SetForegroundWindow(receiver_);
+  ASSERT_TRUE(WaitUntil([] { return GetForegroundWindow() == receiver_; }, WindowBound));
+  const std::string typed = WindowText(memo) + "\tx";
+  TypeChord(VK_TAB, {});
+  TypeChord('X', {});
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(memo) == typed; }, WindowBound)) << WindowText(memo);
+  EXPECT_EQ(FocusOf(receiver_), memo) << "Tab stays in the memo";
+
+  HWND clear = ReceiverChild("BUTTON", "Clear Text");
+  ASSERT_NE(clear, nullptr);
+  ClickCentre(clear);
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(memo).empty(); }, WindowBound));
+  EXPECT_TRUE(WaitUntil([&] { return FocusOf(receiver_) == memo; }, WindowBound)) << "the memo has the focus again";
 }
 
 TEST_F(DemoTest, PushToAListedWindowThatHasGoneWarnsAndLeavesTheReportEmpty) {

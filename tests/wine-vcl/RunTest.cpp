@@ -1,5 +1,5 @@
-// Closing forms and the application's message loop. The Run case is kept last: once Run has
-// ended, this program's message handling is over for good.
+// Closing forms and the application's message loop. After the Run case the application stays
+// terminated; the other cases pump messages through ProcessMessages, which does not mind.
 #include "FormFixture.h"
 
 TEST(FormClose, ClosingAFormThatIsNotTheMainFormOnlyHidesIt) {

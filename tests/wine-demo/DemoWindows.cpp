@@ -74,6 +74,33 @@ HWND FindChild(HWND parent, const std::string& className, const std::string& tex
   return search.found;
 }
 
+namespace {
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+  reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> TopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+HWND FindChildContaining(HWND parent, const std::string& className, const std::string& part) {
+  std::vector<HWND> children;
+  EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&children));
+  for (HWND child : children) {
+    if (lstrcmpiA(ClassName(child).c_str(), className.c_str()) == 0 &&
+        WindowText(child).find(part) != std::string::npos) {
+      return child;
+    }
+  }
+  return nullptr;
+}
+
 std::string ClassName(HWND window) {
   char name[256] = {};
   GetClassNameA(window, name, sizeof name);

@@ -25,6 +25,11 @@ HWND FindTopLevel(const std::string& title, DWORD process = 0);
 // whose window text is exactly text.
 HWND FindChild(HWND parent, const std::string& className, const std::string& text = "");
 
+// Every top-level window, in the system's order.
+std::vector<HWND> TopLevelWindows();
+// The first descendant of the class whose window text contains part.
+HWND FindChildContaining(HWND parent, const std::string& className, const std::string& part);
+
 std::string ClassName(HWND window);
 // WM_GETTEXT with a time-out, so a busy or hung window cannot stall the caller.
 std::string WindowText(HWND window);

@@ -38,6 +38,8 @@ class HelperWindow {
     if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info_)) {
       CloseHandle(info_.hThread);
       WaitUntil([&] { return (window_ = FindTopLevel(title_, info_.dwProcessId)) != nullptr; }, WindowBound);
+      // Out of the way of the demo's windows, so that it takes none of the clicks meant for them.
+      if (window_) SetWindowPos(window_, HWND_BOTTOM, 960, 600, 300, 200, SWP_NOACTIVATE);
     }
   }
   ~HelperWindow() {
@@ -166,16 +168,12 @@ class DemoTest : public ::testing::Test {
     return FindChild(sender_, "", expected) ? expected : "<no label \"" + expected + "\">";
   }
 
-  // Clicks a sender button with the mouse; falls back to BM_CLICK when the click does not
-  // arrive (posted, since the handler may run for a long time).
-  static void PressButton(const std::string& caption, const std::function<bool()>& arrived) {
+  // Clicks a sender button with the mouse, as a user would. No second way of pressing it:
+  // a click that arrives late would then press it twice.
+  static void PressButton(const std::string& caption) {
     HWND button = SenderChild("BUTTON", caption);
     ASSERT_NE(button, nullptr) << "no button " << caption;
     ClickCentre(button);
-    if (!WaitUntil(arrived, 10s)) {
-      ADD_FAILURE() << "the mouse click on \"" << caption << "\" did not arrive";
-      PostMessageA(button, BM_CLICK, 0, 0);
-    }
   }
 
   static HWND FindMessageBox(const std::string& caption) {
@@ -226,7 +224,7 @@ TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryTok
   const COLORREF before1 = ScreenPixel(panel1, 10, 10);
   const COLORREF before2 = ScreenPixel(panel2, 10, 10);
 
-  PressButton("Typomat", [&] { return !WindowText(memo).empty(); });
+  PressButton("Typomat");
 
   const std::string expected = Repeat("Hello World\r\n", 5);
   std::string text;
@@ -264,7 +262,8 @@ TEST_F(DemoTest, RefreshListsNewWindowsAndShowsTheReceiverAgainBesideTheSender) 
     return std::find(titles.begin(), titles.end(), "Typomat Demo Refresh Probe") != titles.end();
   };
   ASSERT_FALSE(listed());
-  PressButton("Refresh Window List", listed);
+  PressButton("Refresh Window List");
+  ASSERT_TRUE(WaitUntil(listed, WindowBound)) << "the new window is not listed";
 
   EXPECT_TRUE(WaitUntil([] { return IsWindowVisible(receiver_) != FALSE; }, WindowBound));
   RECT sender, receiver;
@@ -362,7 +361,8 @@ TEST_F(DemoTest, PushToAListedWindowThatHasGoneWarnsAndLeavesTheReportEmpty) {
       const auto titles = ListedTitles();
       return std::find(titles.begin(), titles.end(), title) != titles.end();
     };
-    PressButton("Refresh Window List", listed);
+    PressButton("Refresh Window List");
+    ASSERT_TRUE(WaitUntil(listed, WindowBound)) << "the helper window is not listed";
     const auto titles = ListedTitles();
     const auto at = std::find(titles.begin(), titles.end(), title);
     ASSERT_NE(at, titles.end());
@@ -373,7 +373,7 @@ TEST_F(DemoTest, PushToAListedWindowThatHasGoneWarnsAndLeavesTheReportEmpty) {
   const std::string memoBefore = WindowText(Memo());
 
   HWND box = nullptr;
-  PressButton("Typomat", [&] { return (box = FindMessageBox("Window Error")) != nullptr; });
+  PressButton("Typomat");
   ASSERT_TRUE(WaitUntil([&] { return (box = FindMessageBox("Window Error")) != nullptr; }, WindowBound));
   EXPECT_EQ(ClassName(box), "#32770");
   EXPECT_NE(FindChild(box, "STATIC", "Could Not Find Target Window"), nullptr);
@@ -385,10 +385,35 @@ TEST_F(DemoTest, PushToAListedWindowThatHasGoneWarnsAndLeavesTheReportEmpty) {
   EXPECT_EQ(ListViewCount(ReportList()), 0);
 }
 
+// The help viewer lies outside the demo; what the demo decides is the file it names: the
+// help file in the program's own folder. Wine's viewer says so when the file is not there.
+TEST_F(DemoTest, TypomatHelpAsksTheHelpViewerForTheFileBesideTheProgram) {
+  std::string program = WindowsPath(DEMO_PROGRAM);
+  const std::string expected = program.substr(0, program.find_last_of('\\') + 1) + "TTypomat.hlp";
+  HWND notice = nullptr;
+  auto viewerNamesTheFile = [&] {
+    for (HWND window : TopLevelWindows()) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(window, &owner);
+      if (owner == demo_.dwProcessId || !IsWindowVisible(window) || ClassName(window) != "#32770") continue;
+      if (FindChildContaining(window, "STATIC", expected)) {
+        notice = window;
+        return true;
+      }
+    }
+    return false;
+  };
+  PressButton("Typomat Help");
+  EXPECT_TRUE(WaitUntil(viewerNamesTheFile, WindowBound)) << "no help viewer notice naming " << expected;
+  // Declines to look for the file; the viewer then ends.
+  if (notice) PostMessageA(notice, WM_COMMAND, IDNO, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(notice); }, WindowBound));
+}
+
 // Last: it ends the demo.
 TEST_F(DemoTest, ExitEndsTheProgram) {
   CloseMessageBoxes();
-  PressButton("E&xit", [] { return WaitForSingleObject(demo_.hProcess, 0) == WAIT_OBJECT_0; });
+  PressButton("E&xit");
   ASSERT_EQ(WaitForSingleObject(demo_.hProcess, 30000), WAIT_OBJECT_0);
   DWORD code = 1;
   GetExitCodeProcess(demo_.hProcess, &code);

@@ -4,6 +4,7 @@
 #include "demo/Unit1.h"
 #include "demo/Unit2.h"
 #include "vcl/Application.h"
+#include "vcl/SysUtils.h"
 #include "vcl/win32/Forms.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -14,6 +15,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     Application->Run();
   } catch (const std::exception& error) {
     Application->ShowException(error);
+  } catch (...) {
+    // Anything else would end the program without a word.
+    Application->ShowException(Exception("Unknown exception"));
   }
   return 0;
 }

@@ -51,7 +51,7 @@ const TClassInfo& TForm1::StaticClassInfo() {
 
 BOOL CALLBACK AddWindowTitle(HWND hWnd, LPARAM /*lParam*/) {
   try {
-    char title[256];
+    char title[256] = {};  // stays empty when the window has gone in the meantime
     GetWindowTextA(hWnd, title, 255);
     if (lstrlenA(title) > 0) Form1->ListBox1->Items()->Add(title);
     return TRUE;

@@ -44,7 +44,7 @@ const OutputCase OutputCases[] = {
      "report {SLEEP 0} -\nreport a -\ndown 41 1E\nup 41 1E\n"},
     // The tab key has no OEM scan code, so its virtual key stands in the scan-code byte.
     {"ControlByteInKeyTextIsEscaped", {"--simulate", "a\tb"}, "",
-     "report a -\ndown 41 1E\nup 41 1E\nreport \\x09 -\ndown 09 09\nup 09 09\nreport b -\ndown 42 30\nup 42 30\n"},
+     "report a -\ndown 41 1E\nup 41 1E\nreport \\x09 -\ndown 09 0F\nup 09 0F\nreport b -\ndown 42 30\nup 42 30\n"},
     {"AnsiModeSendsEnterAsCtrlM", {"--simulate", "--ansi", "~"}, "",
      "report {ENTER} -\ndown 11 1D\ndown 10 2A\ndown 4D 32\nup 4D 32\nup 10 2A\nup 11 1D\n"},
     {"DoubleDashLetsTheSequenceBeginWithMinus", {"--simulate", "--", "-a"}, "",
@@ -55,8 +55,8 @@ const OutputCase OutputCases[] = {
     {"StdinDropsOneFinalCrLf", {"--simulate", "-"}, "ab\r\n",
      "report a -\ndown 41 1E\nup 41 1E\nreport b -\ndown 42 30\nup 42 30\n"},
     {"StdinKeepsInnerLineBreaks", {"--simulate", "-"}, "a\tb\n\n",
-     "report a -\ndown 41 1E\nup 41 1E\nreport \\x09 -\ndown 09 09\nup 09 09\nreport b -\ndown 42 30\nup 42 30\n"
-     "report \\x0A -\ndown 11 1D\ndown 0D 0D\nup 0D 0D\nup 11 1D\n"},
+     "report a -\ndown 41 1E\nup 41 1E\nreport \\x09 -\ndown 09 0F\nup 09 0F\nreport b -\ndown 42 30\nup 42 30\n"
+     "report \\x0A -\ndown 11 1D\ndown 0D 1C\nup 0D 1C\nup 11 1D\n"},
     // Latin-1 text comes in as UTF-8, is typed in code page 1252 and is reported as UTF-8;
     // the US layout has no key for it, so it is reported and skipped.
     {"NonAsciiKeyTextRoundTrips", {"--simulate", "\xC3\xA9"}, "", "report \xC3\xA9 -\n"},

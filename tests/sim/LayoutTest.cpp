@@ -138,19 +138,26 @@ TEST_F(LayoutTest, UsKeysTypeBackTheirCharacters) {
 }
 
 TEST_F(LayoutTest, ControlCharacters) {
+  // The OEM lookup answers with the scan code of the key that types the control character,
+  // so Ctrl+Z sits where each layout has its Z.
   struct Case {
     unsigned char code;
     SHORT key;
+    DWORD oemUs;
+    DWORD oemDe;
   };
   const Case cases[] = {
-      {0x0D, 0x000D}, {0x0A, 0x020D}, {0x09, 0x0009}, {0x08, 0x0008}, {0x1B, 0x001B},
-      {0x01, 0x0241}, {0x03, 0x0243}, {0x07, 0x0247}, {0x1A, 0x025A}, {0x7F, 0x0208},
+      {0x0D, 0x000D, 0x0000001C, 0x0000001C}, {0x0A, 0x020D, 0x0002001C, 0x0002001C},
+      {0x09, 0x0009, 0x0000000F, 0x0000000F}, {0x08, 0x0008, 0x0000000E, 0x0000000E},
+      {0x1B, 0x001B, 0x00000001, 0x00000001}, {0x01, 0x0241, 0x0002001E, 0x0002001E},
+      {0x03, 0x0243, 0x0002002E, 0x0002002E}, {0x07, 0x0247, 0x00020022, 0x00020022},
+      {0x1A, 0x025A, 0x0002002C, 0x00020015}, {0x7F, 0x0208, 0x0002000E, 0x0002000E},
   };
   for (Layout layout : {Layout::UsEnglish, Layout::German}) {
     sim::SetLayout(layout);
     for (const auto& c : cases) {
       EXPECT_EQ(VkKeyScanA(char(c.code)), c.key) << int(c.code);
-      EXPECT_EQ(OemKeyScan(c.code), kNone) << int(c.code);
+      EXPECT_EQ(OemKeyScan(c.code), layout == Layout::UsEnglish ? c.oemUs : c.oemDe) << int(c.code);
     }
   }
 }

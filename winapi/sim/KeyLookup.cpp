@@ -43,7 +43,14 @@ SHORT VkKeyScanA(CHAR ch) {
 }
 
 DWORD OemKeyScan(WORD wOemChar) {
-  if (wOemChar < 0x20 || wOemChar > 0xFF) return 0xFFFFFFFF;
+  if (wOemChar > 0xFF) return 0xFFFFFFFF;
+  if (wOemChar < 0x20 || wOemChar == 0x7F) {
+    // Control characters are the same in every code page: the key that the key lookup finds
+    // for them, with its scan code, as Windows answers (a tab is scan code 0F).
+    const SHORT key = ControlKeyScan(BYTE(wOemChar));
+    const UINT scan = key == -1 ? 0 : ScanCodeOf(CurrentLayoutData(), BYTE(key & 0xFF));
+    return scan ? (DWORD(BYTE(key >> 8)) << 16) | scan : 0xFFFFFFFF;
+  }
   auto stroke = FindCharacter(CurrentLayoutData(), ToUnicode(OemCodePage(), BYTE(wOemChar)));
   return stroke ? (DWORD(stroke->shiftBits) << 16) | stroke->scan : 0xFFFFFFFF;
 }

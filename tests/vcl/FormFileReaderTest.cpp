@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/vcl/TestClasses.h"
@@ -131,6 +132,9 @@ struct MalformedCase {
   const char* text;
   const char* message;
 };
+
+// Names each case in the test list by the error it expects.
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.message; }
 
 class MalformedFormFileTest : public testing::TestWithParam<MalformedCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "vcl/SysUtils.h"
@@ -10,6 +11,9 @@ struct NumberCase {
   const char* text;
   int expected;  // with the default -1
 };
+
+// Names each case in the test list by its text.
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class StrToIntDefTest : public testing::TestWithParam<NumberCase> {};
 

@@ -1,5 +1,6 @@
 // The push cycle: work out the pace of the keys, choose and activate the target window, run
 // the sequence there and, if asked, give the focus back to the owner's window.
+#include <cstdint>
 #include <utility>
 
 #include "component/Interpreter.h"
@@ -41,7 +42,12 @@ HWND TTypomat::PushMethod(AnsiString sequence) {
   bool activate = true;
   FTargetProcess = nullptr;
   FIdleWait = 0;
-  if (FOnPush) FOnPush(this, FTargetWindow, activate, FTargetProcess, FIdleWait);
+  // A handler may destroy this component; from then on the push touches it no more.
+  const std::uint64_t instance = FInstance;
+  if (FOnPush) {
+    FOnPush(this, FTargetWindow, activate, FTargetProcess, FIdleWait);
+    if (!Exists(instance)) return nullptr;  // nothing was typed
+  }
 
   bool run = true;
   if (activate) {
@@ -55,12 +61,20 @@ HWND TTypomat::PushMethod(AnsiString sequence) {
   Typomat::TrackedWindow = FTargetWindow;
   Typomat::TrackingOn = activate && FTrackTarget;
 
-  if (run) Typomat::StartSequence(this, std::move(sequence));
+  if (run) {
+    const HWND target = FTargetWindow;
+    Typomat::StartSequence(this, std::move(sequence));
+    // A handler destroyed this component: the keys went to the target, and nothing of the
+    // component is left to give the focus back with.
+    if (!Exists(instance)) return target;
+  }
 
   // Only a windowed owner has a window to give the focus back to.
   if (FReturnFocus) {
     if (auto* owner = dynamic_cast<TWinControl*>(Owner())) {
+      const HWND target = FTargetWindow;
       Typomat::WaitPumping(kReturnFocusPause);
+      if (!Exists(instance)) return target;
       const HWND window = owner->Handle();
       if (window && IsWindow(window)) SetForegroundWindow(window);
     }

@@ -2,15 +2,34 @@
 // interpreter reaches the component for every key token.
 #include "component/Typomat.h"
 
+#include <cstdint>
+#include <unordered_set>
+
 #include "component/Interpreter.h"
 #include "component/KeystrokeOutput.h"
 
-TTypomat::TTypomat(TComponent* AOwner) : TComponent(AOwner) {}
+namespace {
+
+// The components of this module that exist, by their instance numbers.
+std::unordered_set<std::uint64_t>& LiveInstances() {
+  static std::unordered_set<std::uint64_t> instances;
+  return instances;
+}
+std::uint64_t lastInstance = 0;
+
+}  // namespace
+
+TTypomat::TTypomat(TComponent* AOwner) : TComponent(AOwner), FInstance(++lastInstance) {
+  LiveInstances().insert(FInstance);
+}
+
+bool TTypomat::Exists(std::uint64_t instance) { return LiveInstances().count(instance) != 0; }
 
 TTypomat::~TTypomat() {
   // A handler may destroy a component whose push is still on the stack; the interpreter must
   // not call back into it.
   if (Typomat::ActiveComponent == this) Typomat::ActiveComponent = nullptr;
+  LiveInstances().erase(FInstance);
 }
 
 void TTypomat::SetKeys(AnsiString value) { FKeys = std::move(value); }

@@ -78,6 +78,10 @@ class TTypomat : public TComponent {
   DWORD FIdleWait = 0;
   TKeyEvent FOnKey;
   TPushEvent FOnPush;
+  // A number no other component of this module ever has: a push whose handler may have
+  // destroyed its component asks by it whether the component still exists.
+  std::uint64_t FInstance;
+  static bool Exists(std::uint64_t instance);
 };
 
 namespace Typomat {

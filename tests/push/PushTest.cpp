@@ -258,4 +258,41 @@ TEST_F(PushTest, TheUserHoldingCtrlIsLetGoBeforeTyping) {
   EXPECT_EQ(Events(), "@0 up 11 1D | @0 key a | @0 down 41 1E | @0 up 41 1E");
 }
 
+// A handler may destroy the very component that is pushing (deleting the form it sits on,
+// say): the push then touches the component no more. The rest of the sequence is typed with
+// no report and no key delay, and Push still answers with the window the keys went to.
+struct SelfDestroyingHandler {
+  TTypomat* component = nullptr;
+  int reports = 0;
+  void Key(TObject*, AnsiString&, TShiftState&) {
+    ++reports;
+    delete component;
+  }
+  void Push(TObject*, HWND&, bool&, HANDLE&, DWORD&) { delete component; }
+};
+
+TEST_F(PushTest, ComponentDestroyedByItsOwnOnKeyEndsThePushUntouched) {
+  SelfDestroyingHandler handler;
+  handler.component = new TTypomat(nullptr);
+  handler.component->SetKeyDelay(5);
+  handler.component->SetReturnFocus(true);
+  handler.component->SetWindowTitle("Target");
+  handler.component->SetOnKey(TKeyEvent(&handler, &SelfDestroyingHandler::Key));
+  EXPECT_EQ(handler.component->Push("ab+c"), target);
+  EXPECT_EQ(handler.reports, 1);
+  EXPECT_EQ(sim::TypedText(), "abC");
+  EXPECT_EQ(sim::Clock(), 0u);  // no key delay after the component was gone
+  EXPECT_EQ(sim::Foreground(), target);
+  EXPECT_TRUE(sim::KeysDown().empty());
+  EXPECT_EQ(Typomat::ActiveComponent, nullptr);
+}
+
+TEST_F(PushTest, ComponentDestroyedByItsOwnOnPushTypesNothing) {
+  SelfDestroyingHandler handler;
+  handler.component = new TTypomat(nullptr);
+  handler.component->SetOnPush(TPushEvent(&handler, &SelfDestroyingHandler::Push));
+  EXPECT_EQ(handler.component->Push("ab"), nullptr);
+  EXPECT_TRUE(sim::KeyEvents().empty());
+}
+
 }  // namespace

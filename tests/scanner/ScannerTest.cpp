@@ -114,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Braces, ScannerTable, ::testing::Values(
                     " | key 1 | down 31 02 | up 31 02 | key   | down 20 39 | up 20 39"},
     Case{"{bs}", "key {BS} | down 08 0E | up 08 0E"},
     Case{"{NumpadMutiply}", "key {NUMPADMUTIPLY} | down 6A 37 | up 6A 37"},
+    Case{"{ab 0}", ""},
     Case{"{ab 2}", "key a | down 41 1E | up 41 1E | key b | down 42 30 | up 42 30 | key a | down 41 1E | up 41 1E"
                    " | key b | down 42 30 | up 42 30"},
     Case{"{a~b}", "key a | down 41 1E | up 41 1E | key {ENTER} | down 0D 1C | up 0D 1C | key b | down 42 30"
@@ -130,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Braces, ScannerTable, ::testing::Values(
     Case{"{\\6 2}", "key {\\6} | down 12 38 | down 66 4D | up 66 4D | up 12 38 | key {\\6} | down 12 38"
                     " | down 66 4D | up 66 4D | up 12 38"},
     Case{"{\\}", "key \\ | down DC 2B | up DC 2B"},
+    Case{"{\\ 2}", "key \\ | down DC 2B | up DC 2B | key \\ | down DC 2B | up DC 2B"},
     Case{"{SLEEP}", "key {SLEEP}"},
     Case{"{sleep 0}", "key {SLEEP 0}"},
     Case{"{SLEEPY}", "key {SLEEPY} | key S | down 10 2A | down 53 1F | up 53 1F | up 10 2A | key L | down 10 2A"

@@ -190,6 +190,45 @@ std::vector<std::vector<std::string>> ListViewRows(HWND listView, int columns) {
   return rows;
 }
 
+std::vector<ListViewColumn> ListViewColumns(HWND listView) {
+  std::vector<ListViewColumn> columns;
+  DWORD processId = 0;
+  GetWindowThreadProcessId(listView, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) return columns;
+  {
+    constexpr SIZE_T TextSize = 256;
+    RemoteBuffer remote(process, sizeof(LVCOLUMNA) + TextSize);
+    for (int index = 0; remote.Address(); ++index) {
+      LVCOLUMNA column = {};
+      column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+      column.pszText = remote.Address() + sizeof(LVCOLUMNA);
+      column.cchTextMax = TextSize;
+      SIZE_T moved = 0;
+      char text[TextSize] = {};
+      DWORD_PTR found = 0;
+      if (!WriteProcessMemory(process, remote.Address(), &column, sizeof column, &moved) ||
+          !SendMessageTimeoutA(listView, LVM_GETCOLUMNA, index, reinterpret_cast<LPARAM>(remote.Address()),
+                               SMTO_ABORTIFHUNG, 5000, &found) ||
+          !found || !ReadProcessMemory(process, remote.Address(), &column, sizeof column, &moved) ||
+          !ReadProcessMemory(process, remote.Address() + sizeof(LVCOLUMNA), text, TextSize, &moved)) {
+        break;
+      }
+      text[TextSize - 1] = '\0';
+      columns.push_back({text, column.cx, column.fmt & LVCFMT_JUSTIFYMASK});
+    }
+  }
+  CloseHandle(process);
+  return columns;
+}
+
+RECT PlaceInParent(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
 void ClickCentre(HWND window) {
   RECT rect;
   GetWindowRect(window, &rect);

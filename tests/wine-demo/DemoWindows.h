@@ -38,6 +38,17 @@ std::string WindowText(HWND window);
 std::vector<std::vector<std::string>> ListViewRows(HWND listView, int columns);
 int ListViewCount(HWND listView);
 
+struct ListViewColumn {
+  std::string caption;
+  int width;
+  int format;  // LVCFMT_...
+};
+// The columns of a report-style list view, possibly in another process.
+std::vector<ListViewColumn> ListViewColumns(HWND listView);
+
+// A window's place in its parent's client area: left, top, width, height.
+RECT PlaceInParent(HWND window);
+
 // Moves the mouse to the centre of the window and clicks the left button.
 void ClickCentre(HWND window);
 // The screen's pixel at (x, y) of the window's client area.

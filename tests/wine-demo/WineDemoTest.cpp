@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DemoWindows.h"
@@ -210,6 +211,118 @@ TEST_F(DemoTest, StartsWithTheReceiverBesideTheSenderAndSelected) {
   EXPECT_EQ(SelectedTitle(), ReceiverCaption);
   EXPECT_EQ(CountLabelText(), std::to_string(titles.size()) + " Windows");
   EXPECT_EQ(WindowText(SenderChild("EDIT")), "{Hello World~ 5}{F2}{SLEEP 1000}%{F3}");
+}
+
+struct ControlPlace {
+  const char* className;
+  const char* text;  // empty: the only one of its class
+  RECT place;        // left, top, width, height in the client area
+};
+
+// Before any test moves a window: the places as designed.
+TEST_F(DemoTest, WindowsAndControlsSitAsDesignedWithTheirTabOrder) {
+  RECT frame, client;
+  GetWindowRect(sender_, &frame);
+  GetClientRect(sender_, &client);
+  EXPECT_EQ(frame.left, 237);
+  EXPECT_EQ(frame.top, 107);
+  EXPECT_EQ(client.right, 420);
+  EXPECT_EQ(client.bottom, 395);
+  GetWindowRect(receiver_, &frame);
+  GetClientRect(receiver_, &client);
+  EXPECT_EQ(frame.top, 159);
+  EXPECT_EQ(client.right, 278);
+  EXPECT_EQ(client.bottom, 343);
+  for (HWND window : {sender_, receiver_}) {
+    // A fixed single frame with the system menu as the only border icon.
+    const LONG style = GetWindowLongA(window, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME)) << std::hex << style;
+  }
+
+  const std::string windowCount = CountLabelText();
+  const ControlPlace senderControls[] = {
+      {"STATIC", "TTypomat Component Demo", {10, 7, 387, 25}},
+      {"STATIC", "Keystrokes To Send", {14, 36, 395, 14}},
+      {"EDIT", "", {16, 56, 392, 21}},
+      {"STATIC", "Select Window Which Will Receive Keystrokes", {15, 83, 270, 19}},
+      {"LISTBOX", "", {13, 103, 276, 96}},
+      {"BUTTON", "Typomat", {296, 103, 118, 33}},
+      {"STATIC", windowCount.c_str(), {296, 153, 120, 18}},
+      {"BUTTON", "Refresh Window List", {295, 171, 120, 29}},
+      {"STATIC", "Data Received By OnKey Event", {14, 208, 273, 14}},
+      {WC_LISTVIEWA, "", {13, 225, 276, 159}},
+      {"BUTTON", "Use ANSI", {293, 223, 115, 18}},
+      {"BUTTON", "Return Focus", {293, 246, 115, 19}},
+      {"BUTTON", "Use Keyboard Speed", {293, 269, 121, 19}},
+      {"BUTTON", "Track Target Window", {293, 292, 123, 19}},
+      {"BUTTON", "Typomat Help", {305, 326, 94, 28}},
+      {"BUTTON", "E&xit", {309, 360, 89, 27}},
+  };
+  const ControlPlace receiverControls[] = {
+      {"STATIC", "Text Received", {16, 9, 250, 13}},
+      {"EDIT", "", {17, 31, 252, 197}},
+      {"BUTTON", "Clear Text", {17, 234, 90, 30}},
+      {"", "F2 To Change Colour", {5, 273, 133, 61}},
+      {"", "Alt F3 To Change Colour", {140, 273, 133, 61}},
+  };
+  auto checkPlaces = [](HWND form, const auto& controls) {
+    for (const ControlPlace& c : controls) {
+      SCOPED_TRACE(std::string(c.className) + " " + c.text);
+      HWND control = FindChild(form, c.className, c.text);
+      ASSERT_NE(control, nullptr);
+      const RECT place = PlaceInParent(control);
+      EXPECT_EQ(place.left, c.place.left);
+      EXPECT_EQ(place.top, c.place.top);
+      EXPECT_EQ(place.right, c.place.right) << "width";
+      EXPECT_EQ(place.bottom, c.place.bottom) << "height";
+      if (std::string(c.className) == "STATIC") {
+        EXPECT_EQ(GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK, SS_CENTER);
+      }
+    }
+  };
+  checkPlaces(sender_, senderControls);
+  checkPlaces(receiver_, receiverControls);
+
+  // Tab walks the sender's controls in their tab order, from the edit box round to it again.
+  HWND edit = SenderChild("EDIT");
+  const HWND tabOrder[] = {
+      edit,
+      SenderChild("BUTTON", "Typomat"),
+      WindowList(),
+      SenderChild("BUTTON", "Refresh Window List"),
+      SenderChild("BUTTON", "E&xit"),
+      SenderChild("BUTTON", "Typomat Help"),
+      ReportList(),
+      SenderChild("BUTTON", "Use ANSI"),
+      SenderChild("BUTTON", "Return Focus"),
+      SenderChild("BUTTON", "Use Keyboard Speed"),
+      SenderChild("BUTTON", "Track Target Window"),
+      edit,
+  };
+  for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
+    EXPECT_EQ(GetNextDlgTabItem(sender_, tabOrder[i], FALSE), tabOrder[i + 1]) << "after stop " << i;
+  }
+  // The receiver's only tab stop is its memo.
+  EXPECT_EQ(GetNextDlgTabItem(receiver_, Memo(), FALSE), Memo());
+
+  for (const char* option : {"Use ANSI", "Return Focus", "Use Keyboard Speed"}) {
+    EXPECT_EQ(SendMessageA(SenderChild("BUTTON", option), BM_GETCHECK, 0, 0), BST_UNCHECKED) << option;
+  }
+  EXPECT_EQ(SendMessageA(SenderChild("BUTTON", "Track Target Window"), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+  const std::vector<ListViewColumn> columns = ListViewColumns(ReportList());
+  ASSERT_EQ(columns.size(), 5u);
+  const std::pair<const char*, int> designed[] = {{"", 0}, {"Key", 100}, {"Shift", 52}, {"Ctrl", 52}, {"Alt", 52}};
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    EXPECT_EQ(columns[i].caption, designed[i].first) << "column " << i;
+    EXPECT_EQ(columns[i].width, designed[i].second) << "column " << i;
+    // The first column is always left-aligned by the control itself.
+    if (i > 0) {
+      EXPECT_EQ(columns[i].format, LVCFMT_CENTER) << "column " << i;
+    }
+  }
+  EXPECT_EQ(GetWindowLongA(ReportList(), GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
 }
 
 TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryToken) {

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -496,6 +497,56 @@ TEST_F(DemoTest, PushToAListedWindowThatHasGoneWarnsAndLeavesTheReportEmpty) {
   SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, WindowBound));
   EXPECT_EQ(ListViewCount(ReportList()), 0);
+}
+
+TEST_F(DemoTest, ListsATitleLongerThan254CharactersCutToIts254) {
+  std::string title = "Typomat Demo Long Title ";
+  while (title.size() < 300) title += static_cast<char>('a' + title.size() % 26);
+  HelperWindow helper(title);
+  ASSERT_NE(helper.Window(), nullptr);
+  const std::string cut = title.substr(0, 254);
+  auto listed = [&] {
+    const auto titles = ListedTitles();
+    return std::find(titles.begin(), titles.end(), cut) != titles.end();
+  };
+  PressButton("Refresh Window List");
+  EXPECT_TRUE(WaitUntil(listed, WindowBound)) << "no entry of the title's first 254 characters";
+  const auto titles = ListedTitles();
+  EXPECT_EQ(std::find(titles.begin(), titles.end(), title), titles.end());
+  EXPECT_EQ(SelectedTitle(), ReceiverCaption);
+}
+
+// The options are read at every send: Return Focus takes effect at the next push after it is
+// ticked, and no longer once it is cleared again.
+TEST_F(DemoTest, ReturnFocusTickedBringsTheSenderBackAfterThePush) {
+  HWND edit = SenderChild("EDIT");
+  HWND option = SenderChild("BUTTON", "Return Focus");
+  ASSERT_NE(option, nullptr);
+  const std::string sequence = WindowText(edit);
+  SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("ab"), SMTO_ABORTIFHUNG, 5000, nullptr);
+  ASSERT_EQ(WindowText(edit), "ab");
+
+  auto push = [&](bool returnFocus) {
+    SCOPED_TRACE(returnFocus ? "Return Focus ticked" : "Return Focus clear");
+    const bool ticked = SendMessageA(option, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    if (ticked != returnFocus) ClickCentre(option);
+    ASSERT_TRUE(WaitUntil([&] { return (SendMessageA(option, BM_GETCHECK, 0, 0) == BST_CHECKED) == returnFocus; },
+                          WindowBound));
+    const std::string typed = WindowText(Memo()) + "ab";
+    PressButton("Typomat");
+    ASSERT_TRUE(WaitUntil([&] { return WindowText(Memo()) == typed; }, TypingBound)) << WindowText(Memo());
+    // The focus goes back after a short pause at the end of the push.
+    HWND expected = returnFocus ? sender_ : receiver_;
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == expected; }, WindowBound));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(GetForegroundWindow(), expected);
+  };
+  push(false);
+  push(true);
+  push(false);
+
+  SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(sequence.c_str()), SMTO_ABORTIFHUNG, 5000,
+                      nullptr);
 }
 
 // The help viewer lies outside the demo; what the demo decides is the file it names: the

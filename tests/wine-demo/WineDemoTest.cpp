@@ -304,6 +304,12 @@ TEST_F(DemoTest, WindowsAndControlsSitAsDesignedWithTheirTabOrder) {
   for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i) {
     EXPECT_EQ(GetNextDlgTabItem(sender_, tabOrder[i], FALSE), tabOrder[i + 1]) << "after stop " << i;
   }
+  // The sender is shown last at start-up: it is active, with the focus on the first tab stop.
+  EXPECT_EQ(GetForegroundWindow(), sender_);
+  GUITHREADINFO focus = {};
+  focus.cbSize = sizeof focus;
+  GetGUIThreadInfo(GetWindowThreadProcessId(sender_, nullptr), &focus);
+  EXPECT_EQ(focus.hwndFocus, edit);
   // The receiver's only tab stop is its memo.
   EXPECT_EQ(GetNextDlgTabItem(receiver_, Memo(), FALSE), Memo());
 

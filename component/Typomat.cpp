@@ -57,6 +57,7 @@ const TClassInfo& TTypomat::StaticClassInfo() {
     p.DefineBooleanProperty("UseANSI", false, &TTypomat::FUseANSI, &TTypomat::FUseANSI);
     p.DefineBooleanProperty("ReturnFocus", false, &TTypomat::FReturnFocus, &TTypomat::FReturnFocus);
     p.DefineBooleanProperty("TrackTarget", true, &TTypomat::FTrackTarget, &TTypomat::FTrackTarget);
+    p.DefineBooleanProperty("SendText", false, &TTypomat::FSendText, &TTypomat::FSendText);
     p.DefineEventProperty("OnKey", &TTypomat::FOnKey, &TTypomat::FOnKey);
     p.DefineEventProperty("OnPush", &TTypomat::FOnPush, &TTypomat::FOnPush);
   });

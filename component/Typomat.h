@@ -15,6 +15,20 @@
 // How WindowTitle is compared with window titles.
 enum TMWindowMatch : std::uint8_t { wmExactMatch = 0, wmStartMatch = 1, wmPartialMatch = 2 };
 
+// How a push ended. Nothing is typed after the point it names, and no key it pressed stays down.
+enum TPushEnding : std::uint8_t {
+  peTyped = 0,        // the whole sequence was sent
+  peNoWindow = 1,     // no window matched (or OnPush left none); nothing was typed
+  peTargetLost = 2,   // the target was not, or no longer, in front: the rest was not typed
+  peTooDeep = 3,      // started while too many pushes were already running; nothing was typed
+  peInterrupted = 4,  // Typomat::RequestStop ended it
+};
+
+struct TPushResult {
+  TPushEnding Ending = peTyped;
+  int KeysSent = 0;  // key tokens sent before the push ended
+};
+
 using TKeyEvent = TEvent<TObject*, AnsiString&, TShiftState&>;
 using TPushEvent = TEvent<TObject*, HWND&, bool&, HANDLE&, DWORD&>;
 
@@ -44,6 +58,8 @@ class TTypomat : public TComponent {
   void SetReturnFocus(bool value) { FReturnFocus = value; }
   bool TrackTarget() const { return FTrackTarget; }
   void SetTrackTarget(bool value) { FTrackTarget = value; }
+  bool SendText() const { return FSendText; }
+  void SetSendText(bool value) { FSendText = value; }
   const TKeyEvent& OnKey() const { return FOnKey; }
   void SetOnKey(TKeyEvent value) { FOnKey = value; }
   const TPushEvent& OnPush() const { return FOnPush; }
@@ -54,6 +70,8 @@ class TTypomat : public TComponent {
   HWND TargetWindow() const { return FTargetWindow; }
   HANDLE TargetProcess() const { return FTargetProcess; }
   DWORD IdleWait() const { return FIdleWait; }
+  // How the last push of this component ended; not published.
+  const TPushResult& LastPush() const { return FLastPush; }
 
   // Called back by the interpreter for every key token.
   void HandleOnKeyEvent(AnsiString& Key, TShiftState& KeyState);
@@ -73,9 +91,11 @@ class TTypomat : public TComponent {
   bool FUseANSI = false;
   bool FTrackTarget = true;
   bool FReturnFocus = false;
+  bool FSendText = false;
   HWND FTargetWindow = nullptr;
   HANDLE FTargetProcess = nullptr;
   DWORD FIdleWait = 0;
+  TPushResult FLastPush;
   TKeyEvent FOnKey;
   TPushEvent FOnPush;
   // A number no other component of this module ever has: a push whose handler may have
@@ -87,4 +107,7 @@ class TTypomat : public TComponent {
 namespace Typomat {
 // Puts TTypomat on the "Samples" palette page of a form designer.
 void Register();
+// Safe to call from any thread (a console control handler): every push that is running ends
+// at its next key event or wait, with every key it holds released, as peInterrupted.
+void RequestStop();
 }  // namespace Typomat

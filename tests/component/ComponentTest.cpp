@@ -44,6 +44,7 @@ TEST(TypomatComponent, PublishesItsPropertiesInStoredOrderWithTheirDefaults) {
       {"UseANSI", TPropertyKind::Boolean, 0},
       {"ReturnFocus", TPropertyKind::Boolean, 0},
       {"TrackTarget", TPropertyKind::Boolean, 1},
+      {"SendText", TPropertyKind::Boolean, 0},
       {"OnKey", TPropertyKind::Event, std::nullopt},
       {"OnPush", TPropertyKind::Event, std::nullopt},
   };

@@ -85,6 +85,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   t.SetUseANSI(true);
   t.SetReturnFocus(true);
   t.SetTrackTarget(false);
+  t.SetSendText(true);
   t.SetOnKey(TKeyEvent(&form, &TTestForm::Typomat1Key));
   t.SetOnPush(TPushEvent(&form, &TTestForm::Typomat1Push));
 
@@ -92,7 +93,8 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   std::vector<std::string> names;
   for (const std::string& entry : TypomatEntries(text)) names.push_back(entry.substr(0, entry.find(' ')));
   EXPECT_EQ(names, (std::vector<std::string>{"Keys", "WindowTitle", "TitleMatch", "KeyDelay", "UseANSI",
-                                             "ReturnFocus", "TrackTarget", "OnKey", "OnPush"}));
+                                             "ReturnFocus", "TrackTarget", "SendText", "OnKey",
+                                             "OnPush"}));
 
   TTestForm copy(nullptr);
   ReadComponentText(text, copy);
@@ -107,6 +109,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   EXPECT_TRUE(r.UseANSI());
   EXPECT_TRUE(r.ReturnFocus());
   EXPECT_FALSE(r.TrackTarget());
+  EXPECT_TRUE(r.SendText());
   EXPECT_EQ(r.OnKey(), TKeyEvent(&copy, &TTestForm::Typomat1Key));
   EXPECT_EQ(r.OnPush(), TPushEvent(&copy, &TTestForm::Typomat1Push));
 }

@@ -69,12 +69,13 @@ std::uint8_t KeyNameToVk(const AnsiString& text) {
   return 255;
 }
 
-int ModifierIndex(const AnsiString& text) {
-  if (text.IsEmpty()) return -1;
+int ModifierIndex(char character) {
   for (std::size_t i = 0; i < ModifierTable.size(); ++i)
-    if (ModifierTable[i].character == text[1]) return static_cast<int>(i) + 1;
+    if (ModifierTable[i].character == character) return static_cast<int>(i) + 1;
   return -1;
 }
+
+int ModifierIndex(const AnsiString& text) { return text.IsEmpty() ? -1 : ModifierIndex(text[1]); }
 
 bool IsKeyToken(const AnsiString& text) { return KeyNameToVk(text) != 255 || ModifierIndex(text) != -1; }
 
@@ -85,6 +86,10 @@ int TakeRepeatCount(AnsiString& text) {
   if (count < 0) return 1;
   text = text.SubString(1, blank - 1);
   return count;
+}
+
+bool BeginsWithSleep(std::string_view text) {
+  return text.size() >= 5 && AnsiUpperCase(AnsiString(text.substr(0, 5))) == AnsiString("SLEEP");
 }
 
 }  // namespace Typomat

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "vcl/AnsiString.h"
 
@@ -32,8 +33,12 @@ extern const std::array<AnsiControlEntry, 7> AnsiControlTable;
 extern const std::array<std::uint8_t, 10> NumpadDigitKeys;  // '0'..'9' -> VK_NUMPAD0..9
 
 std::uint8_t KeyNameToVk(const AnsiString& text);  // 255 when not a key name
-int ModifierIndex(const AnsiString& text);         // 1..4, or -1
+int ModifierIndex(char character);                 // 1..4, or -1
+int ModifierIndex(const AnsiString& text);         // of the first character; -1 when empty
 bool IsKeyToken(const AnsiString& text);
 int TakeRepeatCount(AnsiString& text);
+
+// The text begins with "SLEEP", case ignored: a pause.
+bool BeginsWithSleep(std::string_view text);
 
 }  // namespace Typomat

@@ -21,16 +21,6 @@ namespace Typomat {
 
 namespace {
 
-int ModifierOf(char c) {
-  for (std::size_t m = 0; m < ModifierTable.size(); ++m)
-    if (ModifierTable[m].character == c) return static_cast<int>(m);
-  return -1;
-}
-
-bool BeginsWithSleep(const std::string& text) {
-  return AnsiUpperCase(AnsiString(text.substr(0, 5))) == AnsiString("SLEEP");
-}
-
 struct Buffer {
   std::string text;
   bool hasCloseParen;
@@ -42,7 +32,7 @@ struct Level {
   std::size_t begin;
   std::size_t length;
   std::size_t next = 1;  // position (from 1) of the next character to look at
-  int pendingRelease = -1;  // modifier to let go when the group running above this level ends
+  int pendingRelease = -1;  // modifier (1..4) to let go when the group running above this level ends
   bool ownsBuffer = false;
 };
 
@@ -96,7 +86,7 @@ class Scanner {
     Level& below = levels_.back();
     const int modifier = below.pendingRelease;
     below.pendingRelease = -1;
-    ModifierTable[modifier].release();
+    ModifierTable[static_cast<std::size_t>(modifier - 1)].release();
   }
 
   void EnterGroup(Level& level, int modifier, std::size_t resume, Level child) {
@@ -105,86 +95,104 @@ class Scanner {
     levels_.push_back(child);
   }
 
+  // One step: the case that the character at the top level's position starts.
   void Step() {
     Level& level = levels_.back();
-    const std::size_t n = level.length;
-    const std::size_t i = level.next;
-    if (i > n) {
+    if (level.next > level.length) {
       EndLevel(true);
       return;
     }
-    const char c = At(level, i);
-    const int modifier = ModifierOf(c);
+    const char c = At(level, level.next);
+    const int modifier = ModifierIndex(c);
+    // A modifier as the last character of a longer text is a plain character.
+    if (modifier != -1 && (level.length == 1 || level.next < level.length))
+      ModifierPrefix(level, ModifierTable[static_cast<std::size_t>(modifier - 1)], modifier);
+    else if (c == '{' && !IsBracePair(level))
+      BraceToken(level);
+    else if (c == '~')
+      Tilde(level);
+    else
+      PlainCharacter(level, c);
+  }
 
-    if (modifier >= 0 && n == 1) {
+  // "{}" and "}{" as the whole text are two plain characters.
+  bool IsBracePair(const Level& level) const {
+    return level.length == 2 && ((At(level, 1) == '{' && At(level, 2) == '}') ||
+                                 (At(level, 1) == '}' && At(level, 2) == '{'));
+  }
+
+  void ModifierPrefix(Level& level, const ModifierEntry& entry, int modifier) {
+    const std::size_t n = level.length;
+    const std::size_t i = level.next;
+    if (n == 1) {
       // A modifier character alone taps that modifier; the level ends without the release
       // of everything.
-      ModifierTable[modifier].press();
-      ModifierTable[modifier].release();
+      entry.press();
+      entry.release();
       EndLevel(false);
       return;
     }
-    if (modifier >= 0 && i < n) {
-      const char next = At(level, i + 1);
-      if (next == '(' && !buffers_[level.buffer].hasCloseParen) {
-        // The group runs to the end of this text: its text is the rest, no copy needed.
-        const std::size_t opener = i + 1;
-        ModifierTable[modifier].press();
-        if (opener == n) {
-          ModifierTable[modifier].release();
-          level.next = n + 1;
+    const char next = At(level, i + 1);
+    if (next == '(' && !buffers_[level.buffer].hasCloseParen) {
+      // The group runs to the end of this text: its text is the rest, no copy needed.
+      const std::size_t opener = i + 1;
+      entry.press();
+      if (opener == n) {
+        entry.release();
+        level.next = n + 1;
+        return;
+      }
+      EnterGroup(level, modifier, n + 1, Level{level.buffer, level.begin + opener, n - opener});
+      return;
+    }
+    if (next == '(' || next == '{') {
+      Group group = CollectGroup(buffers_[level.buffer].text, level, i + 1);
+      entry.press();
+      if (!group.text.empty()) {
+        if (next == '(') {
+          const std::size_t length = group.text.size();
+          buffers_.push_back(Buffer{std::move(group.text), false});
+          Level child{buffers_.size() - 1, 0, length};
+          child.ownsBuffer = true;
+          EnterGroup(level, modifier, group.last + 1, child);
           return;
         }
-        EnterGroup(level, modifier, n + 1, Level{level.buffer, level.begin + opener, n - opener});
-        return;
+        const AnsiString token(std::move(group.text));
+        if (!RepeatKeyToken(token)) SendBraceToken(token);
       }
-      if (next == '(' || next == '{') {
-        Group group = CollectGroup(buffers_[level.buffer].text, level, i + 1);
-        ModifierTable[modifier].press();
-        if (!group.text.empty()) {
-          if (next == '(') {
-            const std::size_t length = group.text.size();
-            buffers_.push_back(Buffer{std::move(group.text), false});
-            Level child{buffers_.size() - 1, 0, length};
-            child.ownsBuffer = true;
-            EnterGroup(level, modifier, group.last + 1, child);
-            return;
-          }
-          const AnsiString token(std::move(group.text));
-          if (!RepeatKeyToken(token)) SendBraceToken(token);
-        }
-        ModifierTable[modifier].release();
-        levels_.back().next = group.last + 1;
-        return;
-      }
-      level.next = i + 2;
-      ModifierTable[modifier].press();
-      SendToken(false, AnsiString(next));
-      ModifierTable[modifier].release();
+      entry.release();
+      levels_.back().next = group.last + 1;
       return;
     }
+    // Whatever follows is typed as a plain character under the modifier.
+    level.next = i + 2;
+    entry.press();
+    SendToken(false, AnsiString(next));
+    entry.release();
+  }
 
-    const bool wholeTextIsBracePair =
-        n == 2 && ((At(level, 1) == '{' && At(level, 2) == '}') || (At(level, 1) == '}' && At(level, 2) == '{'));
-    if (c == '{' && !wholeTextIsBracePair) {
-      // The loop stops short of the last character: an unclosed brace drops it.
-      std::string content;
-      std::size_t j = i + 1;
-      while (j < n && At(level, j) != '}') content += At(level, j++);
-      level.next = j + 1;
-      if (content.empty()) return;
-      const AnsiString token(std::move(content));
-      if (!RepeatKeyToken(token)) {
-        if (BeginsWithSleep(token.str())) SendToken(false, token);
-        SendBraceToken(token);
-      }
-      return;
+  void BraceToken(Level& level) {
+    // The loop stops short of the last character: an unclosed brace drops it.
+    std::string content;
+    std::size_t j = level.next + 1;
+    while (j < level.length && At(level, j) != '}') content += At(level, j++);
+    level.next = j + 1;
+    if (content.empty()) return;
+    const AnsiString token(std::move(content));
+    if (!RepeatKeyToken(token)) {
+      if (BeginsWithSleep(token.view())) SendToken(false, token);
+      SendBraceToken(token);
     }
-    level.next = i + 1;
-    if (c == '~')
-      RepeatKeyToken("ENTER");
-    else
-      SendToken(false, AnsiString(c));
+  }
+
+  void Tilde(Level& level) {
+    ++level.next;
+    RepeatKeyToken("ENTER");
+  }
+
+  void PlainCharacter(Level& level, char c) {
+    ++level.next;
+    SendToken(false, AnsiString(c));
   }
 
   std::vector<Buffer> buffers_;

@@ -1,6 +1,7 @@
 // The token sender: reports one token through the active component's OnKey, sends it with
 // the modifier set the handler leaves, and paces it with the component's key delay.
 #include <cstddef>
+#include <utility>
 
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
@@ -12,11 +13,16 @@ namespace Typomat {
 
 namespace {
 
-bool BeginsWith(const AnsiString& text, const char* prefix) {
-  return text.view().substr(0, std::char_traits<char>::length(prefix)) == prefix;
+bool IsEscape(const AnsiString& text) { return text.Length() > 1 && text[1] == '\\'; }
+
+bool IsBraced(const AnsiString& text) {
+  return text.Length() >= 3 && text[1] == '{' && text[text.Length()] == '}';
 }
 
-bool IsEscape(const AnsiString& text) { return text.Length() > 1 && text[1] == '\\'; }
+// A key text "{SLEEP...}", case ignored.
+bool IsPauseKeyText(const AnsiString& text) {
+  return text.Length() > 0 && text[1] == '{' && BeginsWithSleep(text.view().substr(1));
+}
 
 TShiftState LatchState() {
   TShiftState state;
@@ -24,6 +30,46 @@ TShiftState LatchState() {
   if (CtrlHeld) state << ssCtrl;
   if (AltHeld) state << ssAlt;
   return state;
+}
+
+// A token as it is reported: its key text, and the repeat count taken off it.
+struct KeyToken {
+  bool toSend = false;
+  AnsiString text;
+  int count = 1;
+};
+
+KeyToken Classify(bool isKey, AnsiString token) {
+  KeyToken key;
+  const bool isSleep = BeginsWithSleep(token.view());
+  bool isEscape = IsEscape(token);
+  if (token == AnsiString("\\")) {
+    isEscape = false;
+    isKey = false;
+  }
+  if (!isKey && !isSleep && !isEscape) {
+    key.toSend = token.Length() == 1;
+    key.text = std::move(token);
+    return key;
+  }
+  key.text = token;
+  key.count = TakeRepeatCount(key.text);
+  const AnsiString upper = AnsiUpperCase(key.text);
+  if (IsKeyToken(upper) || isEscape) {
+    if (ModifierIndex(upper) == -1) key.text = AnsiString("{") + upper + '}';
+    key.toSend = true;
+  }
+  if (isSleep) {
+    key.text = AnsiString("{") + AnsiUpperCase(token) + '}';
+    key.toSend = true;
+  }
+  return key;
+}
+
+// With no active component (it was destroyed during the push) nothing is reported and no
+// delay is waited: there is no component left to ask.
+void Report(AnsiString& keyText, TShiftState& state) {
+  if (ActiveComponent) ActiveComponent->HandleOnKeyEvent(keyText, state);
 }
 
 // The digits after the backslash typed on the numeric keypad under Alt; other characters
@@ -65,7 +111,7 @@ void SendBracedKeyText(const AnsiString& work, int count) {
     for (int k = 0; k < count; ++k) SendNewLine();
   } else if (IsEscape(inner)) {
     SendEscape(inner);
-  } else if (BeginsWith(inner, "SLEEP")) {
+  } else if (BeginsWithSleep(inner.view())) {
     AnsiString pause = inner;
     WaitPumping(static_cast<DWORD>(TakeRepeatCount(pause)));
   } else {
@@ -73,54 +119,35 @@ void SendBracedKeyText(const AnsiString& work, int count) {
   }
 }
 
+// The key text the handler left, sent with the key state it left.
+void Send(const KeyToken& key, TShiftState state, TShiftState latched) {
+  if (!(state == latched)) ApplyModifiers(state);
+  if (IsBraced(key.text))
+    SendBracedKeyText(key.text, key.count);
+  else
+    TypeText(key.text);
+}
+
+// The latches back as they were at the report; a key delay unless the token was a pause.
+void RestoreAndPace(TShiftState state, TShiftState latched, bool isPause) {
+  if (!(state == latched)) ApplyModifiers(latched);
+  if (!isPause && ActiveComponent) ActiveComponent->DoKeyDelay();
+}
+
 }  // namespace
 
 void SendToken(bool isKey, AnsiString token) {
-  AnsiString text = token;
-  const bool isSleep = BeginsWith(AnsiUpperCase(text), "SLEEP");
-  bool isEscape = IsEscape(text);
-  if (text == AnsiString("\\")) {
-    isEscape = false;
-    isKey = false;
-  }
-
-  int count = 1;
-  bool toSend = false;
-  if (isKey || isSleep || isEscape) {
-    count = TakeRepeatCount(text);
-    const AnsiString upper = AnsiUpperCase(text);
-    if (IsKeyToken(upper) || isEscape) {
-      if (ModifierIndex(upper) == -1) text = AnsiString("{") + upper + '}';
-      toSend = true;
-    }
-    if (isSleep) {
-      text = AnsiString("{") + AnsiUpperCase(token) + '}';
-      toSend = true;
-    }
-  } else {
-    toSend = token.Length() == 1;
-  }
-  if (!toSend) return;
-
-  // With no active component (it was destroyed during the push) nothing is reported and no
-  // delay is waited: there is no component left to ask.
-  TShiftState state = LatchState();
-  const TShiftState saved = state;
-  if (ActiveComponent) ActiveComponent->HandleOnKeyEvent(text, state);
-
-  const AnsiString work = text;
-  if (work.IsEmpty()) return;
-  const bool rewritten = !(state == saved);
-  if (rewritten) ApplyModifiers(state);
-  const bool isPause = BeginsWith(AnsiUpperCase(work), "{SLEEP");
-
-  if (work.Length() >= 3 && work[1] == '{' && work[work.Length()] == '}')
-    SendBracedKeyText(work, count);
-  else
-    TypeText(work);
-
-  if (rewritten) ApplyModifiers(saved);
-  if (!isPause && ActiveComponent) ActiveComponent->DoKeyDelay();
+  KeyToken key = Classify(isKey, std::move(token));
+  if (!key.toSend) return;
+  const TShiftState latched = LatchState();
+  TShiftState state = latched;
+  Report(key.text, state);
+  if (key.text.IsEmpty()) return;  // the handler cancelled it: nothing sent, no delay
+  // The handler may have rewritten the key text, so whether it is a pause is read again from
+  // what it left.
+  const bool isPause = IsPauseKeyText(key.text);
+  Send(key, state, latched);
+  RestoreAndPace(state, latched, isPause);
 }
 
 void SendBraceToken(AnsiString token) {

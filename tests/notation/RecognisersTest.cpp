@@ -62,3 +62,15 @@ TEST(TakeRepeatCount, TakesTheNumberAfterTheLastBlank) {
     EXPECT_EQ(text.str(), c.left) << '"' << c.text << '"';
   }
 }
+
+TEST(BeginsWithSleep, IsTheWordAtTheStartInAnyCase) {
+  struct Case {
+    const char* text;
+    bool sleep;
+  };
+  const Case cases[] = {
+      {"SLEEP", true}, {"sleep 500", true}, {"SLEEP500", true}, {"SlEeP -5", true},
+      {"SLEE", false}, {" SLEEP", false}, {"", false}, {"{SLEEP}", false}, {"SLEEQ", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BeginsWithSleep(c.text), c.sleep) << '"' << c.text << '"';
+}

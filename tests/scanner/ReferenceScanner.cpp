@@ -7,30 +7,20 @@
 
 using namespace Typomat;
 
-namespace {
-
-int ModifierPosition(char c) {
-  for (int m = 0; m < 4; ++m)
-    if (ModifierTable[static_cast<std::size_t>(m)].character == c) return m;
-  return -1;
-}
-
-}  // namespace
-
 void ReferenceScanSequence(AnsiString text) {
   const int n = text.Length();
   if (n == 0) return;
   int i = 1;
   while (i <= n) {
     const char c = text[i];
-    const int m = ModifierPosition(c);
-    if (m >= 0 && n == 1) {
-      ModifierTable[static_cast<std::size_t>(m)].press();
-      ModifierTable[static_cast<std::size_t>(m)].release();
+    const int m = ModifierIndex(c);
+    if (m != -1 && n == 1) {
+      ModifierTable[static_cast<std::size_t>(m - 1)].press();
+      ModifierTable[static_cast<std::size_t>(m - 1)].release();
       return;
     }
-    if (m >= 0 && i < n) {
-      const auto& modifier = ModifierTable[static_cast<std::size_t>(m)];
+    if (m != -1 && i < n) {
+      const auto& modifier = ModifierTable[static_cast<std::size_t>(m - 1)];
       const char c2 = text[i + 1];
       if (c2 == '(' || c2 == '{') {
         const char closer = c2 == '(' ? ')' : '}';
@@ -70,7 +60,7 @@ void ReferenceScanSequence(AnsiString text) {
       AnsiString content;
       while (j < n && text[j] != '}') content += text[j++];
       if (!content.IsEmpty() && !RepeatKeyToken(content)) {
-        if (AnsiUpperCase(content).SubString(1, 5) == AnsiString("SLEEP")) SendToken(false, content);
+        if (BeginsWithSleep(content.view())) SendToken(false, content);
         SendBraceToken(content);
       }
       i = j + 1;

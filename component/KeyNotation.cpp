@@ -1,17 +1,9 @@
 // The vocabulary of the key-sequence notation and its four recognisers.
 #include "component/KeyNotation.h"
 
-#include "component/KeystrokeOutput.h"
 #include "vcl/SysUtils.h"
 
 namespace Typomat {
-
-const std::array<ModifierEntry, 4> ModifierTable = {{
-    {'+', PressShift, ReleaseShift},
-    {'^', PressCtrl, ReleaseCtrl},
-    {'%', PressAlt, ReleaseAlt},
-    {'!', PressAltGr, ReleaseAltGr},
-}};
 
 const std::array<KeyNameEntry, 88> KeyNameTable = {{
     {"BACKSPACE", 0x08}, {"BS", 0x08}, {"BKSP", 0x08},
@@ -67,12 +59,6 @@ std::uint8_t KeyNameToVk(const AnsiString& text) {
   for (const KeyNameEntry& entry : KeyNameTable)
     if (upper.view() == entry.name) return entry.code;
   return 255;
-}
-
-int ModifierIndex(char character) {
-  for (std::size_t i = 0; i < ModifierTable.size(); ++i)
-    if (ModifierTable[i].character == character) return static_cast<int>(i) + 1;
-  return -1;
 }
 
 int ModifierIndex(const AnsiString& text) { return text.IsEmpty() ? -1 : ModifierIndex(text[1]); }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "component/KeystrokeOutput.h"
 #include "vcl/AnsiString.h"
 
 namespace Typomat {
@@ -16,7 +18,12 @@ struct ModifierEntry {
   void (*release)();
 };
 // "+^%!": Shift, Ctrl, Alt, AltGr; ModifierIndex gives the position 1 to 4.
-extern const std::array<ModifierEntry, 4> ModifierTable;
+inline constexpr std::array<ModifierEntry, 4> ModifierTable = {{
+    {'+', PressShift, ReleaseShift},
+    {'^', PressCtrl, ReleaseCtrl},
+    {'%', PressAlt, ReleaseAlt},
+    {'!', PressAltGr, ReleaseAltGr},
+}};
 
 struct KeyNameEntry {
   const char* name;  // upper case
@@ -33,7 +40,21 @@ extern const std::array<AnsiControlEntry, 7> AnsiControlTable;
 extern const std::array<std::uint8_t, 10> NumpadDigitKeys;  // '0'..'9' -> VK_NUMPAD0..9
 
 std::uint8_t KeyNameToVk(const AnsiString& text);  // 255 when not a key name
-int ModifierIndex(char character);                 // 1..4, or -1
+// 1..4, or -1. Every character of a sequence is looked up, so this is inline.
+constexpr int ModifierIndex(char character) {
+  switch (character) {
+    case '+': return 1;
+    case '^': return 2;
+    case '%': return 3;
+    case '!': return 4;
+    default: return -1;
+  }
+}
+static_assert([] {
+  for (std::size_t i = 0; i < ModifierTable.size(); ++i)
+    if (ModifierIndex(ModifierTable[i].character) != static_cast<int>(i) + 1) return false;
+  return true;
+}(), "ModifierIndex follows ModifierTable");
 int ModifierIndex(const AnsiString& text);         // of the first character; -1 when empty
 bool IsKeyToken(const AnsiString& text);
 int TakeRepeatCount(AnsiString& text);

@@ -8,9 +8,11 @@
 // collected from a text that still has ")" in it is copied, and those copies are disjoint
 // stretches of the text, which keeps time and memory linear in the sequence's length.
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
@@ -21,18 +23,23 @@ namespace Typomat {
 
 namespace {
 
+// A text's length is an int, so every position fits in 32 bits.
+using Position = std::uint32_t;
+
+// A text that levels are scanned from: the sequence itself, or a copy collected for a group.
 struct Buffer {
-  std::string text;
+  std::string_view text;
   bool hasCloseParen;
 };
 
 // One nesting level: the stretch [begin, begin + length) of a buffer, scanned as a sequence.
+// A deeply nested sequence has one level per few characters, so the level is kept small.
 struct Level {
-  std::size_t buffer;
-  std::size_t begin;
-  std::size_t length;
-  std::size_t next = 1;  // position (from 1) of the next character to look at
-  int pendingRelease = -1;  // modifier (1..4) to let go when the group running above this level ends
+  Position buffer;
+  Position begin;
+  Position length;
+  Position next = 1;  // position (from 1) of the next character to look at
+  std::int8_t pendingRelease = -1;  // modifier (1..4) to let go when the group above this level ends
   bool ownsBuffer = false;
 };
 
@@ -41,17 +48,18 @@ struct Level {
 // nested ones too; nested openers are kept and raise the depth.
 struct Group {
   std::string text;
-  std::size_t last;  // position of the last character consumed
+  Position last;  // position of the last character consumed
 };
 
-Group CollectGroup(const std::string& buffer, const Level& level, std::size_t opener) {
-  const char open = buffer[level.begin + opener - 1];
+// text: the level's own text.
+Group CollectGroup(std::string_view text, Position opener) {
+  const char open = text[opener - 1];
   const char close = open == '(' ? ')' : '}';
   Group group{std::string(), opener};
   int depth = 1;
-  while (group.last < level.length && depth != 0) {
+  while (group.last < text.size() && depth != 0) {
     ++group.last;
-    const char ch = buffer[level.begin + group.last - 1];
+    const char ch = text[group.last - 1];
     if (ch == close)
       --depth;
     else
@@ -61,48 +69,61 @@ Group CollectGroup(const std::string& buffer, const Level& level, std::size_t op
   return group;
 }
 
+// Deques: a new level or buffer moves none of those before it, so references to them stay
+// valid, and growing needs no copy of the whole stack.
 class Scanner {
  public:
+  // The text must outlive the scanner: the outermost level reads it in place.
   explicit Scanner(const AnsiString& text) {
-    buffers_.push_back(Buffer{text.str(), text.str().find(')') != std::string::npos});
-    levels_.push_back(Level{0, 0, static_cast<std::size_t>(text.Length())});
+    buffers_.push_back(Buffer{text.view(), text.view().find(')') != std::string_view::npos});
+    levels_.push_back(Level{0, 0, static_cast<Position>(text.Length())});
+    TopChanged();
   }
 
   void Run() {
-    while (!levels_.empty()) Step();
+    while (top_ != nullptr) Step();
   }
 
  private:
-  char At(const Level& level, std::size_t position) const {
-    return buffers_[level.buffer].text[level.begin + position - 1];
+  // The top level and its text, kept at hand: every character is read from there.
+  void TopChanged() {
+    top_ = levels_.empty() ? nullptr : &levels_.back();
+    if (top_ != nullptr) topText_ = buffers_[top_->buffer].text.substr(top_->begin, top_->length);
   }
+
+  char At(Position position) const { return topText_[position - 1]; }
 
   // Ends the top level; the level below lets go of the modifier it held over the group.
   void EndLevel(bool releaseAll) {
     if (releaseAll) ReleaseAllModifiers();
-    if (levels_.back().ownsBuffer) buffers_.pop_back();
+    if (levels_.back().ownsBuffer) {
+      buffers_.pop_back();
+      copies_.pop_back();
+    }
     levels_.pop_back();
-    if (levels_.empty()) return;
-    Level& below = levels_.back();
+    TopChanged();
+    if (top_ == nullptr) return;
+    Level& below = *top_;
     const int modifier = below.pendingRelease;
     below.pendingRelease = -1;
     ModifierTable[static_cast<std::size_t>(modifier - 1)].release();
   }
 
-  void EnterGroup(Level& level, int modifier, std::size_t resume, Level child) {
+  void EnterGroup(Level& level, int modifier, Position resume, Level child) {
     level.next = resume;
-    level.pendingRelease = modifier;
+    level.pendingRelease = static_cast<std::int8_t>(modifier);
     levels_.push_back(child);
+    TopChanged();
   }
 
   // One step: the case that the character at the top level's position starts.
   void Step() {
-    Level& level = levels_.back();
+    Level& level = *top_;
     if (level.next > level.length) {
       EndLevel(true);
       return;
     }
-    const char c = At(level, level.next);
+    const char c = At(level.next);
     const int modifier = ModifierIndex(c);
     // A modifier as the last character of a longer text is a plain character.
     if (modifier != -1 && (level.length == 1 || level.next < level.length))
@@ -117,13 +138,12 @@ class Scanner {
 
   // "{}" and "}{" as the whole text are two plain characters.
   bool IsBracePair(const Level& level) const {
-    return level.length == 2 && ((At(level, 1) == '{' && At(level, 2) == '}') ||
-                                 (At(level, 1) == '}' && At(level, 2) == '{'));
+    return level.length == 2 && ((At(1) == '{' && At(2) == '}') || (At(1) == '}' && At(2) == '{'));
   }
 
   void ModifierPrefix(Level& level, const ModifierEntry& entry, int modifier) {
-    const std::size_t n = level.length;
-    const std::size_t i = level.next;
+    const Position n = level.length;
+    const Position i = level.next;
     if (n == 1) {
       // A modifier character alone taps that modifier; the level ends without the release
       // of everything.
@@ -132,10 +152,10 @@ class Scanner {
       EndLevel(false);
       return;
     }
-    const char next = At(level, i + 1);
+    const char next = At(i + 1);
     if (next == '(' && !buffers_[level.buffer].hasCloseParen) {
       // The group runs to the end of this text: its text is the rest, no copy needed.
-      const std::size_t opener = i + 1;
+      const Position opener = i + 1;
       entry.press();
       if (opener == n) {
         entry.release();
@@ -146,13 +166,13 @@ class Scanner {
       return;
     }
     if (next == '(' || next == '{') {
-      Group group = CollectGroup(buffers_[level.buffer].text, level, i + 1);
+      Group group = CollectGroup(topText_, i + 1);
       entry.press();
       if (!group.text.empty()) {
         if (next == '(') {
-          const std::size_t length = group.text.size();
-          buffers_.push_back(Buffer{std::move(group.text), false});
-          Level child{buffers_.size() - 1, 0, length};
+          copies_.push_back(std::move(group.text));
+          buffers_.push_back(Buffer{copies_.back(), false});
+          Level child{static_cast<Position>(buffers_.size() - 1), 0, static_cast<Position>(copies_.back().size())};
           child.ownsBuffer = true;
           EnterGroup(level, modifier, group.last + 1, child);
           return;
@@ -174,8 +194,8 @@ class Scanner {
   void BraceToken(Level& level) {
     // The loop stops short of the last character: an unclosed brace drops it.
     std::string content;
-    std::size_t j = level.next + 1;
-    while (j < level.length && At(level, j) != '}') content += At(level, j++);
+    Position j = level.next + 1;
+    while (j < level.length && At(j) != '}') content += At(j++);
     level.next = j + 1;
     if (content.empty()) return;
     const AnsiString token(std::move(content));
@@ -195,8 +215,11 @@ class Scanner {
     SendToken(false, AnsiString(c));
   }
 
-  std::vector<Buffer> buffers_;
-  std::vector<Level> levels_;
+  std::deque<Buffer> buffers_;
+  std::deque<std::string> copies_;  // the texts of the buffers after the first
+  std::deque<Level> levels_;
+  Level* top_ = nullptr;
+  std::string_view topText_;
 };
 
 }  // namespace

@@ -32,38 +32,42 @@ TShiftState LatchState() {
   return state;
 }
 
-// A token as it is reported: its key text, and the repeat count taken off it.
-struct KeyToken {
-  bool toSend = false;
-  AnsiString text;
-  int count = 1;
+// What the token is once it is classified: whether it is sent, and its repeat count.
+struct TokenClass {
+  bool toSend;
+  int count;
 };
 
-KeyToken Classify(bool isKey, AnsiString token) {
-  KeyToken key;
+TokenClass ClassifyLonger(bool isKey, AnsiString& token);
+
+// Turns the token into the key text it is reported under, in place.
+inline TokenClass Classify(bool isKey, AnsiString& token) {
+  // A plain character: no key name, pause or escape is one character long.
+  if (!isKey && token.Length() == 1) return {true, 1};
+  return ClassifyLonger(isKey, token);
+}
+
+TokenClass ClassifyLonger(bool isKey, AnsiString& token) {
   const bool isSleep = BeginsWithSleep(token.view());
   bool isEscape = IsEscape(token);
   if (token == AnsiString("\\")) {
     isEscape = false;
     isKey = false;
   }
-  if (!isKey && !isSleep && !isEscape) {
-    key.toSend = token.Length() == 1;
-    key.text = std::move(token);
-    return key;
-  }
-  key.text = token;
-  key.count = TakeRepeatCount(key.text);
-  const AnsiString upper = AnsiUpperCase(key.text);
+  if (!isKey && !isSleep && !isEscape) return {token.Length() == 1, 1};
+  AnsiString text = token;
+  TokenClass result{false, TakeRepeatCount(text)};
+  const AnsiString upper = AnsiUpperCase(text);
   if (IsKeyToken(upper) || isEscape) {
-    if (ModifierIndex(upper) == -1) key.text = AnsiString("{") + upper + '}';
-    key.toSend = true;
+    if (ModifierIndex(upper) == -1) text = AnsiString("{") + upper + '}';
+    result.toSend = true;
   }
   if (isSleep) {
-    key.text = AnsiString("{") + AnsiUpperCase(token) + '}';
-    key.toSend = true;
+    text = AnsiString("{") + AnsiUpperCase(token) + '}';
+    result.toSend = true;
   }
-  return key;
+  token = std::move(text);
+  return result;
 }
 
 // With no active component (it was destroyed during the push) nothing is reported and no
@@ -120,12 +124,12 @@ void SendBracedKeyText(const AnsiString& work, int count) {
 }
 
 // The key text the handler left, sent with the key state it left.
-void Send(const KeyToken& key, TShiftState state, TShiftState latched) {
+void Send(const AnsiString& keyText, int count, TShiftState state, TShiftState latched) {
   if (!(state == latched)) ApplyModifiers(state);
-  if (IsBraced(key.text))
-    SendBracedKeyText(key.text, key.count);
+  if (IsBraced(keyText))
+    SendBracedKeyText(keyText, count);
   else
-    TypeText(key.text);
+    TypeText(keyText);
 }
 
 // The latches back as they were at the report; a key delay unless the token was a pause.
@@ -137,16 +141,16 @@ void RestoreAndPace(TShiftState state, TShiftState latched, bool isPause) {
 }  // namespace
 
 void SendToken(bool isKey, AnsiString token) {
-  KeyToken key = Classify(isKey, std::move(token));
-  if (!key.toSend) return;
+  const TokenClass kind = Classify(isKey, token);
+  if (!kind.toSend) return;
   const TShiftState latched = LatchState();
   TShiftState state = latched;
-  Report(key.text, state);
-  if (key.text.IsEmpty()) return;  // the handler cancelled it: nothing sent, no delay
+  Report(token, state);
+  if (token.IsEmpty()) return;  // the handler cancelled it: nothing sent, no delay
   // The handler may have rewritten the key text, so whether it is a pause is read again from
   // what it left.
-  const bool isPause = IsPauseKeyText(key.text);
-  Send(key, state, latched);
+  const bool isPause = IsPauseKeyText(token);
+  Send(token, kind.count, state, latched);
   RestoreAndPace(state, latched, isPause);
 }
 

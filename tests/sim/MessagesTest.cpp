@@ -87,6 +87,83 @@ TEST_F(MessagesTest, ANestedStepRunsTheOlderTasksOnce) {
   EXPECT_EQ(order, "abx");
 }
 
+TEST_F(MessagesTest, AQuitComesOnceTheDueTasksHaveRun) {
+  std::string order;
+  sim::PostTask([&] {
+    order += 'a';
+    PostQuitMessage(0);
+  });
+  sim::PostTask([&] { order += 'b'; });
+  sim::PostTaskAfter(10, [&] { order += 'z'; });  // not due: the quit does not wait for it
+  EXPECT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(order, "ab");
+  EXPECT_EQ(msg.message, UINT(WM_QUIT));
+  Step();
+  EXPECT_EQ(order, "ab");
+}
+
+TEST_F(MessagesTest, ADelayedTaskRunsInTheFirstStepOnceItIsDue) {
+  std::string order;
+  sim::SetClock(0xFFFFFFFE);  // due across the wrap-around, too
+  sim::PostTaskAfter(3, [&] { order += 'l'; });
+  sim::PostTask([&] { order += 'n'; });
+  Step();
+  Step();
+  EXPECT_EQ(order, "n");
+  Step();
+  EXPECT_EQ(order, "nl");
+  EXPECT_EQ(sim::Clock(), 1u);
+}
+
+// The blocking wait: returns at once for what is already there, else the clock jumps.
+class BlockingWaitTest : public MessagesTest {
+ protected:
+  HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  DWORD Wait(DWORD ms) { return MsgWaitForMultipleObjectsEx(1, &event, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE); }
+};
+
+TEST_F(BlockingWaitTest, SleepsUntilTheTimeOutInWholeSteps) {
+  sim::SetClock(100);
+  sim::SetClockStep(16);
+  EXPECT_EQ(Wait(40), DWORD(WAIT_TIMEOUT));
+  EXPECT_EQ(sim::Clock(), 148u);
+  EXPECT_EQ(sim::Counts().messageSteps, 0u);
+  ASSERT_EQ(sim::Log().size(), 1u);
+  EXPECT_EQ(sim::FormatEvent(sim::Log()[0]), "wait 40 until 148");
+  EXPECT_EQ(Wait(0), DWORD(WAIT_TIMEOUT));
+  EXPECT_EQ(sim::Clock(), 148u);
+}
+
+TEST_F(BlockingWaitTest, WakesForAMessageThatIsThereOrComes) {
+  sim::PostTask([] {});
+  EXPECT_EQ(Wait(1000), DWORD(WAIT_OBJECT_0 + 1));
+  EXPECT_EQ(sim::Clock(), 0u);
+  Step();
+  sim::PostTaskAfter(30, [] {});
+  EXPECT_EQ(Wait(1000), DWORD(WAIT_OBJECT_0 + 1));
+  EXPECT_EQ(sim::Clock(), 31u);
+  Step();
+  PostQuitMessage(0);
+  EXPECT_EQ(Wait(1000), DWORD(WAIT_OBJECT_0 + 1));
+}
+
+TEST_F(BlockingWaitTest, ASetEventEndsTheWaitUntilItIsReset) {
+  SetEvent(event);
+  EXPECT_EQ(Wait(1000), DWORD(WAIT_OBJECT_0));
+  EXPECT_EQ(Wait(1000), DWORD(WAIT_OBJECT_0)) << "a manual-reset event stays set";
+  ResetEvent(event);
+  EXPECT_EQ(Wait(10), DWORD(WAIT_TIMEOUT));
+  EXPECT_EQ(sim::Clock(), 10u);
+
+  HANDLE once = CreateEventA(nullptr, FALSE, TRUE, nullptr);
+  EXPECT_EQ(MsgWaitForMultipleObjectsEx(1, &once, 5, QS_ALLINPUT, 0), DWORD(WAIT_OBJECT_0));
+  EXPECT_EQ(MsgWaitForMultipleObjectsEx(1, &once, 5, QS_ALLINPUT, 0), DWORD(WAIT_TIMEOUT));
+}
+
+TEST_F(BlockingWaitTest, AWaitThatNothingCouldEndFailsLoudly) {
+  EXPECT_THROW(Wait(INFINITE), std::logic_error);
+}
+
 TEST_F(MessagesTest, InputIdleWaitsAreLogged) {
   EXPECT_EQ(WaitForInputIdle(reinterpret_cast<HANDLE>(1234), 250), 0u);
   ASSERT_EQ(sim::Log().size(), 1u);

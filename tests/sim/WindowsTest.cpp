@@ -126,4 +126,34 @@ TEST_F(WindowsTest, TitlesAreCutToTheBuffer) {
   EXPECT_EQ(sim::WindowProcess(b), 20u);
 }
 
+TEST_F(WindowsTest, EachWindowHasAThreadOfItsOwnUnlessOneIsNamed) {
+  HWND dialog = sim::AddWindow("Save As", 10, sim::WindowThread(a));
+  DWORD process = 0;
+  EXPECT_EQ(GetWindowThreadProcessId(dialog, &process), sim::WindowThread(a));
+  EXPECT_EQ(process, 10u);
+  EXPECT_NE(sim::WindowThread(a), 0u);
+  EXPECT_NE(sim::WindowThread(a), sim::WindowThread(b));
+  sim::DestroyWindow(dialog);
+  EXPECT_EQ(GetWindowThreadProcessId(dialog, &process), 0u);
+  EXPECT_EQ(process, 0u);
+  EXPECT_EQ(GetWindowThreadProcessId(c, nullptr), sim::WindowThread(c));
+}
+
+// What happens between two key events: the action runs right after the one it counts to.
+TEST_F(WindowsTest, ActionsRunBetweenKeyEvents) {
+  sim::SetForeground(a);
+  keybd_event('X', 0x2D, 0, 0);
+  sim::AfterKeyEvents(2, [this] {
+    sim::RefuseForeground(true);
+    sim::DestroyWindow(a);
+  });
+  keybd_event('A', 0x1E, 0, 0);
+  EXPECT_TRUE(IsWindow(a));
+  keybd_event('A', 0x1E, KEYEVENTF_KEYUP, 0);
+  EXPECT_FALSE(IsWindow(a));
+  EXPECT_FALSE(SetForegroundWindow(b));
+  ASSERT_EQ(sim::Log().size(), 3u);
+  EXPECT_EQ(sim::Log()[2].window, a) << "the event itself still went to the window in front";
+}
+
 }  // namespace

@@ -20,8 +20,26 @@ void Record(Event event) {
     case EventKind::Foreground: ++s.counters.foregroundChanges; break;
     case EventKind::InputIdleWait: ++s.counters.inputIdleWaits; break;
     case EventKind::MessageStep: ++s.counters.messageSteps; break;
+    case EventKind::BlockingWait: ++s.counters.blockingWaits; break;
   }
+  const bool keyEvent = event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp;
   if (s.logMode == LogMode::Full) s.log.push_back(std::move(event));
+  if (keyEvent) RunKeyEventActions();
+}
+
+// Runs the actions due after this key event. An action may add others, or reset the desktop.
+void RunKeyEventActions() {
+  DesktopState& s = State();
+  const std::uint64_t sent = ++s.keyEventsSent;
+  for (;;) {
+    auto& actions = s.keyEventActions;
+    auto due = std::find_if(actions.begin(), actions.end(),
+                            [sent](const KeyEventAction& a) { return a.due <= sent; });
+    if (due == actions.end()) return;
+    auto run = std::move(due->run);
+    actions.erase(due);
+    run();
+  }
 }
 
 Window* FindWindow(HWND handle) {
@@ -42,6 +60,11 @@ void Reset() {
   const std::uint64_t nextTaskId = s.nextTaskId;
   s = detail::DesktopState{};
   s.nextTaskId = nextTaskId;
+}
+
+void AfterKeyEvents(std::size_t count, std::function<void()> action) {
+  auto& s = detail::State();
+  s.keyEventActions.push_back({s.keyEventsSent + count, std::move(action)});
 }
 
 void SetLogMode(LogMode mode) { detail::State().logMode = mode; }

@@ -17,11 +17,20 @@ struct Window {
   HWND handle;
   std::string title;
   DWORD processId;
+  DWORD threadId;
   bool visible = true;
 };
 
 struct PendingTask {
   std::uint64_t id;  // posting order; a step runs the tasks posted before it began
+  std::function<void()> run;
+  DWORD postedAt = 0;  // the clock when it was posted
+  DWORD delay = 0;     // due once the clock has moved this far since
+  bool Due(DWORD clock) const { return clock - postedAt >= delay; }
+};
+
+struct KeyEventAction {
+  std::uint64_t due;  // runs right after this many key events in all
   std::function<void()> run;
 };
 
@@ -40,6 +49,10 @@ struct DesktopState {
 
   std::deque<PendingTask> tasks;
   std::uint64_t nextTaskId = 0;
+  bool quitPosted = false;
+
+  std::uint64_t keyEventsSent = 0;  // never cleared by ClearLog
+  std::vector<KeyEventAction> keyEventActions;
 
   LogMode logMode = LogMode::Full;
   std::vector<Event> log;
@@ -48,8 +61,10 @@ struct DesktopState {
 
 DesktopState& State();
 
-// Appends to the log (Full mode) and counts (both modes); fills in the clock.
+// Appends to the log (Full mode) and counts (both modes); fills in the clock. After a key
+// event it runs the actions that AfterKeyEvents set for it.
 void Record(Event event);
+void RunKeyEventActions();
 
 Window* FindWindow(HWND handle);  // null for a handle that names no window
 

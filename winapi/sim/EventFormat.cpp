@@ -24,6 +24,10 @@ std::string FormatEvent(const Event& event) {
     case EventKind::MessageStep:
       std::snprintf(line, sizeof line, "step %lu", static_cast<unsigned long>(event.clock));
       return line;
+    case EventKind::BlockingWait:
+      std::snprintf(line, sizeof line, "wait %lu until %lu", static_cast<unsigned long>(event.timeout),
+                    static_cast<unsigned long>(event.clock));
+      return line;
   }
   return "?";
 }

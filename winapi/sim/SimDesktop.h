@@ -24,6 +24,7 @@ enum class EventKind {
   Foreground,     // the foreground window changed (through SetForegroundWindow)
   InputIdleWait,  // WaitForInputIdle was called
   MessageStep,    // one step of message handling (PeekMessageA); the clock moved
+  BlockingWait,   // MsgWaitForMultipleObjectsEx blocked until a message came or time ran out
 };
 
 struct Event {
@@ -32,7 +33,7 @@ struct Event {
   BYTE scan = 0;          // key events
   HWND window = nullptr;  // key events: the foreground window at that moment; Foreground: the new one
   HANDLE process = nullptr;  // InputIdleWait
-  DWORD timeout = 0;         // InputIdleWait
+  DWORD timeout = 0;         // InputIdleWait, BlockingWait: the time-out asked for
   DWORD clock = 0;           // the clock after the event
   std::string title;         // Foreground: the new window's title at that moment
 };
@@ -45,22 +46,25 @@ struct Counters {
   std::size_t foregroundChanges = 0;
   std::size_t inputIdleWaits = 0;
   std::size_t messageSteps = 0;
+  std::size_t blockingWaits = 0;
 };
 
 // Back to a new desktop: no windows, no foreground, US English layout, every key up,
 // keyboard speed 31 (the query succeeds), clock 0 moving 1 ms a step, empty log in Full mode,
-// no pending tasks, SetForegroundWindow obeyed.
+// no pending tasks, SetForegroundWindow obeyed, no actions waiting for key events.
 void Reset();
 
 // Windows. The first window added is at the top of the stacking order; each later one goes
 // below those already there. Handles are never reused within a run, so a destroyed window's
-// handle stays invalid.
-HWND AddWindow(const std::string& title, DWORD processId = 1);
+// handle stays invalid. Each window has a thread of its own unless a thread is named (a
+// dialog or pop-up of another window: AddWindow("Save As", 1, sim::WindowThread(editor))).
+HWND AddWindow(const std::string& title, DWORD processId = 1, DWORD threadId = 0);
 void DestroyWindow(HWND window);  // also clears the foreground when it was in front
 void SetWindowTitle(HWND window, const std::string& title);
 std::string WindowTitle(HWND window);  // empty for an invalid handle
 std::vector<HWND> Windows();            // stacking order, top first
 DWORD WindowProcess(HWND window);       // the owning process; 0 for an invalid handle
+DWORD WindowThread(HWND window);        // the owning thread; 0 for an invalid handle
 // Hidden windows keep their place in the stacking order and are enumerated like the others.
 void SetWindowVisible(HWND window, bool visible);  // new windows are visible
 bool WindowVisible(HWND window);                    // false for an invalid handle
@@ -69,6 +73,10 @@ bool WindowVisible(HWND window);                    // false for an invalid hand
 void SetForeground(HWND window);
 HWND Foreground();
 void RefuseForeground(bool refuse);  // SetForegroundWindow then fails and changes nothing
+
+// Something that happens between two key events: the action runs right after the count-th
+// key event from now (refuse the foreground, destroy the target, bring another window up).
+void AfterKeyEvents(std::size_t count, std::function<void()> action);
 
 // Keyboard.
 void SetLayout(Layout layout);
@@ -86,6 +94,14 @@ void SetClockStep(DWORD ms);  // how far one step of message handling moves the 
 // Message handling: a task runs inside the next step of message handling, as a window
 // message handler would. Tasks posted by a running task wait for the step after.
 void PostTask(std::function<void()> task);
+// A message that arrives later: the task runs in the first step once the clock has moved
+// that far. A blocking wait (MsgWaitForMultipleObjectsEx) wakes up for it then.
+void PostTaskAfter(DWORD milliseconds, std::function<void()> task);
+//
+// MsgWaitForMultipleObjectsEx models a thread that sleeps in the system: it returns at once
+// for a signalled event or a message that is due (or a posted quit); otherwise the clock jumps,
+// in whole steps, to the first step at which a message is due or the time-out has passed.
+// Events (CreateEventA) are flags that any thread may set.
 
 // The log.
 void SetLogMode(LogMode mode);
@@ -94,7 +110,8 @@ void ClearLog();
 Counters Counts();
 
 // One event as a line: "down 41 1E", "up 10 2A" (virtual key, scan code, upper-case hex),
-// "foreground <title>", "idle <process as decimal> <timeout>", "step <clock>".
+// "foreground <title>", "idle <process as decimal> <timeout>", "step <clock>",
+// "wait <timeout> until <clock>".
 std::string FormatEvent(const Event& event);
 // Only the key events of the log, each formatted as above.
 std::vector<std::string> KeyEvents();

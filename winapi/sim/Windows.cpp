@@ -29,12 +29,14 @@ sim::detail::Window& RequireWindow(HWND window, const char* operation) {
 
 namespace sim {
 
-HWND AddWindow(const std::string& title, DWORD processId) {
-  // Never reset, so no handle is ever reused, not even across Reset().
+HWND AddWindow(const std::string& title, DWORD processId, DWORD threadId) {
+  // Never reset, so no handle is ever reused, not even across Reset(); thread ids alike.
   static std::uintptr_t nextHandle = 0x10010;
+  static DWORD nextThread = 0x1000;
   HWND handle = reinterpret_cast<HWND>(nextHandle);
   nextHandle += 0x10;
-  State().windows.push_back({handle, title, processId, true});
+  if (threadId == 0) threadId = nextThread++;
+  State().windows.push_back({handle, title, processId, threadId, true});
   return handle;
 }
 
@@ -57,6 +59,11 @@ std::string WindowTitle(HWND window) {
 DWORD WindowProcess(HWND window) {
   detail::Window* w = FindWindow(window);
   return w ? w->processId : 0;
+}
+
+DWORD WindowThread(HWND window) {
+  detail::Window* w = FindWindow(window);
+  return w ? w->threadId : 0;
 }
 
 void SetWindowVisible(HWND window, bool visible) {
@@ -91,6 +98,12 @@ void RefuseForeground(bool refuse) { State().refuseForeground = refuse; }
 HWND GetForegroundWindow() { return State().foreground; }
 
 BOOL IsWindow(HWND hWnd) { return FindWindow(hWnd) != nullptr; }
+
+DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId) {
+  sim::detail::Window* w = FindWindow(hWnd);
+  if (lpdwProcessId) *lpdwProcessId = w ? w->processId : 0;
+  return w ? w->threadId : 0;
+}
 
 BOOL SetForegroundWindow(HWND hWnd) {
   auto& s = State();

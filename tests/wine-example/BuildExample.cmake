@@ -1,0 +1,28 @@
+# cmake -P: installs BUILD_TREE into a fresh INSTALL_DIR, then configures and builds the example
+# in SOURCE_DIR against that installation alone. Fails with the step's output.
+cmake_minimum_required(VERSION 3.21)
+foreach(var BUILD_TREE INSTALL_DIR SOURCE_DIR EXAMPLE_BUILD GENERATOR TOOLCHAIN_FILE)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "BuildExample.cmake: ${var} is not set")
+  endif()
+endforeach()
+
+function(run step)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(failed)
+    message(FATAL_ERROR "${step} failed:\n${output}")
+  endif()
+  message(STATUS "${step}: done")
+endfunction()
+
+file(REMOVE_RECURSE ${INSTALL_DIR} ${EXAMPLE_BUILD})
+run("installing ${BUILD_TREE}" ${CMAKE_COMMAND} --install ${BUILD_TREE} --prefix ${INSTALL_DIR})
+set(make_program)
+if(MAKE_PROGRAM)
+  set(make_program -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
+endif()
+# Only the installation may provide the package, not a package registry.
+run("configuring the example" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${EXAMPLE_BUILD} -G ${GENERATOR}
+    ${make_program} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_PREFIX_PATH=${INSTALL_DIR}
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+run("building the example" ${CMAKE_COMMAND} --build ${EXAMPLE_BUILD})

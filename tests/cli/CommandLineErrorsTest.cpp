@@ -1,5 +1,5 @@
 // How typomat refuses what it cannot do: bad command lines, text it cannot type, no target
-// window, and no desktop without --simulate.
+// window, no desktop without --simulate, output it cannot write, memory that runs out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +8,6 @@
 #include "tests/cli/RunProgram.h"
 
 namespace {
-
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 struct UsageErrorCase {
   const char* name;
@@ -37,15 +35,15 @@ const UsageErrorCase UsageErrorCases[] = {
     {"HeldValue", {"--simulate", "--held", "shift,meta", "a"},
      "typomat: --held takes a list of shift, ctrl and alt joined by commas, not \"shift,meta\""},
     {"FlagWithValue", {"--simulate", "--ansi=yes", "a"}, "typomat: --ansi takes no value"},
+    {"ListTakesNoSequence", {"--simulate", "--list", "a"}, "typomat: --list types nothing and takes no sequence"},
 };
 
 class UsageErrors : public testing::TestWithParam<UsageErrorCase> {};
 
-TEST_P(UsageErrors, ReasonThenUsageOnStderrAndExit2) {
+TEST_P(UsageErrors, ReasonAndAHintOnStderrAndExit2) {
   const UsageErrorCase& c = GetParam();
   const ProgramResult result = RunTypomat(c.arguments);
-  EXPECT_EQ(FirstLine(result.err), c.reason);
-  EXPECT_EQ(result.err.substr(result.err.find('\n') + 1, 23), "usage: typomat [options");
+  EXPECT_EQ(result.err, std::string(c.reason) + "\nRun \"typomat --help\" for the options.\n");
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.status, 2);
 }
@@ -68,10 +66,12 @@ const TextErrorCase TextErrorCases[] = {
     {"CharacterNotInCodePage",
      {"--simulate", "\xC3\xA9x\xE4\xB8\xAD"},
      "",
-     "typomat: the sequence: character 3 (U+4E2D, byte 4) is not in code page 1252\n"},
+     "typomat: the sequence: character 3 (U+4E2D) is not in code page 1252\n"},
+    {"CharacterBeyondTheBasicPlane", {"--simulate", "a\xF0\x9F\x98\x80"}, "",
+     "typomat: the sequence: character 2 (U+1F600) is not in code page 1252\n"},
     {"FromStdin", {"--simulate", "-"}, "ok\n\xE2\x82", "typomat: standard input: not UTF-8 at byte 4\n"},
     {"InTitle", {"--simulate", "--title", "\xCE\xA9", "a"}, "",
-     "typomat: --title: character 1 (U+03A9, byte 1) is not in code page 1252\n"},
+     "typomat: --title: character 1 (U+03A9) is not in code page 1252\n"},
 };
 
 class TextErrors : public testing::TestWithParam<TextErrorCase> {};
@@ -88,31 +88,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextErrors, testing::ValuesIn(TextErrorCases),
                          [](const testing::TestParamInfo<TextErrorCase>& info) { return info.param.name; });
 
 TEST(Help, UsageOnStdoutAndExit0) {
-  const ProgramResult result = RunTypomat({"--help"});
-  EXPECT_EQ(result.out.rfind("usage: typomat [options] [--] SEQUENCE\n", 0), 0u) << result.out;
-  EXPECT_NE(result.out.find("--simulate"), std::string::npos);
+  for (const char* option : {"--help", "-h"}) {
+    const ProgramResult result = RunTypomat({option});
+    EXPECT_EQ(result.out.rfind("usage: typomat [options] [--] SEQUENCE\n", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("--simulate"), std::string::npos);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+TEST(Version, OneLineAndExit0) {
+  const ProgramResult result = RunTypomat({"--version"});
+  EXPECT_EQ(result.out, "typomat 1.0.0\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
 
+// The message names what was searched and by which rule.
 TEST(NoTarget, TitleThatMatchesNothingTypesNothingAndExits1) {
-  for (const auto& arguments : std::vector<std::vector<std::string>>{
-           {"--simulate", "--title", "simulated window", "a"},  // exact match counts case
-           {"--simulate", "--title", "Window", "--match", "start", "a"},
-           {"--simulate", "--held", "shift", "--title", "Other", "--match", "partial", "a"},
-       }) {
-    const ProgramResult result = RunTypomat(arguments);
+  const struct {
+    std::vector<std::string> arguments;
+    const char* searched;
+  } cases[] = {
+      {{"--simulate", "--title", "simulated window", "a"},
+       "no window titled \"simulated window\"; exact match, case counts"},
+      {{"--simulate", "--title", "Window", "--match", "start", "a"},
+       "no window title begins with \"Window\"; start match, ignoring case"},
+      {{"--simulate", "--held", "shift", "--title", "\xC3\x9C" "brig", "--match", "partial", "a"},
+       "no window title contains \"\xC3\x9C" "brig\"; partial match, ignoring case"},
+  };
+  for (const auto& c : cases) {
+    const ProgramResult result = RunTypomat(c.arguments);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Could Not Find Target Window\n");
+    EXPECT_EQ(result.err, std::string("typomat: Could Not Find Target Window (") + c.searched + ")\n");
     EXPECT_EQ(result.status, 1);
   }
 }
 
 TEST(NoDesktop, WithoutSimulateTheHostBuildRefuses) {
-  const ProgramResult result = RunTypomat({"+a"});
-  EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find("--simulate"), std::string::npos) << result.err;
-  EXPECT_EQ(result.status, 2);
+  for (const auto& arguments : std::vector<std::vector<std::string>>{{"+a"}, {"--list"}}) {
+    const ProgramResult result = RunTypomat(arguments);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("--simulate"), std::string::npos) << result.err;
+    EXPECT_EQ(result.status, 2);
+  }
+}
+
+// Whatever typomat prints, a failed write is told, and the status is not 0.
+TEST(OutputError, FullDeviceIsAnErrorWithStatus5) {
+  for (const auto& arguments : std::vector<std::vector<std::string>>{
+           {"--simulate", "abc"}, {"--help"}, {"--version"}, {"--simulate", "--list"}}) {
+    RunSettings settings;
+    settings.outputPath = "/dev/full";
+    const ProgramResult result = RunTypomat(arguments, settings);
+    EXPECT_EQ(result.err, "typomat: cannot write standard output: No space left on device\n") << arguments[0];
+    EXPECT_EQ(result.status, 5) << arguments[0];
+  }
+}
+
+// Nested groups take memory in proportion to their depth. When it runs out, every event up to
+// the failure is printed, the Shift that the component released included, and the failure is
+// told as what it is.
+TEST(OutOfMemory, EveryEventUpToTheFailureIsPrintedAndTheFailureTold) {
+  std::string input;
+  for (int i = 0; i < 8 << 20; ++i) input += "+(";
+  RunSettings settings;
+  settings.input = input;
+  settings.memoryLimitKiB = 150 << 10;  // the push needs about 250 MiB, reading and converting 60
+  const ProgramResult result = RunTypomat({"--simulate", "-"}, settings);
+  EXPECT_EQ(result.out, "down 10 2A\nup 10 2A\n");
+  EXPECT_EQ(result.err, "typomat: out of memory while pushing the sequence (every key it held was released)\n");
+  EXPECT_EQ(result.status, 3);
 }
 
 }  // namespace

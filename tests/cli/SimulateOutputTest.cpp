@@ -57,9 +57,9 @@ const OutputCase OutputCases[] = {
     {"StdinKeepsInnerLineBreaks", {"--simulate", "-"}, "a\tb\n\n",
      "report a -\ndown 41 1E\nup 41 1E\nreport \\x09 -\ndown 09 0F\nup 09 0F\nreport b -\ndown 42 30\nup 42 30\n"
      "report \\x0A -\ndown 11 1D\ndown 0D 1C\nup 0D 1C\nup 11 1D\n"},
-    // Latin-1 text comes in as UTF-8, is typed in code page 1252 and is reported as UTF-8;
-    // the US layout has no key for it, so it is reported and skipped.
-    {"NonAsciiKeyTextRoundTrips", {"--simulate", "\xC3\xA9"}, "", "report \xC3\xA9 -\n"},
+    // Latin-1 text comes in as UTF-8, is typed in code page 1252 and is reported as UTF-8.
+    {"NonAsciiKeyTextRoundTrips", {"--simulate", "--layout", "de", "\xC3\xA4"}, "",
+     "report \xC3\xA4 -\ndown DE 28\nup DE 28\n"},
     {"TitleStartMatchIgnoresCase", {"--simulate", "--title", "simulated", "--match", "start", "a"}, "",
      "report a -\ndown 41 1E\nup 41 1E\n"},
     {"TitlePartialMatchIgnoresCase", {"--simulate", "--title=WINDOW", "--match=partial", "a"}, "",
@@ -88,6 +88,23 @@ TEST(SimulateDeepNesting, HalfAMillionGroupsFromStdin) {
   for (int i = 0; i < 524288; ++i) input += "+(";
   const ProgramResult result = RunTypomat({"--simulate", "-"}, input);
   EXPECT_EQ(result.out, "down 10 2A\nup 10 2A\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+// U+0081 is byte 0x81, which code page 1252 leaves undefined; both builds accept it (the
+// system's conversion does) and it is shown by its code.
+TEST(SimulateCodePage, UndefinedByteIsAcceptedAndShownByItsCode) {
+  const ProgramResult result = RunTypomat({"--simulate", "\xC2\x81"});
+  EXPECT_EQ(result.out.substr(0, 14), "report \\x81 -\n") << result.out;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.status, 0);
+}
+
+// The simulated desktop has one window; --list shows it as the title search sees it.
+TEST(SimulateList, PrintsTheTitlesTheSearchWalks) {
+  const ProgramResult result = RunTypomat({"--simulate", "--list"});
+  EXPECT_EQ(result.out, "Simulated Window\n");
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }

@@ -1,28 +1,12 @@
 #include "tools/typomat/CodePage1252.h"
 
-#include <array>
 #include <cstdio>
+
+#include "winapi/winapi.h"
 
 namespace cli {
 
 namespace {
-
-// 0x80..0x9F; 0 marks a byte without a character. 0xA0..0xFF equal their Unicode code points.
-constexpr std::array<char16_t, 32> UpperControlRange = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,       //
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-std::optional<unsigned char> UnicodeToCodePage1252(char32_t character) {
-  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-    return static_cast<unsigned char>(character);
-  for (std::size_t i = 0; i < UpperControlRange.size(); ++i)
-    if (UpperControlRange[i] != 0 && UpperControlRange[i] == character)
-      return static_cast<unsigned char>(0x80 + i);
-  return std::nullopt;
-}
 
 // Decodes one UTF-8 character at text[at]; gives its length, or 0 when the bytes are not UTF-8
 // (truncated, overlong, a surrogate or beyond U+10FFFF).
@@ -54,14 +38,40 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& characte
   return length;
 }
 
+// The one byte that stands for exactly this character in the ANSI code page, by the platform's
+// table; none when the code page lacks it (no best-fit look-alike is taken).
+std::optional<unsigned char> UnicodeToAnsi(char32_t character) {
+  WCHAR units[2];
+  int count = 1;
+  if (character >= 0x10000) {
+    units[0] = static_cast<WCHAR>(0xD800 + ((character - 0x10000) >> 10));
+    units[1] = static_cast<WCHAR>(0xDC00 + ((character - 0x10000) & 0x3FF));
+    count = 2;
+  } else {
+    units[0] = static_cast<WCHAR>(character);
+  }
+  char bytes[8];
+  BOOL usedDefault = FALSE;
+  const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, bytes, sizeof bytes, nullptr,
+                                       &usedDefault);
+  if (size != 1 || usedDefault) return std::nullopt;
+  return static_cast<unsigned char>(bytes[0]);
+}
+
 }  // namespace
 
-ConversionResult Utf8ToCodePage1252(std::string_view utf8) {
+ConversionResult Utf8ToAnsi(std::string_view utf8) {
   ConversionResult result;
   result.text.reserve(utf8.size());
   std::size_t characterNumber = 0;
   for (std::size_t at = 0; at < utf8.size();) {
     ++characterNumber;
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    if (lead < 0x80) {  // ASCII is the same in every ANSI code page; most text is only that
+      result.text += static_cast<char>(lead);
+      ++at;
+      continue;
+    }
     char32_t character = 0;
     const std::size_t length = DecodeUtf8(utf8, at, character);
     char reason[160];
@@ -70,11 +80,10 @@ ConversionResult Utf8ToCodePage1252(std::string_view utf8) {
       result.error = reason;
       return result;
     }
-    const auto byte = UnicodeToCodePage1252(character);
+    const auto byte = UnicodeToAnsi(character);
     if (!byte) {
-      std::snprintf(reason, sizeof reason,
-                    "character %zu (U+%04X, byte %zu) is not in code page 1252", characterNumber,
-                    static_cast<unsigned>(character), at + 1);
+      std::snprintf(reason, sizeof reason, "character %zu (U+%04X) is not in code page %u", characterNumber,
+                    static_cast<unsigned>(character), static_cast<unsigned>(GetACP()));
       result.error = reason;
       return result;
     }
@@ -85,10 +94,13 @@ ConversionResult Utf8ToCodePage1252(std::string_view utf8) {
 }
 
 std::optional<char32_t> CodePage1252ToUnicode(unsigned char byte) {
-  if (byte < 0x80 || byte >= 0xA0) return byte;
-  const char16_t character = UpperControlRange[byte - 0x80];
-  if (character == 0) return std::nullopt;
-  return character;
+  if (byte < 0x80) return byte;
+  const char narrow = static_cast<char>(byte);
+  WCHAR wide = 0;
+  if (MultiByteToWideChar(CP_ACP, 0, &narrow, 1, &wide, 1) != 1) return std::nullopt;
+  // The code page's undefined bytes come back as the C1 control of the same value.
+  if (wide >= 0x80 && wide <= 0x9F) return std::nullopt;
+  return static_cast<char32_t>(wide);
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -107,6 +119,27 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+std::string AnsiToTerminal(std::string_view ansi) {
+#ifdef _WIN32
+  return std::string(ansi);
+#else
+  std::string out;
+  out.reserve(ansi.size());
+  for (const char c : ansi) {
+    const auto byte = static_cast<unsigned char>(c);
+    const auto character = CodePage1252ToUnicode(byte);
+    if (byte < 0x20 || byte == 0x7F || !character) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      out += escaped;
+    } else {
+      AppendUtf8(out, *character);
+    }
+  }
+  return out;
+#endif
 }
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "tools/typomat/CommandLineText.h"
 
+#include "tools/typomat/CodePage1252.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,22 +17,9 @@ namespace cli {
 
 #ifdef _WIN32
 
-namespace {
-
-// One wide text in the ANSI code page; false when a character has no exact equivalent there.
-bool ToAnsi(const wchar_t* text, int length, std::string& out) {
-  out.clear();
-  if (length == 0) return true;
-  BOOL usedDefault = FALSE;
-  const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, nullptr, 0, nullptr, &usedDefault);
-  if (size <= 0 || usedDefault) return false;
-  out.resize(static_cast<std::size_t>(size));
-  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, length, out.data(), size, nullptr, &usedDefault);
-  return !usedDefault;
-}
-
-}  // namespace
-
+// The system's wide command line as UTF-8, so that both builds convert the texts they type in
+// one way (a lone surrogate, which no code page has, comes out as bytes that are refused as
+// not UTF-8).
 Arguments ReadArguments(int, char**) {
   Arguments arguments;
   int count = 0;
@@ -39,21 +28,15 @@ Arguments ReadArguments(int, char**) {
     arguments.error = "cannot read the command line";
     return arguments;
   }
-  for (int i = 1; i < count && arguments.error.empty(); ++i) {
+  for (int i = 1; i < count; ++i) {
     std::string value;
-    const int length = static_cast<int>(wcslen(wide[i]));
-    if (!ToAnsi(wide[i], length, value)) {
-      // Find the first character that does not convert, for the message.
-      int position = 1;
-      std::string one;
-      for (int at = 0; at < length; ++at, ++position) {
-        const int units = (wide[i][at] >= 0xD800 && wide[i][at] <= 0xDBFF && at + 1 < length) ? 2 : 1;
-        if (!ToAnsi(wide[i] + at, units, one)) break;
-        at += units - 1;
+    for (const wchar_t* at = wide[i]; *at; ++at) {
+      char32_t character = static_cast<char16_t>(*at);
+      if (character >= 0xD800 && character <= 0xDBFF && at[1] >= 0xDC00 && at[1] <= 0xDFFF) {
+        character = 0x10000 + ((character - 0xD800) << 10) + (static_cast<char16_t>(at[1]) - 0xDC00);
+        ++at;
       }
-      char reason[120];
-      std::snprintf(reason, sizeof reason, "argument %d: character %d is not in the ANSI code page", i, position);
-      arguments.error = reason;
+      AppendUtf8(value, character);
     }
     arguments.values.push_back(std::move(value));
   }

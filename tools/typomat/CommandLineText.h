@@ -1,4 +1,4 @@
-// The text typomat receives: its arguments and standard input, in the component's code page.
+// The text typomat receives: its arguments and standard input.
 #pragma once
 
 #include <string>
@@ -8,12 +8,11 @@ namespace cli {
 
 struct Arguments {
   std::vector<std::string> values;  // without the program name
-  std::string error;                // an argument that cannot be typed, with its position
+  std::string error;                // the command line could not be read
 };
 
-// Windows build: read from the system's wide command line and converted to the ANSI code page,
-// refusing a character it lacks (the system's own conversion would put "?" in its place).
-// Host build: as the terminal passes them (UTF-8); main converts the texts it types.
+// As UTF-8: on Windows from the system's wide command line, on the host as the terminal passes
+// them. main converts the texts it types to the ANSI code page.
 Arguments ReadArguments(int argc, char** argv);
 
 // Standard input whole, as bytes, with one final line break (LF or CR LF) dropped.

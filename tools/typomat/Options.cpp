@@ -1,5 +1,6 @@
 #include "tools/typomat/Options.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <optional>
@@ -19,7 +20,7 @@ std::optional<int> ParseInteger(const std::string& text, long long minimum, long
   return static_cast<int>(value);
 }
 
-bool ParseHeld(const std::string& list, Options& options) {
+bool SetHeld(Options& options, const std::string& list) {
   options.heldShift = options.heldCtrl = options.heldAlt = false;
   std::size_t start = 0;
   while (start <= list.size() && !list.empty()) {
@@ -33,6 +34,97 @@ bool ParseHeld(const std::string& list, Options& options) {
     start = comma + 1;
   }
   return true;
+}
+
+bool SetMatch(Options& options, const std::string& value) {
+  if (value == "exact") options.match = TitleRule::Exact;
+  else if (value == "start") options.match = TitleRule::Start;
+  else if (value == "partial") options.match = TitleRule::Partial;
+  else return false;
+  return true;
+}
+
+bool SetLayout(Options& options, const std::string& value) {
+  if (value == "us") options.layout = KeyboardLayout::Us;
+  else if (value == "de") options.layout = KeyboardLayout::De;
+  else return false;
+  return true;
+}
+
+// One option. A row with a value name takes a value (--name VALUE or --name=VALUE); set
+// returns false for a value it does not accept, and the refusal names what accepts says.
+struct OptionRow {
+  const char* name;
+  const char* shortName;  // or nullptr
+  const char* valueName;  // nullptr: a flag
+  bool simulationOnly;
+  bool (*set)(Options&, const std::string& value);
+  const char* accepts;
+  const char* help;  // lines after the first are indented to the help column
+};
+
+// The usage text lists the options in this order.
+constexpr std::array<OptionRow, 14> OptionTable = {{
+    {"--title", nullptr, "TEXT", false,
+     [](Options& o, const std::string& v) { return o.hasTitle = true, o.title = v, true; }, "",
+     "the target window's title (default: the foreground window)"},
+    {"--match", nullptr, "RULE", false, SetMatch, "exact, start or partial",
+     "how --title is compared: exact (default, case counts),\nstart or partial (both ignore case)"},
+    {"--delay", nullptr, "N", false,
+     [](Options& o, const std::string& v) {
+       const auto delay = ParseInteger(v, INT_MIN, INT_MAX);
+       return delay && (o.keyDelay = *delay, true);
+     },
+     "an integer",
+     "key delay: 0 none (default), above 0 milliseconds after each key,\nbelow 0 the keyboard repeat speed"},
+    {"--keyboard-speed", nullptr, nullptr, false, [](Options& o, const std::string&) { return o.keyDelay = -1, true; },
+     "", "key delay from the keyboard repeat speed (same as --delay -1)"},
+    {"--ansi", nullptr, nullptr, false, [](Options& o, const std::string&) { return o.ansi = true; }, "",
+     "ANSI mode: new lines and control keys as Ctrl plus a letter"},
+    {"--text", nullptr, nullptr, false, [](Options& o, const std::string&) { return o.sendText = true; }, "",
+     "type every character of the text as a Unicode packet rather than\nwith the keys of the keyboard layout"},
+    {"--no-track", nullptr, nullptr, false, [](Options& o, const std::string&) { return !(o.track = false); }, "",
+     "do not bring the target back to the front before each key"},
+    {"--list", nullptr, nullptr, false,
+     [](Options& o, const std::string&) { return o.action = Action::List, true; }, "",
+     "print the titles of the windows a title search looks at,\nin its order, and type nothing"},
+    {"--help", "-h", nullptr, false, [](Options& o, const std::string&) { return o.action = Action::Help, true; },
+     "", "show this text"},
+    {"--version", nullptr, nullptr, false,
+     [](Options& o, const std::string&) { return o.action = Action::Version, true; }, "", "show the version"},
+    {"--simulate", nullptr, nullptr, true, [](Options& o, const std::string&) { return o.simulate = true; }, "",
+     "push on the simulated desktop (one window, \"Simulated Window\")\nand print what happens, one line "
+     "each:\nreport KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS"},
+    {"--layout", nullptr, "us|de", true, SetLayout, "us or de", "the simulated keyboard layout (default us)"},
+    {"--held", nullptr, "LIST", true, SetHeld, "a list of shift, ctrl and alt joined by commas",
+     "keys the user holds when the push starts: shift,ctrl,alt"},
+    {"--speed", nullptr, "N", true,
+     [](Options& o, const std::string& v) {
+       const auto speed = ParseInteger(v, 0, 31);
+       return speed && (o.keyboardSpeed = *speed, true);
+     },
+     "an integer from 0 to 31", "the keyboard repeat speed, 0 to 31 (default 31)"},
+}};
+
+const OptionRow* FindOption(const std::string& name) {
+  for (const OptionRow& row : OptionTable)
+    if (name == row.name || (row.shortName && name == row.shortName)) return &row;
+  return nullptr;
+}
+
+constexpr std::size_t HelpColumn = 24;
+
+void AppendOptionLines(std::string& usage, const OptionRow& row) {
+  std::string head = std::string("  ") + row.name;
+  if (row.valueName) head += std::string(" ") + row.valueName;
+  if (row.shortName) head += std::string(", ") + row.shortName;
+  head.resize(HelpColumn - 1, ' ');
+  usage += head + ' ';
+  for (const char* c = row.help; *c; ++c) {
+    usage += *c;
+    if (*c == '\n') usage += std::string(HelpColumn, ' ');
+  }
+  usage += '\n';
 }
 
 }  // namespace
@@ -66,107 +158,59 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, bo
       continue;
     }
 
-    // --name VALUE, or --name=VALUE
     std::string name = argument;
     std::optional<std::string> inlineValue;
     if (const auto equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
       name = argument.substr(0, equals);
       inlineValue = argument.substr(equals + 1);
     }
-    const auto takesValue = [&](const std::string& n) {
-      return n == "--title" || n == "--match" || n == "--delay" ||
-             (simulationAvailable && (n == "--speed" || n == "--layout" || n == "--held"));
-    };
-    const bool isFlag = name == "--help" || name == "--keyboard-speed" || name == "--ansi" ||
-                        name == "--no-track" || (simulationAvailable && name == "--simulate");
-    if (!takesValue(name) && !isFlag) {
-      if (!simulationAvailable && (name == "--simulate" || name == "--speed" || name == "--layout" || name == "--held"))
-        return fail(name + " needs the simulated desktop, which only the host build has");
-      return fail("unknown option " + name);
-    }
-    if (isFlag && inlineValue) return fail(name + " takes no value");
-    std::string value;
-    if (takesValue(name)) {
-      if (inlineValue) {
-        value = *inlineValue;
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];
-      } else {
-        return fail(name + " needs a value");
-      }
-    }
+    const OptionRow* row = FindOption(name);
+    if (row == nullptr) return fail("unknown option " + name);
+    if (row->simulationOnly && !simulationAvailable)
+      return fail(name + " needs the simulated desktop, which only the host build has");
 
-    if (name == "--help") {
-      options.help = true;
-    } else if (name == "--title") {
-      options.hasTitle = true;
-      options.title = value;
-    } else if (name == "--match") {
-      if (value == "exact") options.match = TitleRule::Exact;
-      else if (value == "start") options.match = TitleRule::Start;
-      else if (value == "partial") options.match = TitleRule::Partial;
-      else return fail("--match takes exact, start or partial, not \"" + value + "\"");
-    } else if (name == "--delay") {
-      const auto delay = ParseInteger(value, INT_MIN, INT_MAX);
-      if (!delay) return fail("--delay takes an integer, not \"" + value + "\"");
-      options.keyDelay = *delay;
-    } else if (name == "--keyboard-speed") {
-      options.keyDelay = -1;
-    } else if (name == "--ansi") {
-      options.ansi = true;
-    } else if (name == "--no-track") {
-      options.track = false;
-    } else if (name == "--simulate") {
-      options.simulate = true;
-    } else if (name == "--speed") {
-      const auto speed = ParseInteger(value, 0, 31);
-      if (!speed) return fail("--speed takes an integer from 0 to 31, not \"" + value + "\"");
-      options.keyboardSpeed = *speed;
-    } else if (name == "--layout") {
-      if (value == "us") options.layout = KeyboardLayout::Us;
-      else if (value == "de") options.layout = KeyboardLayout::De;
-      else return fail("--layout takes us or de, not \"" + value + "\"");
-    } else if (name == "--held") {
-      if (!ParseHeld(value, options))
-        return fail("--held takes a list of shift, ctrl and alt joined by commas, not \"" + value + "\"");
+    std::string value;
+    if (row->valueName == nullptr) {
+      if (inlineValue) return fail(name + " takes no value");
+    } else if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      return fail(name + " needs a value");
     }
+    if (!row->set(options, value)) return fail(name + " takes " + row->accepts + ", not \"" + value + "\"");
   }
-  if (!haveSequence && !options.help) return fail("missing sequence");
+
+  if (options.action == Action::Push && !haveSequence) return fail("missing sequence");
+  if (options.action == Action::List && haveSequence) return fail("--list types nothing and takes no sequence");
   return parsed;
 }
 
 std::string UsageText(bool simulationAvailable) {
   std::string usage =
       "usage: typomat [options] [--] SEQUENCE\n"
+      "       typomat --list\n"
       "Types SEQUENCE, written in the key-sequence notation, into the target window.\n"
       "SEQUENCE \"-\" reads the sequence from standard input (one final line break dropped);\n"
       "-- ends the options, so the next argument is the sequence even if it begins with \"-\".\n"
-      "\n"
-      "  --title TEXT          the target window's title (default: the foreground window)\n"
-      "  --match RULE          how --title is compared: exact (default, case counts),\n"
-      "                        start or partial (both ignore case)\n"
-      "  --delay N             key delay: 0 none (default), above 0 milliseconds after each key,\n"
-      "                        below 0 the keyboard repeat speed\n"
-      "  --keyboard-speed      key delay from the keyboard repeat speed (same as --delay -1)\n"
-      "  --ansi                ANSI mode: new lines and control keys as Ctrl plus a letter\n"
-      "  --no-track            do not bring the target back to the front before each key\n"
-      "  --help                show this text\n";
-  if (simulationAvailable)
-    usage +=
-        "\n"
-        "This build has no real desktop; it runs on a simulated one:\n"
-        "  --simulate            push on the simulated desktop (one window, \"Simulated Window\")\n"
-        "                        and print what happens, one line each:\n"
-        "                        report KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS\n"
-        "  --layout us|de        the simulated keyboard layout (default us)\n"
-        "  --held LIST           keys the user holds when the push starts: shift,ctrl,alt\n"
-        "  --speed N             the keyboard repeat speed, 0 to 31 (default 31)\n"
-        "\n"
-        "Arguments, standard input and output are UTF-8; the text is typed in code page 1252.\n";
+      "\n";
+  for (const OptionRow& row : OptionTable)
+    if (!row.simulationOnly) AppendOptionLines(usage, row);
+  if (simulationAvailable) {
+    usage += "\nThis build has no real desktop; it runs on a simulated one:\n";
+    for (const OptionRow& row : OptionTable)
+      if (row.simulationOnly) AppendOptionLines(usage, row);
+    usage += "\nArguments, standard input and output are UTF-8; the text is typed in code page 1252.\n";
+  }
   usage +=
       "\n"
-      "Exit status: 0 typed, 1 no window matched (\"Could Not Find Target Window\"),\n"
-      "2 a bad command line or text.\n";
+      "Exit status: 0 typed; 1 no window matched (\"Could Not Find Target Window\");\n"
+      "2 a bad command line or text; 3 an internal error, such as running out of memory;\n"
+      "4 the target window was lost during the push; 5 standard output could not be written;\n"
+      "130 interrupted (Ctrl+C, Ctrl+Break, the console closed). Every key the push held down\n"
+      "is released on each of these; a process killed outright cannot release anything, and\n"
+      "typomat \"\" lets go of any modifier left down.\n";
   return usage;
 }
 

@@ -1,4 +1,4 @@
-// The command line of typomat: typomat [options] [--] SEQUENCE.
+// The command line of typomat: typomat [options] [--] SEQUENCE, or typomat --list.
 #pragma once
 
 #include <string>
@@ -8,9 +8,10 @@ namespace cli {
 
 enum class TitleRule { Exact, Start, Partial };
 enum class KeyboardLayout { Us, De };
+enum class Action { Push, Help, Version, List };
 
 struct Options {
-  bool help = false;
+  Action action = Action::Push;
 
   bool hasTitle = false;
   std::string title;  // as given on the command line
@@ -18,6 +19,7 @@ struct Options {
   int keyDelay = 0;
   bool ansi = false;
   bool track = true;
+  bool sendText = false;
 
   // The simulated desktop (host build only).
   bool simulate = false;
@@ -37,9 +39,14 @@ struct ParsedCommandLine {
 };
 
 // arguments excludes the program name. Without simulation, the simulated desktop's options are
-// refused as unknown.
+// refused with a reason that says so.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool simulationAvailable);
 
 std::string UsageText(bool simulationAvailable);
+
+// The line under a usage error's reason.
+inline constexpr const char* HelpHint = "Run \"typomat --help\" for the options.";
+
+inline constexpr const char* VersionText = "typomat 1.0.0";
 
 }  // namespace cli

@@ -12,6 +12,7 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
   typomat.SetKeyDelay(options.keyDelay);
   typomat.SetUseANSI(options.ansi);
   typomat.SetTrackTarget(options.track);
+  typomat.SetSendText(options.sendText);
 }
 
 }  // namespace cli

@@ -8,9 +8,7 @@
 
 namespace cli {
 
-// title is the --title text in code page 1252 (the component's text).
+// title is the --title text in the ANSI code page (the component's text).
 void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::string& title);
-
-inline constexpr const char* NoTargetMessage = "Could Not Find Target Window";
 
 }  // namespace cli

@@ -1,15 +1,19 @@
 // The two ways typomat pushes: on the real desktop (Windows build) and on the simulated
-// desktop (host build). Each returns the exit status.
+// desktop (host build).
 #pragma once
 
 #include <string>
 
 #include "tools/typomat/Options.h"
+#include "tools/typomat/PushOutcome.h"
 
 namespace cli {
 
-// sequence and title are in code page 1252.
-int RunReal(const Options& options, const std::string& sequence, const std::string& title);
-int RunSimulated(const Options& options, const std::string& sequence, const std::string& title);
+// sequence and title are in the ANSI code page.
+PushOutcome RunReal(const Options& options, const std::string& sequence, const std::string& title);
+PushOutcome RunSimulated(const Options& options, const std::string& sequence, const std::string& title);
+
+// The simulated desktop as the options describe it, for a push or for --list.
+void SetUpSimulatedDesktop(const Options& options);
 
 }  // namespace cli

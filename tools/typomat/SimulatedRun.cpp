@@ -2,8 +2,8 @@
 // desktop's log as they arrive: at every report, at every step of message handling (so a long
 // pause keeps the log short) and at the end; the log is cleared after each reading, so the cost
 // stays linear in the length of the run.
+#include <cstdint>
 #include <cstdio>
-#include <functional>
 
 #include "component/Typomat.h"
 #include "tools/typomat/EventPrinter.h"
@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* SimulatedWindowTitle = "Simulated Window";
 
-void SetUpDesktop(const Options& options) {
+}  // namespace
+
+void SetUpSimulatedDesktop(const Options& options) {
   sim::Reset();
   sim::SetLayout(options.layout == KeyboardLayout::De ? sim::Layout::German : sim::Layout::UsEnglish);
   sim::SetKeyboardSpeed(static_cast<DWORD>(options.keyboardSpeed));
@@ -28,9 +30,11 @@ void SetUpDesktop(const Options& options) {
   sim::ClearLog();
 }
 
+namespace {
+
 class RunPrinter {
  public:
-  explicit RunPrinter(std::FILE* out) : printer_(out, sim::Clock()) {}
+  explicit RunPrinter(std::FILE* out) : out_(out), printer_(out, sim::Clock()), flushedAt_(sim::Clock()) {}
 
   // Prints the key events logged since the last call.
   void Drain() {
@@ -48,10 +52,16 @@ class RunPrinter {
                     sim::Clock());
   }
 
-  // Runs inside every step of message handling and queues itself for the next one.
+  // Runs inside every step of message handling and queues itself for the next one. Whenever
+  // the simulated time moves, what is printed so far goes out, so that a reader sees what came
+  // before a pause (and can interrupt it) while it lasts.
   void DrainEveryStep() {
     sim::PostTask([this] {
       Drain();
+      if (sim::Clock() != flushedAt_) {
+        std::fflush(out_);
+        flushedAt_ = sim::Clock();
+      }
       DrainEveryStep();
     });
   }
@@ -62,27 +72,31 @@ class RunPrinter {
   }
 
  private:
+  std::FILE* out_;
   EventPrinter printer_;
+  std::uint32_t flushedAt_;
 };
 
 }  // namespace
 
-int RunSimulated(const Options& options, const std::string& sequence, const std::string& title) {
-  SetUpDesktop(options);
+PushOutcome RunSimulated(const Options& options, const std::string& sequence, const std::string& title) {
+  SetUpSimulatedDesktop(options);
   RunPrinter printer(stdout);
   TTypomat typomat(nullptr);
   ApplyPushSettings(typomat, options, title);
   typomat.SetOnKey(TKeyEvent(&printer, &RunPrinter::Key));
   printer.DrainEveryStep();
 
-  const HWND target = typomat.Push(AnsiString(sequence));
-  printer.Finish();
-  std::fflush(stdout);
-  if (target == nullptr) {
-    std::fprintf(stderr, "%s\n", NoTargetMessage);
-    return 1;
+  HWND target = nullptr;
+  try {
+    target = typomat.Push(AnsiString(sequence));
+  } catch (...) {
+    // The component let go of every key before the failure passed on: show those key-ups too.
+    printer.Finish();
+    throw;
   }
-  return 0;
+  printer.Finish();
+  return OutcomeOf(target, typomat.LastPush(), options, title);
 }
 
 }  // namespace cli

@@ -1,11 +1,17 @@
 // typomat [options] [--] SEQUENCE: types a key sequence into a window from the command line.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <new>
 
 #include "tools/typomat/CodePage1252.h"
 #include "tools/typomat/CommandLineText.h"
+#include "tools/typomat/ExitStatus.h"
+#include "tools/typomat/Interruption.h"
 #include "tools/typomat/Options.h"
 #include "tools/typomat/Runs.h"
+#include "tools/typomat/WindowList.h"
 
 namespace {
 
@@ -15,57 +21,126 @@ constexpr bool SimulationAvailable = false;
 constexpr bool SimulationAvailable = true;
 #endif
 
-constexpr int ExitUsage = 2;
-
 int UsageError(const std::string& reason) {
-  std::fprintf(stderr, "typomat: %s\n%s", reason.c_str(), cli::UsageText(SimulationAvailable).c_str());
-  return ExitUsage;
+  std::fprintf(stderr, "typomat: %s\n%s\n", reason.c_str(), cli::HelpHint);
+  return cli::ExitUsage;
 }
 
 int TextError(const std::string& where, const std::string& reason) {
   std::fprintf(stderr, "typomat: %s: %s\n", where.c_str(), reason.c_str());
-  return ExitUsage;
+  return cli::ExitUsage;
+}
+
+// Ends the push phase however the push ends, exceptions included.
+struct PushPhase {
+  ~PushPhase() { cli::EndPush(); }
+};
+
+// What typomat is doing, for the message when memory runs out.
+const char* doing = "starting";
+
+int ListWindows(const cli::Options& options) {
+  doing = "listing the windows";
+#ifndef _WIN32
+  cli::SetUpSimulatedDesktop(options);
+#else
+  (void)options;
+#endif
+  for (const std::string& title : cli::TopLevelTitles()) {
+    const std::string line = cli::AnsiToTerminal(title) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stdout);
+  }
+  return cli::ExitTyped;
+}
+
+int Push(const cli::Options& options) {
+  doing = options.sequenceFromStdin ? "reading standard input" : "reading the sequence";
+  std::string sequence = options.sequenceFromStdin ? cli::ReadSequenceFromStdin() : options.sequence;
+
+  doing = "converting the text to the ANSI code page";
+  const auto title = cli::Utf8ToAnsi(options.title);
+  if (!title.error.empty()) return TextError("--title", title.error);
+  // Windows takes standard input as bytes in the ANSI code page already; the host's terminal
+  // speaks UTF-8.
+  if (!options.sequenceFromStdin || SimulationAvailable) {
+    auto converted = cli::Utf8ToAnsi(sequence);
+    if (!converted.error.empty())
+      return TextError(options.sequenceFromStdin ? "standard input" : "the sequence", converted.error);
+    sequence = std::move(converted.text);
+  }
+
+  doing = "pushing the sequence (every key it held was released)";
+  if (!cli::BeginPush()) return cli::ExitInterrupted;
+  cli::PushOutcome outcome;
+  {
+    PushPhase phase;
+#ifdef _WIN32
+    outcome = cli::RunReal(options, sequence, title.text);
+#else
+    outcome = cli::RunSimulated(options, sequence, title.text);
+#endif
+  }
+  doing = "finishing";
+  if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
+  return outcome.status;
 }
 
 int Run(int argc, char** argv) {
+  doing = "reading the command line";
   const cli::Arguments arguments = cli::ReadArguments(argc, argv);
   if (!arguments.error.empty()) return TextError("command line", arguments.error);
 
   const cli::ParsedCommandLine parsed = cli::ParseCommandLine(arguments.values, SimulationAvailable);
   if (!parsed.error.empty()) return UsageError(parsed.error);
   const cli::Options& options = parsed.options;
-  if (options.help) {
-    std::fputs(cli::UsageText(SimulationAvailable).c_str(), stdout);
-    return 0;
+  switch (options.action) {
+    case cli::Action::Help:
+      std::fputs(cli::UsageText(SimulationAvailable).c_str(), stdout);
+      return cli::ExitTyped;
+    case cli::Action::Version:
+      std::printf("%s\n", cli::VersionText);
+      return cli::ExitTyped;
+    case cli::Action::List:
+    case cli::Action::Push:
+      break;
   }
   if (SimulationAvailable && !options.simulate) {
-    std::fputs("typomat: this build has no real desktop to type into; use --simulate to push on the "
-               "simulated one\n",
+    std::fputs("typomat: this build has no real desktop; use --simulate to work on the simulated one\n",
                stderr);
-    return ExitUsage;
+    return cli::ExitUsage;
   }
+  cli::InstallInterruptHandler();
+  return options.action == cli::Action::List ? ListWindows(options) : Push(options);
+}
 
-  const std::string sequence = options.sequenceFromStdin ? cli::ReadSequenceFromStdin() : options.sequence;
-#ifdef _WIN32
-  return cli::RunReal(options, sequence, options.title);
-#else
-  // The terminal speaks UTF-8; the component types code page 1252.
-  const auto title = cli::Utf8ToCodePage1252(options.title);
-  if (!title.error.empty()) return TextError("--title", title.error);
-  const auto converted = cli::Utf8ToCodePage1252(sequence);
-  if (!converted.error.empty())
-    return TextError(options.sequenceFromStdin ? "standard input" : "the sequence", converted.error);
-  return cli::RunSimulated(options, converted.text, title.text);
-#endif
+// A failed write of standard output is only sure to show once everything has been flushed.
+int CheckOutput(int status) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (flushed && !std::ferror(stdout)) return status;
+  const int error = errno;
+  if (error != 0)
+    std::fprintf(stderr, "typomat: cannot write standard output: %s\n", std::strerror(error));
+  else
+    std::fputs("typomat: cannot write standard output\n", stderr);
+  return status == cli::ExitTyped ? cli::ExitOutputFailed : status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  int status;
   try {
-    return Run(argc, argv);
+    status = Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "typomat: out of memory while %s\n", doing);
+    status = cli::ExitInternal;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "typomat: %s\n", error.what());
-    return 3;
+    std::fprintf(stderr, "typomat: internal error while %s: %s\n", doing, error.what());
+    status = cli::ExitInternal;
+  } catch (...) {
+    std::fprintf(stderr, "typomat: internal error while %s\n", doing);
+    status = cli::ExitInternal;
   }
+  return CheckOutput(status);
 }

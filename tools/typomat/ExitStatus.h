@@ -1,0 +1,16 @@
+// typomat's exit statuses; the README and the usage text list them.
+#pragma once
+
+namespace cli {
+
+enum ExitStatus : int {
+  ExitTyped = 0,
+  ExitNoWindow = 1,       // no window matched: nothing was typed
+  ExitUsage = 2,          // a bad command line, or text that cannot be typed
+  ExitInternal = 3,       // out of memory, or a fault of typomat itself
+  ExitTargetLost = 4,     // the target left the front during the push: the rest was not typed
+  ExitOutputFailed = 5,   // standard output could not be written
+  ExitInterrupted = 130,  // Ctrl+C, Ctrl+Break, the console closed, or a terminating signal
+};
+
+}  // namespace cli

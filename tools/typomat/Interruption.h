@@ -1,0 +1,17 @@
+// Ctrl+C, Ctrl+Break, the console being closed (Windows) and SIGINT, SIGTERM, SIGHUP (host):
+// outside a push typomat ends at once with status 130, as nothing is held down then; during a
+// push it asks the push to stop, which releases every key it holds, and the push's ending
+// (peInterrupted) makes typomat exit with 130. The handler runs on another thread (Windows) or
+// between any two instructions (a signal), so all it touches is atomic.
+#pragma once
+
+namespace cli {
+
+void InstallInterruptHandler();
+
+// Around the push. BeginPush is false when an interrupt came first: then nothing may be typed,
+// and the process is already ending with status 130.
+bool BeginPush();
+void EndPush();
+
+}  // namespace cli

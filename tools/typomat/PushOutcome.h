@@ -1,0 +1,19 @@
+// What typomat says and returns once a push has ended, the same in both builds.
+#pragma once
+
+#include <string>
+
+#include "component/Typomat.h"
+#include "tools/typomat/Options.h"
+
+namespace cli {
+
+struct PushOutcome {
+  int status;
+  std::string message;  // a line for standard error, without its line break; empty on success
+};
+
+// target is what Push returned; ansiTitle is the --title text the component searched for.
+PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& options, const std::string& ansiTitle);
+
+}  // namespace cli

@@ -555,31 +555,6 @@ TEST_F(DemoTest, ReturnFocusTickedBringsTheSenderBackAfterThePush) {
                       nullptr);
 }
 
-// The help viewer lies outside the demo; what the demo decides is the file it names: the
-// help file in the program's own folder. Wine's viewer says so when the file is not there.
-TEST_F(DemoTest, TypomatHelpAsksTheHelpViewerForTheFileBesideTheProgram) {
-  std::string program = WindowsPath(DEMO_PROGRAM);
-  const std::string expected = program.substr(0, program.find_last_of('\\') + 1) + "TTypomat.hlp";
-  HWND notice = nullptr;
-  auto viewerNamesTheFile = [&] {
-    for (HWND window : TopLevelWindows()) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(window, &owner);
-      if (owner == demo_.dwProcessId || !IsWindowVisible(window) || ClassName(window) != "#32770") continue;
-      if (FindChildContaining(window, "STATIC", expected)) {
-        notice = window;
-        return true;
-      }
-    }
-    return false;
-  };
-  PressButton("Typomat Help");
-  EXPECT_TRUE(WaitUntil(viewerNamesTheFile, WindowBound)) << "no help viewer notice naming " << expected;
-  // Declines to look for the file; the viewer then ends.
-  if (notice) PostMessageA(notice, WM_COMMAND, IDNO, 0);
-  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(notice); }, WindowBound));
-}
-
 // Last: it ends the demo.
 TEST_F(DemoTest, ExitEndsTheProgram) {
   CloseMessageBoxes();

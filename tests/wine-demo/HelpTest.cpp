@@ -1,0 +1,187 @@
+// The demo's help under Wine: "Typomat Help" opens the help viewer on our contents topic, a
+// jump in it shows its topic, and closing the demo closes the viewer. The viewer's text is read
+// from its rich-edit control; a jump is clicked with the mouse where that control draws it.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <richedit.h>
+
+#include <cctype>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "DemoWindows.h"
+
+using namespace demo_windows;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto WindowBound = 30s;
+constexpr const char* ViewerClass = "MS_WINHELP";
+
+std::vector<HWND> VisibleViewers() {
+  std::vector<HWND> viewers;
+  for (HWND window : TopLevelWindows()) {
+    if (ClassName(window) == ViewerClass && IsWindowVisible(window)) viewers.push_back(window);
+  }
+  return viewers;
+}
+
+bool AnyViewer() {
+  for (HWND window : TopLevelWindows()) {
+    if (ClassName(window) == ViewerClass) return true;
+  }
+  return false;
+}
+
+// The viewer's rich-edit control that shows the topic (its class name varies with the version).
+// Walked with GetWindow: no callback for an exception to cross.
+HWND TopicText(HWND parent) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    std::string name = ClassName(child);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (name.find("RICHEDIT") != std::string::npos && IsWindowVisible(child)) return child;
+    if (HWND inner = TopicText(child)) return inner;
+  }
+  return nullptr;
+}
+
+std::string ViewerText() {
+  const std::vector<HWND> viewers = VisibleViewers();
+  if (viewers.size() != 1) return "<" + std::to_string(viewers.size()) + " visible help viewers>";
+  HWND text = TopicText(viewers[0]);
+  return text ? WindowText(text) : "<no topic text in the help viewer>";
+}
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+class HelpTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string command = "\"" + WindowsPath(DEMO_PROGRAM) + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &demo_)) {
+      demo_ = {};
+      return;
+    }
+    CloseHandle(demo_.hThread);
+    WaitForInputIdle(demo_.hProcess, 30000);
+    WaitUntil([] { return (sender_ = FindTopLevel(SenderCaption, demo_.dwProcessId)) && IsWindowVisible(sender_); },
+              WindowBound);
+  }
+
+  static void TearDownTestSuite() {
+    if (!demo_.hProcess) return;
+    if (sender_ && IsWindow(sender_)) PostMessageA(sender_, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(demo_.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(demo_.hProcess, 1);
+    CloseHandle(demo_.hProcess);
+    demo_ = {};
+    for (HWND viewer : VisibleViewers()) PostMessageA(viewer, WM_CLOSE, 0, 0);
+  }
+
+  void SetUp() override {
+    ASSERT_NE(demo_.hProcess, nullptr) << "TypomatDemo.exe did not start: " << DEMO_PROGRAM;
+    ASSERT_NE(sender_, nullptr) << "no visible sender window";
+  }
+
+  // Moves the viewer off the sender, so that both can be clicked.
+  static void PlaceViewerBesideTheSender() {
+    const std::vector<HWND> viewers = VisibleViewers();
+    ASSERT_EQ(viewers.size(), 1u);
+    RECT sender;
+    GetWindowRect(sender_, &sender);
+    const int width = GetSystemMetrics(SM_CXSCREEN) - sender.right;
+    ASSERT_GE(width, 400) << "no room beside the sender";
+    SetWindowPos(viewers[0], nullptr, sender.right, 0, width, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+
+  // Clicks "Typomat Help" with the mouse, once the viewer no longer covers it.
+  static void PressHelp() {
+    HWND button = FindChild(sender_, "BUTTON", "Typomat Help");
+    ASSERT_NE(button, nullptr);
+    RECT place;
+    GetWindowRect(button, &place);
+    const POINT centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    ASSERT_TRUE(WaitUntil([&] { return WindowFromPoint(centre) == button; }, WindowBound))
+        << "the button stays covered";
+    ClickCentre(button);
+  }
+
+  // Clicks the jump jumpText where it first follows the text before in the topic shown.
+  static void ClickJump(const std::string& before, const std::string& jumpText) {
+    const std::vector<HWND> viewers = VisibleViewers();
+    ASSERT_EQ(viewers.size(), 1u);
+    HWND text = TopicText(viewers[0]);
+    ASSERT_NE(text, nullptr);
+    const std::string shown = WindowText(text);
+    const std::size_t context = shown.find(before);
+    const std::size_t at = context == std::string::npos ? context : shown.find(jumpText, context);
+    ASSERT_NE(at, std::string::npos) << "no \"" << jumpText << "\" after \"" << before << "\" in: " << shown;
+    // The control counts a paragraph end as one character; its text comes with CR LF.
+    LRESULT index = 0;
+    for (std::size_t i = 0; i < at; ++i) index += shown[i] == '\n' ? 0 : 1;
+    // A character index in wParam (not a pointer): the position comes back packed, so this
+    // works across processes.
+    const LRESULT packed = SendMessageA(text, EM_POSFROMCHAR, static_cast<WPARAM>(index + 2), 0);
+    POINT point = {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
+    ASSERT_GT(point.y, 0) << "no place for \"" << jumpText << "\"";
+    point.y += 5;  // inside the line, below its top
+    ClientToScreen(text, &point);
+    SetForegroundWindow(viewers[0]);
+    ASSERT_TRUE(WaitUntil([&] { return WindowFromPoint(point) == text; }, WindowBound)) << "the topic is covered";
+    SetCursorPos(point.x, point.y);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  }
+
+  static PROCESS_INFORMATION demo_;
+  static HWND sender_;
+};
+
+PROCESS_INFORMATION HelpTest::demo_ = {};
+HWND HelpTest::sender_ = nullptr;
+
+TEST_F(HelpTest, TypomatHelpOpensTheViewerOnTheContentsTopic) {
+  ASSERT_FALSE(AnyViewer()) << "a help viewer is open before the button is pressed";
+  PressHelp();
+  EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Typomat Help\r\n"); }, WindowBound))
+      << ViewerText();
+  PlaceViewerBesideTheSender();
+  const std::string text = ViewerText();
+  for (const char* entry : {"The key-sequence notation", "Properties", "Events", "Push and how a push ends",
+                            "The demo"}) {
+    EXPECT_NE(text.find(entry), std::string::npos) << entry << " is not listed in: " << text;
+  }
+}
+
+TEST_F(HelpTest, JumpsShowTheirTopicsAndTheButtonShowsTheContentsAgain) {
+  ClickJump("", "Properties");
+  EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Properties\r\n"); }, WindowBound)) << ViewerText();
+  EXPECT_NE(ViewerText().find("WindowTitle"), std::string::npos) << ViewerText();
+
+  PressHelp();
+  EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Typomat Help\r\n"); }, WindowBound))
+      << ViewerText();
+  EXPECT_EQ(VisibleViewers().size(), 1u) << "the button opens no second viewer";
+
+  // A jump in a topic other than the contents.
+  ClickJump("", "Events");
+  ASSERT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Events\r\n"); }, WindowBound)) << ViewerText();
+  ClickJump("See ", "Push");
+  EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Push and how a push ends\r\n"); }, WindowBound))
+      << ViewerText();
+  EXPECT_NE(ViewerText().find("peTooDeep"), std::string::npos) << ViewerText();
+}
+
+// Last: it ends the demo.
+TEST_F(HelpTest, ClosingTheDemoClosesTheViewer) {
+  ASSERT_EQ(VisibleViewers().size(), 1u);
+  PostMessageA(sender_, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(demo_.hProcess, 30000), WAIT_OBJECT_0);
+  EXPECT_TRUE(WaitUntil([] { return !AnyViewer(); }, WindowBound)) << "an MS_WINHELP window is left";
+}
+
+}  // namespace

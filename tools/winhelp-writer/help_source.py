@@ -1,0 +1,189 @@
+"""Reads a help source text into topics.
+
+The markup, line by line:
+
+  # a comment                  ignored
+  title: Typomat Help          the help file's title, before the first topic
+  = context: Heading           starts a topic; the context name is what jumps name
+  - text                       a paragraph of its own, indented (a list entry)
+  text                         body text; lines up to a blank line make one paragraph
+
+Inside a paragraph: *bold*, `fixed pitch` (taken literally up to the closing backtick),
+[jump text](context) and a backslash that makes the next character plain.
+Context names use letters, digits, '.' and '_' only: the viewer's hash knows no others,
+and it ignores case, so names that differ only in case are the same topic.
+"""
+import re
+from dataclasses import dataclass, field
+
+CONTEXT_NAME = re.compile(r"[A-Za-z0-9._]+")
+
+
+class HelpSourceError(Exception):
+    """A source text that cannot become a help file; the message names the place."""
+
+
+@dataclass
+class Span:
+    style: str  # "plain", "bold", "fixed" or "jump"
+    text: str
+    target: str = ""  # the context name a jump goes to
+
+
+@dataclass
+class Paragraph:
+    kind: str  # "body" or "item"
+    spans: list
+    line: int
+
+
+@dataclass
+class Topic:
+    context: str
+    heading: str
+    line: int
+    paragraphs: list = field(default_factory=list)
+
+
+@dataclass
+class HelpSource:
+    title: str
+    topics: list
+
+
+def parse_inline(text, where):
+    """Splits paragraph text into spans; where names the place for error messages."""
+    spans = []
+    plain = []
+
+    def flush():
+        if plain:
+            spans.append(Span("plain", "".join(plain)))
+            plain.clear()
+
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c == "\\":
+            if i + 1 == len(text):
+                raise HelpSourceError(f"{where}: a backslash ends the paragraph")
+            plain.append(text[i + 1])
+            i += 2
+        elif c == "`":
+            end = text.find("`", i + 1)
+            if end < 0:
+                raise HelpSourceError(f"{where}: a fixed-pitch span (`) is not closed")
+            flush()
+            spans.append(Span("fixed", text[i + 1:end]))
+            i = end + 1
+        elif c == "*":
+            inner, i = _plain_until(text, i + 1, "*", where, "a bold span (*)")
+            flush()
+            spans.append(Span("bold", inner))
+        elif c == "[":
+            inner, i = _plain_until(text, i + 1, "]", where, "a jump's text ([)")
+            if not text.startswith("(", i):
+                raise HelpSourceError(f"{where}: the jump [{inner}] has no (context) after it")
+            end = text.find(")", i)
+            if end < 0:
+                raise HelpSourceError(f"{where}: the jump [{inner}] has no closing )")
+            target = text[i + 1:end].strip()
+            if not CONTEXT_NAME.fullmatch(target):
+                raise HelpSourceError(f"{where}: the jump [{inner}] names '{target}', not a context name")
+            flush()
+            spans.append(Span("jump", inner, target))
+            i = end + 1
+        else:
+            plain.append(c)
+            i += 1
+    flush()
+    for span in spans:
+        if span.style != "plain" and not span.text:
+            raise HelpSourceError(f"{where}: an empty {span.style} span")
+    return spans
+
+
+def _plain_until(text, i, closer, where, what):
+    """Plain text with backslash escapes up to closer; returns it and the index after closer."""
+    out = []
+    while i < len(text):
+        c = text[i]
+        if c == "\\" and i + 1 < len(text):
+            out.append(text[i + 1])
+            i += 2
+        elif c == closer:
+            return "".join(out), i + 1
+        elif c in "`*[]":
+            raise HelpSourceError(f"{where}: {what} holds '{c}'; spans do not nest")
+        else:
+            out.append(c)
+            i += 1
+    raise HelpSourceError(f"{where}: {what} is not closed")
+
+
+def parse(text, name="<source>"):
+    title = None
+    topics = []
+    pending = []  # (line number, text) of the body paragraph being gathered
+
+    def where(line):
+        topic = f", topic '{topics[-1].context}'" if topics else ""
+        return f"{name}:{line}{topic}"
+
+    def add(kind, line, body):
+        if not topics:
+            raise HelpSourceError(f"{name}:{line}: text before the first topic (= context: Heading)")
+        topics[-1].paragraphs.append(Paragraph(kind, parse_inline(body, where(line)), line))
+
+    def finish_body():
+        if pending:
+            add("body", pending[0][0], " ".join(part for _, part in pending))
+            pending.clear()
+
+    for number, raw in enumerate(text.splitlines(), start=1):
+        line = raw.strip()
+        if line.startswith("#"):
+            continue
+        if not line:
+            finish_body()
+        elif line.startswith("= "):
+            finish_body()
+            context, colon, heading = line[2:].partition(":")
+            context, heading = context.strip(), heading.strip()
+            if not colon or not heading:
+                raise HelpSourceError(f"{name}:{number}: a topic line reads '= context: Heading'")
+            if not CONTEXT_NAME.fullmatch(context):
+                raise HelpSourceError(
+                    f"{name}:{number}: '{context}' is not a context name (letters, digits, '.' and '_' only)")
+            topics.append(Topic(context, heading, number))
+        elif line.startswith("- "):
+            finish_body()
+            add("item", number, line[2:].strip())
+        elif line.startswith("title:") and not topics and not pending:
+            title = line[len("title:"):].strip()
+        else:
+            pending.append((number, line))
+    finish_body()
+
+    if not title:
+        raise HelpSourceError(f"{name}: no 'title:' line before the first topic")
+    if not topics:
+        raise HelpSourceError(f"{name}: no topics")
+    _check_names(topics, name)
+    return HelpSource(title, topics)
+
+
+def _check_names(topics, name):
+    seen = {}
+    for topic in topics:
+        key = topic.context.lower()
+        if key in seen:
+            raise HelpSourceError(f"{name}:{topic.line}: topic '{topic.context}' is defined twice "
+                                  f"(first at line {seen[key].line}; case does not count)")
+        seen[key] = topic
+    for topic in topics:
+        for paragraph in topic.paragraphs:
+            for span in paragraph.spans:
+                if span.style == "jump" and span.target.lower() not in seen:
+                    raise HelpSourceError(f"{name}:{paragraph.line}, topic '{topic.context}': "
+                                          f"jump to unknown topic '{span.target}'")

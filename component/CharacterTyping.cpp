@@ -42,7 +42,11 @@ void TypeChar(char character) {
     needs = (static_cast<unsigned short>(keyResult) >> 8) & 0x7;
     scan = static_cast<BYTE>(keyResult & 0xFF);
   }
-  if (keyResult == -1) return;
+  // A character the layout has no key for still arrives, as a packet.
+  if (keyResult == -1) {
+    TypePacket(character);
+    return;
+  }
 
   bool shift = (needs & NeedShift) && !ShiftHeld;
   bool ctrl = (needs & NeedCtrl) && !CtrlHeld;

@@ -33,6 +33,9 @@ void WaitPumping(DWORD milliseconds);
 
 // Character typing through the current keyboard layout.
 void TypeChar(char character);
+// The character as a Unicode packet (VK_PACKET), whatever the layout; false, with nothing
+// sent, for a control character, which only its key types.
+bool TypePacket(char character);
 void TypeText(const AnsiString& text);
 void CtrlChord(char character, bool release);
 

@@ -65,7 +65,25 @@ struct MSG {
 // Key events
 #define KEYEVENTF_EXTENDEDKEY 0x0001
 #define KEYEVENTF_KEYUP 0x0002
+#define KEYEVENTF_UNICODE 0x0004
 #define MAPVK_VK_TO_VSC 0
+#define INPUT_KEYBOARD 1
+
+// SendInput's keyboard input; the mouse and hardware kinds are not used.
+struct KEYBDINPUT {
+  WORD wVk;
+  WORD wScan;  // with KEYEVENTF_UNICODE: the UTF-16 unit
+  DWORD dwFlags;
+  DWORD time;
+  ULONG_PTR dwExtraInfo;
+};
+
+struct INPUT {
+  DWORD type;
+  union {
+    KEYBDINPUT ki;
+  };
+};
 
 // Virtual keys used by name
 #define VK_CANCEL 0x03
@@ -107,6 +125,7 @@ struct MSG {
 #define VK_F24 0x87
 #define VK_NUMLOCK 0x90
 #define VK_SCROLL 0x91
+#define VK_PACKET 0xE7  // what the system reports for a key event of a Unicode packet
 
 // System parameters
 #define SPI_GETKEYBOARDSPEED 0x000A
@@ -133,6 +152,7 @@ struct MSG {
 #define MWMO_INPUTAVAILABLE 0x0004
 
 void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR dwExtraInfo);
+UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize);
 UINT MapVirtualKeyA(UINT uCode, UINT uMapType);
 SHORT VkKeyScanA(CHAR ch);
 DWORD OemKeyScan(WORD wOemChar);

@@ -23,8 +23,12 @@ const TypingCase typingCases[] = {
     {"UsLetterUnderHeldShift", sim::Layout::UsEnglish, 'a', Shift, {"down 41 1E", "up 41 1E"}},
     {"UsSymbol", sim::Layout::UsEnglish, '@', None, {"down 10 2A", "down 32 03", "up 32 03", "up 10 2A"}},
     {"UsDigit", sim::Layout::UsEnglish, '2', None, {"down 32 03", "up 32 03"}},
-    {"UsUmlautHasNoKey", sim::Layout::UsEnglish, 0xFC, None, {}},
-    {"UsEuroHasNoKey", sim::Layout::UsEnglish, 0x80, None, {}},
+    // A character the layout has no key for goes as a Unicode packet of its UTF-16 unit,
+    // under whatever is held; a byte that stands for a control character goes not at all.
+    {"UsUmlautAsPacket", sim::Layout::UsEnglish, 0xFC, None, {"down E7 U+00FC", "up E7 U+00FC"}},
+    {"UsEuroAsPacket", sim::Layout::UsEnglish, 0x80, None, {"down E7 U+20AC", "up E7 U+20AC"}},
+    {"UsCapitalUmlautAsPacketUnderHeldShift", sim::Layout::UsEnglish, 0xDC, Shift, {"down E7 U+00DC", "up E7 U+00DC"}},
+    {"UsControlByteWithoutCharacterSendsNothing", sim::Layout::UsEnglish, 0x81, None, {}},
     {"GermanAtSignIsAltGrQ", sim::Layout::German, '@', None,
      {"down 11 1D", "down 12 38", "down 51 10", "up 51 10", "up 11 1D", "up 12 38"}},
     {"GermanAtSignUnderHeldCtrlAlt", sim::Layout::German, '@', Ctrl | Alt, {"down 51 10", "up 51 10"}},
@@ -79,11 +83,25 @@ TEST_F(TextTypingTest, EmptyTextSendsNothing) {
   EXPECT_TRUE(sim::Log().empty());
 }
 
-TEST_F(TextTypingTest, TypesEveryByteInOrderAndSkipsThoseWithNoKey) {
-  TypeText(AnsiString("a\xFC" "B", 3));
-  EXPECT_EQ(sim::KeyEvents(),
-            (Lines{"down 41 1E", "up 41 1E", "down 10 2A", "down 42 30", "up 42 30", "up 10 2A"}));
-  EXPECT_EQ(sim::TypedText(), "aB");
+TEST_F(TextTypingTest, TypesEveryByteInOrderAndSkipsOnlyControlsWithoutKey) {
+  TypeText(AnsiString("a\xFC\x81" "B", 4));
+  EXPECT_EQ(sim::KeyEvents(), (Lines{"down 41 1E", "up 41 1E", "down E7 U+00FC", "up E7 U+00FC", "down 10 2A",
+                                     "down 42 30", "up 42 30", "up 10 2A"}));
+  EXPECT_EQ(sim::TypedText(), "a\u00FC" "B");
+}
+
+// The packet passes the same gate as every key: the tracked target comes to the front first.
+TEST_F(TextTypingTest, PacketBringsTheTrackedTargetToTheFrontFirst) {
+  const HWND target = sim::AddWindow("Target");
+  const HWND other = sim::AddWindow("Other");
+  sim::SetForeground(other);
+  TrackedWindow = target;
+  TrackingOn = true;
+  TypeChar('\xE9');
+  ASSERT_EQ(sim::Log().size(), 3u);
+  EXPECT_EQ(sim::FormatEvent(sim::Log()[0]), "foreground Target");
+  EXPECT_EQ(sim::Log()[1].window, target);
+  EXPECT_EQ(sim::KeyEvents(), (Lines{"down E7 U+00E9", "up E7 U+00E9"}));
 }
 
 TEST_F(TextTypingTest, ZeroBytesDoNotEndTheText) {

@@ -50,6 +50,38 @@ TEST_F(KeyboardTest, KeyEventsWithNoForegroundWindow) {
   EXPECT_EQ(sim::Log()[0].window, nullptr);
 }
 
+INPUT KeyInput(WORD vk, WORD scan, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = scan;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+// A Unicode packet arrives as VK_PACKET with its character and is no key of the key state;
+// other keyboard inputs are key events as keybd_event sends them.
+TEST_F(KeyboardTest, SendInputLogsPacketsAsTheirCharacters) {
+  HWND editor = sim::AddWindow("Editor");
+  sim::SetForeground(editor);
+  INPUT inputs[] = {
+      KeyInput(0, 0x00E9, KEYEVENTF_UNICODE), KeyInput(0, 0x20AC, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP),
+      KeyInput('A', 0x1E, 0), KeyInput('A', 0x1E, KEYEVENTF_KEYUP),
+  };
+  EXPECT_EQ(SendInput(4, inputs, sizeof(INPUT)), 4u);
+  EXPECT_EQ(sim::KeyEvents(), (std::vector<std::string>{"down E7 U+00E9", "up E7 U+20AC", "down 41 1E", "up 41 1E"}));
+  EXPECT_EQ(sim::Log()[0].character, u'\u00E9');
+  EXPECT_EQ(sim::Log()[0].window, editor);
+  EXPECT_EQ(sim::Counts().keyDowns, 2u);
+  EXPECT_EQ(sim::TypedText(), "\u00E9a") << "a packet's press types its character, in UTF-8";
+
+  sim::ClearLog();
+  SendInput(1, inputs, sizeof(INPUT));
+  EXPECT_TRUE(sim::KeysDown().empty()) << "a packet holds no key down";
+  EXPECT_EQ(SendInput(1, inputs, sizeof(INPUT) - 1), 0u) << "a wrong size is refused";
+  EXPECT_EQ(sim::Log().size(), 1u);
+}
+
 TEST_F(KeyboardTest, KeyboardSpeedQuery) {
   DWORD speed = 99;
   EXPECT_TRUE(SystemParametersInfoA(SPI_GETKEYBOARDSPEED, 0, &speed, 0));

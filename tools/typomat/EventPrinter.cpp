@@ -43,6 +43,13 @@ void EventPrinter::Key(bool down, unsigned virtualKey, unsigned scanCode, std::u
   Line(line);
 }
 
+void EventPrinter::Packet(bool down, unsigned character, std::uint32_t clock) {
+  PauseUntil(clock);
+  char line[32];
+  std::snprintf(line, sizeof line, "%s E7 U+%04X", down ? "down" : "up", character & 0xFFFF);
+  Line(line);
+}
+
 void EventPrinter::Finish(std::uint32_t clock) { PauseUntil(clock); }
 
 void EventPrinter::PauseUntil(std::uint32_t clock) {

@@ -39,8 +39,12 @@ class RunPrinter {
   // Prints the key events logged since the last call.
   void Drain() {
     for (const sim::Event& event : sim::Log()) {
-      if (event.kind == sim::EventKind::KeyDown || event.kind == sim::EventKind::KeyUp)
-        printer_.Key(event.kind == sim::EventKind::KeyDown, event.vk, event.scan, event.clock);
+      if (event.kind != sim::EventKind::KeyDown && event.kind != sim::EventKind::KeyUp) continue;
+      const bool down = event.kind == sim::EventKind::KeyDown;
+      if (event.vk == VK_PACKET)
+        printer_.Packet(down, event.character, event.clock);
+      else
+        printer_.Key(down, event.vk, event.scan, event.clock);
     }
     sim::ClearLog();
   }

@@ -7,12 +7,13 @@ namespace sim {
 
 std::string FormatEvent(const Event& event) {
   char line[64];
+  const bool packet = event.vk == VK_PACKET;
   switch (event.kind) {
     case EventKind::KeyDown:
-      std::snprintf(line, sizeof line, "down %02X %02X", unsigned(event.vk), unsigned(event.scan));
-      return line;
     case EventKind::KeyUp:
-      std::snprintf(line, sizeof line, "up %02X %02X", unsigned(event.vk), unsigned(event.scan));
+      std::snprintf(line, sizeof line, packet ? "%s %02X U+%04X" : "%s %02X %02X",
+                    event.kind == EventKind::KeyDown ? "down" : "up", unsigned(event.vk),
+                    packet ? unsigned(event.character) : unsigned(event.scan));
       return line;
     case EventKind::Foreground:
       return "foreground " + event.title;

@@ -31,16 +31,43 @@ void SetKeyboardSpeed(DWORD speed, bool queryWorks) {
 
 }  // namespace sim
 
-void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
-  auto& s = State();
-  const bool release = (dwFlags & KEYEVENTF_KEYUP) != 0;
-  s.keyDown[bVk] = !release;
+namespace {
+
+void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release) {
   sim::Event event{};
   event.kind = release ? sim::EventKind::KeyUp : sim::EventKind::KeyDown;
-  event.vk = bVk;
-  event.scan = bScan;
-  event.window = s.foreground;
+  event.vk = vk;
+  event.scan = scan;
+  event.character = character;
+  event.window = State().foreground;
   sim::detail::Record(std::move(event));
+}
+
+}  // namespace
+
+void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
+  const bool release = (dwFlags & KEYEVENTF_KEYUP) != 0;
+  State().keyDown[bVk] = !release;
+  RecordKeyEvent(bVk, bScan, 0, release);
+}
+
+// A Unicode packet is no key: it reaches the window as VK_PACKET with its character and
+// leaves the key state alone. Other keyboard inputs act as keybd_event does.
+UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
+  if (pInputs == nullptr || cbSize != int(sizeof(INPUT))) return 0;
+  UINT sent = 0;
+  for (UINT i = 0; i < cInputs; ++i) {
+    const INPUT& input = pInputs[i];
+    if (input.type != INPUT_KEYBOARD) continue;
+    const KEYBDINPUT& key = input.ki;
+    const bool release = (key.dwFlags & KEYEVENTF_KEYUP) != 0;
+    if (key.dwFlags & KEYEVENTF_UNICODE)
+      RecordKeyEvent(VK_PACKET, 0, key.wScan, release);
+    else
+      keybd_event(BYTE(key.wVk), BYTE(key.wScan), key.dwFlags, key.dwExtraInfo);
+    ++sent;
+  }
+  return sent;
 }
 
 SHORT GetAsyncKeyState(int vKey) {

@@ -31,6 +31,7 @@ struct Event {
   EventKind kind;
   BYTE vk = 0;            // key events
   BYTE scan = 0;          // key events
+  WCHAR character = 0;    // key events of a Unicode packet (vk VK_PACKET): the UTF-16 unit
   HWND window = nullptr;  // key events: the foreground window at that moment; Foreground: the new one
   HANDLE process = nullptr;  // InputIdleWait
   DWORD timeout = 0;         // InputIdleWait, BlockingWait: the time-out asked for
@@ -109,15 +110,17 @@ const std::vector<Event>& Log();
 void ClearLog();
 Counters Counts();
 
-// One event as a line: "down 41 1E", "up 10 2A" (virtual key, scan code, upper-case hex),
+// One event as a line: "down 41 1E", "up 10 2A" (virtual key, scan code, upper-case hex);
+// a Unicode packet's key event "down E7 U+00E9" (VK_PACKET, the character's UTF-16 unit);
 // "foreground <title>", "idle <process as decimal> <timeout>", "step <clock>",
 // "wait <timeout> until <clock>".
 std::string FormatEvent(const Event& event);
 // Only the key events of the log, each formatted as above.
 std::vector<std::string> KeyEvents();
 // The text that a window on the US English layout would have received from the key events
-// of the log: printable characters with Shift applied, Enter as "\n", Tab as "\t"; keys
-// pressed under Ctrl or Alt, and keys that type nothing, leave no text.
+// of the log: printable characters with Shift applied, Enter as "\n", Tab as "\t", a Unicode
+// packet as its character (in UTF-8); keys pressed under Ctrl or Alt, and keys that type
+// nothing, leave no text.
 std::string TypedText();
 
 }  // namespace sim

@@ -23,6 +23,21 @@ char KeypadCharacter(BYTE vk, bool shift) {
   }
 }
 
+// One UTF-16 unit of the Basic Multilingual Plane, which holds every character of the
+// single-byte code pages.
+void AppendUtf8(std::string& text, char16_t c) {
+  if (c < 0x80) {
+    text += char(c);
+  } else if (c < 0x800) {
+    text += char(0xC0 | (c >> 6));
+    text += char(0x80 | (c & 0x3F));
+  } else {
+    text += char(0xE0 | (c >> 12));
+    text += char(0x80 | ((c >> 6) & 0x3F));
+    text += char(0x80 | (c & 0x3F));
+  }
+}
+
 }  // namespace
 
 std::string TypedText() {
@@ -37,6 +52,7 @@ std::string TypedText() {
     if (IsCtrl(vk)) { ctrl = down; continue; }
     if (IsAlt(vk)) { alt = down; continue; }
     if (!down || ctrl || alt) continue;
+    if (vk == VK_PACKET) { AppendUtf8(text, event.character); continue; }
     if (vk == VK_RETURN) { text += '\n'; continue; }
     if (vk == VK_TAB) { text += '\t'; continue; }
     if (char c = KeypadCharacter(vk, shift)) { text += c; continue; }

@@ -7,42 +7,47 @@
 //   bit 0 ANSI mode, bit 1 German layout, bits 2-4 the user holds Shift, Ctrl, Alt,
 //   bit 5 rewrite every third key text to the replacement, bit 6 flip key-state bits,
 //   bit 7 empty every other key text.
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
 
-// Repeat counts and pauses are the number after a blank: decimal digits, or hexadecimal digits
-// after "$", "x" or "0x", with an optional sign. Inputs where such a number could be large are
-// skipped instead of run: they only make the run slow, not different.
-bool NumbersAreSmall(std::string_view text) {
-  const auto is = [&](std::size_t i, auto predicate) {
-    return i < text.size() && predicate(static_cast<unsigned char>(text[i])) != 0;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != ' ') continue;
-    std::size_t at = i + 1;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    bool hex = false;
-    if (at < text.size() && (text[at] == '$' || text[at] == 'x' || text[at] == 'X')) {
-      hex = true, ++at;
-    } else if (at + 1 < text.size() && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
-      hex = true, at += 2;
-    }
-    std::size_t digits = 0;
-    while (hex ? is(at, ::isxdigit) : is(at, ::isdigit)) ++at, ++digits;
-    if (digits > (hex ? 1u : 2u)) return false;
+// What an input may ask of a push: its reports plus the repeat counts and pauses its key texts
+// carry. Counts are formed only once the scanner has collected a token (a modifier's brace
+// group leaves its closing braces out, so "+{a{ }$22" sends the token "a{ $22", 34 times "a{"),
+// so they are measured where the component reports them, before it acts on them. An input past
+// the bound is cut short by an exception from OnKey, which the push passes on after releasing
+// every key: long inputs only make a run slow, not different.
+struct OverBudget {};
+
+class Budget {
+ public:
+  void Spend(long long amount) {
+    used_ += amount;
+    if (used_ > Limit) throw OverBudget{};
   }
-  return true;
-}
+
+  // "{SLEEP 500}" carries 500, "{F1 3}" 3; any other key text 1. The component reads the
+  // count of a braced key text with the same function.
+  static long long CarriedBy(const AnsiString& keyText) {
+    const int length = keyText.Length();
+    if (length < 3 || keyText[1] != '{' || keyText[length] != '}') return 1;
+    AnsiString inner = keyText.SubString(2, length - 2);
+    return Typomat::TakeRepeatCount(inner);
+  }
+
+ private:
+  static constexpr long long Limit = 20000;
+  long long used_ = 0;
+};
 
 class Rewriter {
  public:
@@ -50,6 +55,9 @@ class Rewriter {
       : settings_(settings), replacement_(std::move(replacement)) {}
 
   void Key(TObject*, AnsiString& key, TShiftState& state) {
+    // A count in the reported text is what the component will repeat or wait, whatever the
+    // rewrite below makes of the text (a rewritten "{NEWLINE}" is repeated that often).
+    budget_.Spend(1 + Budget::CarriedBy(key));
     ++reports_;
     // A rewrite can produce more reports; the budget keeps a run finite.
     if (rewrites_ >= 64) return;
@@ -66,6 +74,7 @@ class Rewriter {
       key = AnsiString();
       ++rewrites_;
     }
+    budget_.Spend(Budget::CarriedBy(key));  // a rewrite to "{SLEEP n}" waits n
   }
 
  private:
@@ -73,6 +82,7 @@ class Rewriter {
   std::string replacement_;
   unsigned reports_ = 0;
   unsigned rewrites_ = 0;
+  Budget budget_;
 };
 
 void Fail(const char* what, const std::string& sequence) {
@@ -85,7 +95,6 @@ void Fail(const char* what, const std::string& sequence) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  if (!NumbersAreSmall(input)) return 0;
   const auto settings = static_cast<std::uint8_t>(input[0]);
   std::string_view rest = input.substr(1);
   std::string replacement;
@@ -108,7 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TTypomat typomat(nullptr);
     typomat.SetUseANSI((settings & 0x01) != 0);
     typomat.SetOnKey(TKeyEvent(&rewriter, &Rewriter::Key));
-    typomat.Push(AnsiString(sequence));
+    try {
+      typomat.Push(AnsiString(sequence));
+    } catch (const OverBudget&) {
+      // Cut short; the keys must still all be up.
+    }
   }
 
   if (!sim::KeysDown().empty()) Fail("a key is still down", sequence);

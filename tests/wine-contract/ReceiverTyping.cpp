@@ -1,0 +1,71 @@
+#include "ReceiverTyping.h"
+
+#include <cstdio>
+
+#include "component/KeystrokeOutput.h"
+
+namespace contract {
+namespace {
+
+std::string SideNeutral(const std::string& line) {
+  std::size_t blank = line.rfind(' ');
+  unsigned vk = std::stoul(line.substr(blank + 1), nullptr, 16);
+  if (vk == 0xA0 || vk == 0xA1) vk = VK_SHIFT;
+  if (vk == 0xA2 || vk == 0xA3) vk = VK_CONTROL;
+  if (vk == 0xA4 || vk == 0xA5) vk = VK_MENU;
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02X", vk);
+  return line.substr(0, blank + 1) + hex;
+}
+
+}  // namespace
+
+bool TypeIntoReceiver(const ReceiverProcess& receiver, const std::string& text, const std::string& expectedText) {
+  SetForegroundWindow(receiver.Window());
+  Typomat::TrackedWindow = receiver.Window();
+  Typomat::TrackingOn = true;
+  Typomat::TypeText(text);
+  Typomat::TrackingOn = false;
+  return receiver.WaitForText(expectedText, 60000);
+}
+
+std::vector<std::string> HookKeys(const ReceiverProcess& receiver, std::size_t count) {
+  std::vector<std::string> seen;
+  for (int waited = 0; waited < 10000; waited += 100) {
+    seen.clear();
+    for (const std::string& line : receiver.KeyLog()) seen.push_back(SideNeutral(line));
+    if (seen.size() >= count) break;
+    Sleep(100);
+  }
+  return seen;
+}
+
+std::string KeyLogDifference(const std::vector<std::string>& seen, const std::vector<std::string>& expected) {
+  if (seen == expected) return {};
+  std::size_t at = 0;
+  while (at < seen.size() && at < expected.size() && seen[at] == expected[at]) ++at;
+  auto around = [at](const std::vector<std::string>& log) {
+    std::string lines;
+    for (std::size_t i = at >= 4 ? at - 4 : 0; i < log.size() && i < at + 8; ++i)
+      lines += (i == at ? "  > " : "    ") + log[i] + '\n';
+    return lines;
+  };
+  return "the key logs part at line " + std::to_string(at + 1) + " (of " + std::to_string(seen.size()) + " seen, " +
+         std::to_string(expected.size()) + " expected)\nseen:\n" + around(seen) + "expected:\n" + around(expected);
+}
+
+std::string Printable(const std::string& text) {
+  std::string shown;
+  for (unsigned char c : text) {
+    if (c >= 0x20 && c < 0x7F) {
+      shown += char(c);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      shown += hex;
+    }
+  }
+  return shown;
+}
+
+}  // namespace contract

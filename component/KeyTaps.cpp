@@ -1,12 +1,45 @@
-// Taps of ordinary keys, and keeping the tracked target in front before each key event.
+// Taps of ordinary keys, and the gate before every key event: it keeps the tracked target in
+// front and lets no key through for a push that has stopped or lost its target.
 #include "component/KeystrokeOutput.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
+namespace {
+
+// Brings the tracked window back to the front. False when the push that guards its target
+// has lost it: the target is gone, or the system left another thread's window in front.
+// The foreground is read only where tracking can act on it.
+bool Refocus(const RunningPush* push) {
+  if (!TrackingOn || TrackedWindow == nullptr) return true;
+  const bool guarded = push != nullptr && push->guardsTarget;
+  if (!IsWindow(TrackedWindow)) return !guarded;
+  if (GetForegroundWindow() == TrackedWindow) return true;
+  SetForegroundWindow(TrackedWindow);
+  return !guarded || TargetThreadInFront(TrackedWindow);
+}
+
+}  // namespace
+
+bool TargetThreadInFront(HWND target) {
+  const HWND foreground = GetForegroundWindow();
+  if (foreground == target) return true;
+  if (foreground == nullptr) return false;
+  const DWORD thread = GetWindowThreadProcessId(target, nullptr);
+  return thread != 0 && GetWindowThreadProcessId(foreground, nullptr) == thread;
+}
 
 void RefocusTarget() {
-  HWND foreground = GetForegroundWindow();
-  if (foreground != TrackedWindow && TrackingOn && TrackedWindow != nullptr && IsWindow(TrackedWindow))
-    SetForegroundWindow(TrackedWindow);
+  RunningPush* push = CurrentPush();
+  if (push != nullptr) ThrowIfStopped(*push);
+  if (Refocus(push)) return;
+  StopPush(*push, peTargetLost);
+  throw PushStopped{};
+}
+
+void RefocusBeforeRelease() {
+  RunningPush* push = CurrentPush();
+  if (push != nullptr && (StopRequested() || push->ending != peTyped)) return;
+  Refocus(nullptr);
 }
 
 void StrikeKey(int virtualKey, int scanCode) {

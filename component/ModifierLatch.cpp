@@ -1,12 +1,17 @@
 // The modifier latches: each of Shift, Ctrl and Alt goes down once and up once however many
 // callers ask, and AltGr is the Alt and Ctrl pair pressed as one.
 #include "component/KeystrokeOutput.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 namespace {
 
 void SendModifier(BYTE virtualKey, DWORD flags) {
-  RefocusTarget();
+  // A key-up only ever lets go: it goes out even when the push has stopped.
+  if (flags & KEYEVENTF_KEYUP)
+    RefocusBeforeRelease();
+  else
+    RefocusTarget();
   // Looked up anew for every event: the layout may change between keys.
   BYTE scan = static_cast<BYTE>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
   keybd_event(virtualKey, scan, flags, 0);

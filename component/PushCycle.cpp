@@ -1,10 +1,12 @@
 // The push cycle: work out the pace of the keys, choose and activate the target window, run
-// the sequence there and, if asked, give the focus back to the owner's window.
-#include <cstdint>
+// the sequence there and, if asked, give the focus back to the owner's window. A push that
+// stops (its target lost, a stop request, its component destroyed) has every key it holds
+// released and answers 0; LastPush tells why.
 #include <utility>
 
 #include "component/Interpreter.h"
 #include "component/KeystrokeOutput.h"
+#include "component/RunningPush.h"
 #include "component/Typomat.h"
 #include "vcl/Controls.h"
 
@@ -32,6 +34,32 @@ HWND TTypomat::Push() { return PushMethod(FKeys); }
 // The sequence arrives as a copy of its own, so assignments to Keys during the push don't
 // change what is typed.
 HWND TTypomat::PushMethod(AnsiString sequence) {
+  if (Typomat::RunningPushes() >= Typomat::MaxPushNesting) {
+    FLastPush = TPushResult{peTooDeep, 0};
+    return nullptr;
+  }
+  Typomat::RunningPush push(this);
+  HWND result = nullptr;
+  try {
+    result = RunPushCycle(push, std::move(sequence));
+  } catch (const Typomat::PushStopped&) {
+    if (push.sequenceStarted) Typomat::ReleaseAllModifiers();
+  } catch (...) {
+    // A handler's exception passes on, with no key left down.
+    if (push.sequenceStarted) Typomat::ReleaseAllModifiers();
+    throw;
+  }
+  if (push.component == nullptr) return nullptr;  // destroyed: nothing of it is touched
+  if (push.ending != peTyped) {
+    FTargetWindow = nullptr;
+    FLastPush = TPushResult{push.ending, push.keysSent};
+    return nullptr;
+  }
+  return result;
+}
+
+HWND TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
+  Typomat::ThrowIfStopped(push);  // a stop requested before this push began
   FStepDelay = StepDelayFor(FKeyDelay);
 
   if (FWindowTitle.IsEmpty())
@@ -42,17 +70,17 @@ HWND TTypomat::PushMethod(AnsiString sequence) {
   bool activate = true;
   FTargetProcess = nullptr;
   FIdleWait = 0;
-  // A handler may destroy this component; from then on the push touches it no more.
-  const std::uint64_t instance = FInstance;
   if (FOnPush) {
     FOnPush(this, FTargetWindow, activate, FTargetProcess, FIdleWait);
-    if (!Exists(instance)) return nullptr;  // nothing was typed
+    Typomat::ThrowIfStopped(push);  // the handler destroyed this component, say
   }
 
   bool run = true;
   if (activate) {
     if (FTargetWindow && IsWindow(FTargetWindow)) {
       SetForegroundWindow(FTargetWindow);
+      // Refused (a program that is not in front often is): not one key may go elsewhere.
+      if (FTrackTarget && !Typomat::TargetThreadInFront(FTargetWindow)) Typomat::StopPush(push, peTargetLost);
     } else {
       FTargetWindow = nullptr;
       run = false;
@@ -60,24 +88,26 @@ HWND TTypomat::PushMethod(AnsiString sequence) {
   }
   Typomat::TrackedWindow = FTargetWindow;
   Typomat::TrackingOn = activate && FTrackTarget;
+  push.guardsTarget = Typomat::TrackingOn;
+  Typomat::ThrowIfStopped(push);
 
   if (run) {
-    const HWND target = FTargetWindow;
+    push.sequenceStarted = true;
     Typomat::StartSequence(this, std::move(sequence));
-    // A handler destroyed this component: the keys went to the target, and nothing of the
-    // component is left to give the focus back with.
-    if (!Exists(instance)) return target;
+    Typomat::ThrowIfStopped(push);
   }
+  const HWND target = FTargetWindow;
+  FLastPush = TPushResult{run ? peTyped : peNoWindow, push.keysSent};
 
-  // Only a windowed owner has a window to give the focus back to.
-  if (FReturnFocus) {
-    if (auto* owner = dynamic_cast<TWinControl*>(Owner())) {
-      const HWND target = FTargetWindow;
-      Typomat::WaitPumping(kReturnFocusPause);
-      if (!Exists(instance)) return target;
-      const HWND window = owner->Handle();
-      if (window && IsWindow(window)) SetForegroundWindow(window);
-    }
-  }
-  return FTargetWindow;
+  if (FReturnFocus) ReturnTheFocus();
+  return target;
+}
+
+// Only a windowed owner has a window to give the focus back to.
+void TTypomat::ReturnTheFocus() {
+  auto* owner = dynamic_cast<TWinControl*>(Owner());
+  if (owner == nullptr) return;
+  Typomat::WaitPumping(kReturnFocusPause);
+  const HWND window = owner->Handle();
+  if (window && IsWindow(window)) SetForegroundWindow(window);
 }

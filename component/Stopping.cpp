@@ -1,13 +1,30 @@
-// A request from outside the push (another thread) to end the pushes that are running.
+// A request from outside the push (another thread, a console control handler) to end the
+// pushes that are running. The push notices it at its next key event; a push that waits is
+// woken by the event.
 #include <atomic>
 
-#include "component/Typomat.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 namespace {
 std::atomic<bool> stopRequested{false};
 }  // namespace
 
-void RequestStop() { stopRequested.store(true); }
+HANDLE StopSignal() {
+  static const HANDLE signal = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  return signal;
+}
+
+void RequestStop() {
+  stopRequested.store(true);
+  SetEvent(StopSignal());
+}
+
+bool StopRequested() { return stopRequested.load(); }
+
+void SpendStopRequest() {
+  if (!stopRequested.exchange(false)) return;
+  ResetEvent(StopSignal());
+}
 
 }  // namespace Typomat

@@ -2,34 +2,17 @@
 // interpreter reaches the component for every key token.
 #include "component/Typomat.h"
 
-#include <cstdint>
-#include <unordered_set>
+#include <utility>
 
-#include "component/Interpreter.h"
 #include "component/KeystrokeOutput.h"
+#include "component/RunningPush.h"
 
-namespace {
-
-// The components of this module that exist, by their instance numbers.
-std::unordered_set<std::uint64_t>& LiveInstances() {
-  static std::unordered_set<std::uint64_t> instances;
-  return instances;
-}
-std::uint64_t lastInstance = 0;
-
-}  // namespace
-
-TTypomat::TTypomat(TComponent* AOwner) : TComponent(AOwner), FInstance(++lastInstance) {
-  LiveInstances().insert(FInstance);
-}
-
-bool TTypomat::Exists(std::uint64_t instance) { return LiveInstances().count(instance) != 0; }
+TTypomat::TTypomat(TComponent* AOwner) : TComponent(AOwner) {}
 
 TTypomat::~TTypomat() {
-  // A handler may destroy a component whose push is still on the stack; the interpreter must
-  // not call back into it.
-  if (Typomat::ActiveComponent == this) Typomat::ActiveComponent = nullptr;
-  LiveInstances().erase(FInstance);
+  // A handler may destroy a component whose push is still on the stack: that push stops, and
+  // neither it nor the interpreter calls back into the component.
+  Typomat::ForgetComponent(this);
 }
 
 void TTypomat::SetKeys(AnsiString value) { FKeys = std::move(value); }
@@ -39,6 +22,9 @@ void TTypomat::HandleOnKeyEvent(AnsiString& Key, TShiftState& KeyState) {
 }
 
 void TTypomat::DoKeyDelay() {
+  // Called once a key token has been sent: that is what the running push counts (after a
+  // nested push, its component paces the rest of the outer one).
+  if (Typomat::RunningPush* push = Typomat::CurrentPush()) ++push->keysSent;
   // The input-idle result is not looked at: a process that is not idle in time, or no
   // process at all, only costs the wait.
   if (FTargetProcess != nullptr)

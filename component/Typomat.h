@@ -29,6 +29,10 @@ struct TPushResult {
   int KeysSent = 0;  // key tokens sent before the push ended
 };
 
+namespace Typomat {
+class RunningPush;
+}
+
 using TKeyEvent = TEvent<TObject*, AnsiString&, TShiftState&>;
 using TPushEvent = TEvent<TObject*, HWND&, bool&, HANDLE&, DWORD&>;
 
@@ -83,6 +87,10 @@ class TTypomat : public TComponent {
  private:
   friend int MatchWindowTitleFor(HWND window, TTypomat& component);
 
+  // Steps 2 to 9 of a push that is allowed to run; the result for Push.
+  HWND RunPushCycle(Typomat::RunningPush& push, AnsiString sequence);
+  void ReturnTheFocus();
+
   AnsiString FKeys;
   AnsiString FWindowTitle;
   TMWindowMatch FTitleMatch = wmExactMatch;
@@ -98,10 +106,6 @@ class TTypomat : public TComponent {
   TPushResult FLastPush;
   TKeyEvent FOnKey;
   TPushEvent FOnPush;
-  // A number no other component of this module ever has: a push whose handler may have
-  // destroyed its component asks by it whether the component still exists.
-  std::uint64_t FInstance;
-  static bool Exists(std::uint64_t instance);
 };
 
 namespace Typomat {

@@ -76,11 +76,12 @@ TEST_F(KeyCallbacksTest, DoKeyDelayBeforeAnyPushReturnsAtOnce) {
 }
 
 // The pause after each key token, as a push sets it up: KeyDelay gives StepDelay.
-TEST_F(KeyCallbacksTest, DoKeyDelayWaitsTheStepDelayWhileHandlingMessages) {
+TEST_F(KeyCallbacksTest, DoKeyDelayWaitsTheStepDelay) {
   typomat.SetKeyDelay(20);
   typomat.Push("ab");
   EXPECT_EQ(typomat.StepDelay(), 20u);
-  EXPECT_EQ(sim::Counts().messageSteps, 40u);  // two tokens, 20 ms each, 1 ms a step
+  EXPECT_EQ(sim::Clock(), 40u);  // two tokens, 20 ms each
+  EXPECT_EQ(sim::Counts().blockingWaits, 2u);
   EXPECT_EQ(sim::Counts().inputIdleWaits, 0u);
   EXPECT_EQ(sim::TypedText(), "ab");
 }

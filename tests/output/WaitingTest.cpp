@@ -49,7 +49,9 @@ class WaitPumpingTest : public OutputTest, public ::testing::WithParamInterface<
 
 }  // namespace
 
-TEST_P(WaitPumpingTest, LastsExactlyTheTimeAskedForAtTheClocksResolution) {
+// The wait ends at the first reading of the counter at least the time asked for past the
+// start, whether messages keep coming or the thread sleeps through it.
+TEST_P(WaitPumpingTest, WithAMessageEveryStepLastsTheTimeAskedForAtTheClocksResolution) {
   const WaitCase& c = GetParam();
   sim::SetClock(c.start);
   sim::SetClockStep(c.step);
@@ -57,10 +59,21 @@ TEST_P(WaitPumpingTest, LastsExactlyTheTimeAskedForAtTheClocksResolution) {
 
   WaitPumping(c.milliseconds);
 
-  // Each step of message handling moves the clock by one step; the wait ends at the first
-  // reading at least the time asked for past the start.
   const DWORD steps = (c.milliseconds + c.step - 1) / c.step;
   EXPECT_EQ(MessageSteps(), steps);
+  EXPECT_EQ(sim::Clock(), static_cast<DWORD>(c.start + steps * c.step));
+}
+
+TEST_P(WaitPumpingTest, WithoutMessagesSleepsOnceForTheTimeAskedFor) {
+  const WaitCase& c = GetParam();
+  sim::SetClock(c.start);
+  sim::SetClockStep(c.step);
+
+  WaitPumping(c.milliseconds);
+
+  const DWORD steps = (c.milliseconds + c.step - 1) / c.step;
+  EXPECT_EQ(MessageSteps(), 0u);
+  EXPECT_EQ(sim::Counts().blockingWaits, 1u);
   EXPECT_EQ(sim::Clock(), static_cast<DWORD>(c.start + steps * c.step));
 }
 
@@ -87,14 +100,24 @@ TEST_F(WaitTest, HandlesTheApplicationsMessagesMeanwhile) {
   });
   WaitPumping(3);
   EXPECT_EQ(ran, 2);
-  EXPECT_EQ(MessageSteps(), 3u);
+  EXPECT_EQ(MessageSteps(), 2u);  // one step for each, then it slept the rest
+  EXPECT_EQ(sim::Clock(), 3u);
+}
+
+TEST_F(WaitTest, AMessageThatComesDuringTheWaitIsHandledAsItArrives) {
+  DWORD handledAt = 0;
+  sim::PostTaskAfter(500, [&] { handledAt = sim::Clock(); });
+  WaitPumping(1000);
+  EXPECT_EQ(handledAt, 501u);  // the step that handles it moves the clock by one
+  EXPECT_EQ(sim::Clock(), 1000u);
+  EXPECT_EQ(MessageSteps(), 1u);
 }
 
 TEST_F(WaitTest, TimeSpentInMessageHandlersCountsTowardsTheWait) {
   sim::SetClock(0);
   sim::PostTask([] { sim::SetClock(sim::Clock() + 40); });
   WaitPumping(50);
-  // One step and the handler's 40 ms, then nine more steps of 1 ms.
+  // One step and the handler's 40 ms, then a sleep through the other 9.
   EXPECT_EQ(sim::Clock(), 50u);
-  EXPECT_EQ(MessageSteps(), 10u);
+  EXPECT_EQ(MessageSteps(), 1u);
 }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "component/Interpreter.h"
 #include "component/KeystrokeOutput.h"
@@ -259,8 +260,8 @@ TEST_F(PushTest, TheUserHoldingCtrlIsLetGoBeforeTyping) {
 }
 
 // A handler may destroy the very component that is pushing (deleting the form it sits on,
-// say): the push then touches the component no more. The rest of the sequence is typed with
-// no report and no key delay, and Push still answers with the window the keys went to.
+// say): the push then stops and touches the component no more. Nothing more is typed, every
+// key it holds is let go, and Push answers 0.
 struct SelfDestroyingHandler {
   TTypomat* component = nullptr;
   int reports = 0;
@@ -278,10 +279,10 @@ TEST_F(PushTest, ComponentDestroyedByItsOwnOnKeyEndsThePushUntouched) {
   handler.component->SetReturnFocus(true);
   handler.component->SetWindowTitle("Target");
   handler.component->SetOnKey(TKeyEvent(&handler, &SelfDestroyingHandler::Key));
-  EXPECT_EQ(handler.component->Push("ab+c"), target);
+  EXPECT_EQ(handler.component->Push("+(ab)c"), nullptr);
   EXPECT_EQ(handler.reports, 1);
-  EXPECT_EQ(sim::TypedText(), "abC");
-  EXPECT_EQ(sim::Clock(), 0u);  // no key delay after the component was gone
+  EXPECT_EQ(sim::KeyEvents(), (std::vector<std::string>{"down 10 2A", "up 10 2A"}));
+  EXPECT_EQ(sim::Clock(), 0u);  // no key delay, no focus returned
   EXPECT_EQ(sim::Foreground(), target);
   EXPECT_TRUE(sim::KeysDown().empty());
   EXPECT_EQ(Typomat::ActiveComponent, nullptr);

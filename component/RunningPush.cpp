@@ -1,0 +1,67 @@
+// The chain of running pushes and how a push is made to stop.
+#include "component/RunningPush.h"
+
+#include "component/Interpreter.h"
+#include "component/KeystrokeOutput.h"
+
+namespace Typomat {
+namespace {
+
+RunningPush* innermost = nullptr;
+int depth = 0;
+
+}  // namespace
+
+RunningPush::RunningPush(TTypomat* pushing)
+    : component(pushing),
+      outer_(innermost),
+      outerTracked_(TrackedWindow),
+      outerTracking_(TrackingOn) {
+  innermost = this;
+  ++depth;
+}
+
+RunningPush::~RunningPush() {
+  innermost = outer_;
+  --depth;
+  if (outer_ == nullptr) {
+    // A request is meant for the pushes running when it comes (or, with none, the next one).
+    SpendStopRequest();
+    return;
+  }
+  // As ever, the push around goes on with the interpreter's state that this one left (its
+  // component and mode), but into its own target.
+  ActiveComponent = outer_->ending == peTyped ? component : nullptr;
+  TrackedWindow = outerTracked_;
+  TrackingOn = outerTracking_;
+}
+
+RunningPush* CurrentPush() { return innermost; }
+
+int RunningPushes() { return depth; }
+
+void StopPush(RunningPush& push, TPushEnding why) {
+  if (push.ending != peTyped) return;
+  push.ending = why;
+  if (&push == innermost) ActiveComponent = nullptr;
+}
+
+void StopEveryPush(TPushEnding why) {
+  for (RunningPush* push = innermost; push; push = push->outer_) StopPush(*push, why);
+}
+
+void ForgetComponent(TTypomat* component) {
+  for (RunningPush* push = innermost; push; push = push->outer_) {
+    if (push->component != component) continue;
+    push->component = nullptr;
+    StopPush(*push, peInterrupted);
+  }
+  if (ActiveComponent == component) ActiveComponent = nullptr;
+}
+
+void ThrowIfStopped(RunningPush& push) {
+  if (StopRequested()) StopEveryPush(peInterrupted);
+  if (push.ending != peTyped) throw PushStopped{};
+}
+
+}  // namespace Typomat

@@ -1,0 +1,66 @@
+// The pushes that are running on this thread, innermost last: a push started from a handler
+// during another one's pause runs inside it. Each push knows whether it must stop, and the gate
+// that every key event passes (RefocusTarget) refuses to send for a push that has stopped.
+#pragma once
+
+#include "component/Typomat.h"
+
+namespace Typomat {
+
+// A push started while this many are already running types nothing (peTooDeep): every level
+// holds a message handler, the interpreter and a wait on the thread's stack.
+constexpr int MaxPushNesting = 64;
+
+// Thrown by the gate and the wait when the push must not go on; the push cycle catches it.
+// Not a std::exception, so that no handler's catch of those takes it for its own.
+struct PushStopped {};
+
+// One push that is running; lives on the push cycle's stack.
+class RunningPush {
+ public:
+  explicit RunningPush(TTypomat* pushing);
+  ~RunningPush();
+  RunningPush(const RunningPush&) = delete;
+  RunningPush& operator=(const RunningPush&) = delete;
+
+  TTypomat* component;           // null once it has been destroyed
+  TPushEnding ending = peTyped;  // how it stopped; peTyped while it may go on
+  int keysSent = 0;
+  bool guardsTarget = false;     // it activated its target itself and tracks it
+  bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
+
+ private:
+  friend RunningPush* CurrentPush();
+  friend void StopEveryPush(TPushEnding why);
+  friend void ForgetComponent(TTypomat* component);
+
+  RunningPush* outer_;
+  // The tracking of the push around this one, put back when this one ends, so that push goes
+  // on into the target it chose.
+  HWND outerTracked_;
+  bool outerTracking_;
+};
+
+RunningPush* CurrentPush();  // the innermost, or null
+int RunningPushes();
+
+// From now on the push sends no key event, reports no key and waits no more.
+void StopPush(RunningPush& push, TPushEnding why);
+void StopEveryPush(TPushEnding why);
+// A destroyed component's pushes stop, and nothing touches it again.
+void ForgetComponent(TTypomat* component);
+// Throws PushStopped when the push has stopped or a stop was requested.
+void ThrowIfStopped(RunningPush& push);
+
+// Stop requests (Stopping.cpp): set from any thread, spent when the outermost push ends.
+bool StopRequested();
+void SpendStopRequest();
+HANDLE StopSignal();  // a manual-reset event that is set while a request waits
+
+// The foreground window is the target or a window of the target's thread (its dialogs).
+bool TargetThreadInFront(HWND target);
+// The gate before a key-up: a release never stops a push, and a stopped push lets go of its
+// keys wherever the focus is.
+void RefocusBeforeRelease();
+
+}  // namespace Typomat

@@ -1,0 +1,343 @@
+// How a push ends: it types only into the window it chose, stops when it loses it, when a stop
+// is requested, when the application quits or its component goes, nests only so deep, and in
+// every case leaves no key down.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "component/KeystrokeOutput.h"
+#include "component/RunningPush.h"
+#include "component/Typomat.h"
+#include "tests/scanner/KeyLog.h"
+#include "vcl/Application.h"
+#include "vcl/Controls.h"
+#include "winapi/sim/SimDesktop.h"
+
+namespace {
+
+std::string EndingText(const TPushResult& result) {
+  static const char* const names[] = {"peTyped", "peNoWindow", "peTargetLost", "peTooDeep", "peInterrupted"};
+  return std::string(names[result.Ending]) + " " + std::to_string(result.KeysSent);
+}
+
+class OwnerForm : public TWinControl {
+ public:
+  explicit OwnerForm(HWND window) : TWinControl(nullptr), window_(window) {}
+  HWND Handle() override { return window_; }
+
+ private:
+  HWND window_;
+};
+
+class PushEndingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim::Reset();
+    Typomat::ReadModifierState();
+    Application = &application;  // a quit in one test must not end the pushes of the next
+    editor = sim::AddWindow("Editor");
+    target = sim::AddWindow("Target");
+    other = sim::AddWindow("Other");
+    sim::SetForeground(editor);
+    log.Attach(component);
+    component.SetWindowTitle("Target");
+  }
+
+  void TearDown() override {
+    EXPECT_TRUE(sim::KeysDown().empty()) << "a key was left down";
+    EXPECT_FALSE(Typomat::ShiftHeld || Typomat::CtrlHeld || Typomat::AltHeld || Typomat::AltGrHeld);
+    EXPECT_EQ(Typomat::RunningPushes(), 0);
+    Application = savedApplication;
+  }
+
+  // Each key pressed, as the initial of the window it went to and its letter: "Ta Tb Ec".
+  std::string KeysByWindow() const {
+    std::string text;
+    for (const sim::Event& event : sim::Log()) {
+      if (event.kind != sim::EventKind::KeyDown || event.vk < 'A' || event.vk > 'Z') continue;
+      if (!text.empty()) text += ' ';
+      text += event.window == editor ? 'E' : event.window == target ? 'T' : event.window == other ? 'O' : 'D';
+      text += static_cast<char>(std::tolower(event.vk));
+    }
+    return text;
+  }
+
+  // The foreground moves to another window between two key events, and the system refuses to
+  // bring the target back.
+  void StealForegroundAfter(std::size_t keyEvents, HWND thief) {
+    sim::AfterKeyEvents(keyEvents, [thief] {
+      sim::SetForeground(thief);
+      sim::RefuseForeground(true);
+    });
+  }
+
+  TApplication application;
+  TApplication* savedApplication = Application;
+  HWND editor = nullptr;
+  HWND target = nullptr;
+  HWND other = nullptr;
+  TTypomat component{nullptr};
+  KeyLog log;
+};
+
+// --- Keys go only to the window the push chose ---
+
+TEST_F(PushEndingTest, RefusedAtTheStartTypesNothing) {
+  sim::RefuseForeground(true);
+  EXPECT_EQ(component.Push("abc"), nullptr);
+  EXPECT_EQ(log.Text(), "");
+  EXPECT_EQ(EndingText(component.LastPush()), "peTargetLost 0");
+  EXPECT_EQ(component.TargetWindow(), nullptr);
+}
+
+TEST_F(PushEndingTest, RefusedAtTheFifthKeyStopsThereAndLetsGoOfShift) {
+  component.SetKeyDelay(10);
+  StealForegroundAfter(9, editor);  // Shift down, then a to d
+  EXPECT_EQ(component.Push("+(abcdefg)"), nullptr);
+  EXPECT_EQ(log.Text(), "down 10 2A | key a Shift | down 41 1E | up 41 1E | key b Shift | down 42 30 | up 42 30"
+                        " | key c Shift | down 43 2E | up 43 2E | key d Shift | down 44 20 | up 44 20"
+                        " | key e Shift | up 10 2A");
+  EXPECT_EQ(KeysByWindow(), "Ta Tb Tc Td");
+  EXPECT_EQ(EndingText(component.LastPush()), "peTargetLost 4");
+  EXPECT_EQ(sim::Clock(), 40u) << "no delay after the stop";
+}
+
+TEST_F(PushEndingTest, TargetDestroyedInTheMiddleIsLost) {
+  sim::AfterKeyEvents(4, [this] { sim::DestroyWindow(target); });
+  EXPECT_EQ(component.Push("abcdef"), nullptr);
+  EXPECT_EQ(log.Text(), "key a | down 41 1E | up 41 1E | key b | down 42 30 | up 42 30 | key c");
+  EXPECT_EQ(EndingText(component.LastPush()), "peTargetLost 2");
+}
+
+TEST_F(PushEndingTest, ADialogOfTheTargetsThreadInFrontTakesTheKeys) {
+  HWND dialog = sim::AddWindow("Save As", 1, sim::WindowThread(target));
+  StealForegroundAfter(4, dialog);
+  EXPECT_EQ(component.Push("abcd"), target);
+  EXPECT_EQ(KeysByWindow(), "Ta Tb Dc Dd");
+  EXPECT_EQ(EndingText(component.LastPush()), "peTyped 4");
+}
+
+struct UnguardedCase {
+  const char* name;
+  bool trackTarget;
+  bool activate;
+  const char* keysByWindow;
+};
+
+const UnguardedCase unguardedCases[] = {
+    {"TrackTargetOff", false, true, "Ta Tb Oc Od"},
+    {"ActivateCleared", true, false, "Ea Eb Oc Od"},
+};
+
+class UnguardedPushTest : public PushEndingTest, public ::testing::WithParamInterface<UnguardedCase> {};
+
+struct Activation {
+  bool activate;
+  void Push(TObject*, HWND&, bool& flag, HANDLE&, DWORD&) { flag = activate; }
+};
+
+// The caller chose to type wherever the focus is: nothing is checked.
+TEST_P(UnguardedPushTest, TypesWhereverTheFocusIs) {
+  Activation activation{GetParam().activate};
+  component.SetTrackTarget(GetParam().trackTarget);
+  component.SetOnPush(TPushEvent(&activation, &Activation::Push));
+  StealForegroundAfter(4, other);
+  EXPECT_EQ(component.Push("abcd"), target);
+  EXPECT_EQ(KeysByWindow(), GetParam().keysByWindow);
+  EXPECT_EQ(EndingText(component.LastPush()), "peTyped 4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnguardedPushTest, ::testing::ValuesIn(unguardedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PushEndingTest, AStoppedPushDoesNotGiveTheFocusBack) {
+  OwnerForm form(sim::AddWindow("Owner"));
+  auto* owned = new TTypomat(&form);
+  owned->SetWindowTitle("Target");
+  owned->SetReturnFocus(true);
+  sim::RefuseForeground(true);
+  EXPECT_EQ(owned->Push("a"), nullptr);
+  EXPECT_EQ(sim::Clock(), 0u);
+  EXPECT_EQ(sim::Foreground(), editor);
+}
+
+TEST_F(PushEndingTest, NoWindowAndTypedAreTold) {
+  component.SetWindowTitle("Nothing");
+  component.Push("a");
+  EXPECT_EQ(EndingText(component.LastPush()), "peNoWindow 0");
+  component.SetWindowTitle("Target");
+  // The pause sends no key, nor does a token whose text the handler empties.
+  log.rewrite = [](AnsiString& key, TShiftState&) {
+    if (key == AnsiString("x")) key = AnsiString();
+  };
+  EXPECT_EQ(component.Push("a{SLEEP 5}x{TAB 2}"), target);
+  EXPECT_EQ(EndingText(component.LastPush()), "peTyped 3");
+}
+
+// --- Nested pushes ---
+
+TEST_F(PushEndingTest, AfterANestedPushIntoAnotherWindowTheOuterTypesIntoItsOwn) {
+  TTypomat inner(nullptr);
+  inner.SetWindowTitle("Other");
+  sim::PostTask([&] { inner.Push("q"); });
+  EXPECT_EQ(component.Push("{SLEEP 5}x"), target);
+  EXPECT_EQ(KeysByWindow(), "Oq Tx");
+}
+
+TEST_F(PushEndingTest, ANestedPushThatLosesItsTargetEndsAloneAndTheOuterGoesOn) {
+  TTypomat inner(nullptr);
+  inner.SetWindowTitle("Other");
+  HWND innerResult = target;
+  sim::PostTask([&] {
+    StealForegroundAfter(2, editor);
+    innerResult = inner.Push("abc");
+    sim::RefuseForeground(false);
+  });
+  EXPECT_EQ(component.Push("{SLEEP 5}xy"), target);
+  EXPECT_EQ(innerResult, nullptr);
+  EXPECT_EQ(EndingText(inner.LastPush()), "peTargetLost 1");
+  EXPECT_EQ(KeysByWindow(), "Oa Tx Ty");
+  EXPECT_EQ(EndingText(component.LastPush()), "peTyped 2");
+}
+
+struct NestingCounter {
+  int started = 0;
+  int deepest = 0;
+  void Push(TObject*, HWND&, bool&, HANDLE&, DWORD&) {
+    ++started;
+    deepest = std::max(deepest, Typomat::RunningPushes());
+  }
+};
+
+// Every pause starts another push from a message handler, as clicks during a pause would.
+TEST_F(PushEndingTest, PushesNestOnlyToTheBound) {
+  NestingCounter counter;
+  component.SetOnPush(TPushEvent(&counter, &NestingCounter::Push));
+  std::vector<std::string> refused;
+  log.rewrite = [&](AnsiString& key, TShiftState&) {
+    if (key != AnsiString("{SLEEP 1}")) return;
+    sim::PostTask([&] {
+      if (component.Push("+({SLEEP 1}a)") == nullptr) refused.push_back(EndingText(component.LastPush()));
+    });
+  };
+  EXPECT_EQ(component.Push("+({SLEEP 1}a)"), target);
+  EXPECT_EQ(counter.started, Typomat::MaxPushNesting);
+  EXPECT_EQ(counter.deepest, Typomat::MaxPushNesting);
+  EXPECT_EQ(refused, (std::vector<std::string>{"peTooDeep 0"}));
+  EXPECT_EQ(sim::TypedText().size(), std::size_t(Typomat::MaxPushNesting));
+}
+
+// --- Held modifiers ---
+
+TEST_F(PushEndingTest, AnEmptyPushLetsGoOfTheModifiersTheUserHolds) {
+  sim::SetPhysicalKey(VK_SHIFT, true);
+  sim::SetPhysicalKey(VK_CONTROL, true);
+  sim::SetPhysicalKey(VK_MENU, true);
+  EXPECT_EQ(component.Push(""), target);
+  EXPECT_EQ(log.Text({.foreground = true}), "foreground Target | up 10 2A | up 12 38 | up 11 1D");
+}
+
+// --- Every way a push can end lets go of what it holds ---
+
+enum class Disruption { None, OnKeyThrows, StopInOnKey, StopFromAnotherThread, StopDuringWait, QuitDuringWait };
+
+struct EndingCase {
+  const char* name;
+  const char* sequence;
+  int keyDelay;
+  Disruption disruption;
+  const char* typed;
+  const char* ending;  // LastPush; empty when an exception passes
+};
+
+const EndingCase endingCases[] = {
+    {"SequenceEndsInsideAGroup", "+(ab", 0, Disruption::None, "AB", "peTyped 2"},
+    {"OnKeyThrows", "+(abc)", 0, Disruption::OnKeyThrows, "A", ""},
+    {"StopRequestedByOnKey", "+(abc)", 0, Disruption::StopInOnKey, "A", "peInterrupted 1"},
+    {"StopRequestedFromAnotherThread", "+(abc)", 0, Disruption::StopFromAnotherThread, "A", "peInterrupted 1"},
+    {"StopRequestedDuringASleep", "+(a{SLEEP 100}b)", 0, Disruption::StopDuringWait, "A", "peInterrupted 1"},
+    {"StopRequestedDuringAKeyDelay", "+(ab)", 100, Disruption::StopDuringWait, "A", "peInterrupted 1"},
+    {"QuitDuringASleep", "%(a{SLEEP 100}b)", 0, Disruption::QuitDuringWait, "", "peInterrupted 1"},
+    {"QuitDuringAKeyDelay", "^(ab)", 100, Disruption::QuitDuringWait, "", "peInterrupted 1"},
+};
+
+class EndingPathTest : public PushEndingTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndingPathTest, NoKeyIsLeftDown) {
+  const EndingCase& c = GetParam();
+  component.SetKeyDelay(c.keyDelay);
+  log.rewrite = [&c](AnsiString& key, TShiftState&) {
+    if (key != AnsiString("b")) return;
+    if (c.disruption == Disruption::OnKeyThrows) throw std::runtime_error("handler failed");
+    if (c.disruption == Disruption::StopInOnKey) Typomat::RequestStop();
+    if (c.disruption == Disruption::StopFromAnotherThread) std::thread(Typomat::RequestStop).join();
+  };
+  if (c.disruption == Disruption::StopDuringWait) sim::PostTaskAfter(10, Typomat::RequestStop);
+  if (c.disruption == Disruption::QuitDuringWait) sim::PostTaskAfter(10, [] { PostQuitMessage(0); });
+
+  if (c.disruption == Disruption::OnKeyThrows) {
+    EXPECT_THROW(component.Push(c.sequence), std::runtime_error);
+  } else {
+    const HWND result = component.Push(c.sequence);
+    EXPECT_EQ(EndingText(component.LastPush()), c.ending);
+    EXPECT_EQ(result, std::string(c.ending).starts_with("peTyped") ? target : nullptr);
+  }
+  EXPECT_EQ(sim::TypedText(), c.typed);
+  EXPECT_LT(sim::Clock(), 100u) << "the wait was cut short";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndingPathTest, ::testing::ValuesIn(endingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Destroyer {
+  TTypomat* component = nullptr;
+  void Destroy() {
+    delete component;
+    component = nullptr;
+  }
+};
+
+TEST_F(PushEndingTest, ComponentDestroyedByAMessageHandlerDuringASleep) {
+  Destroyer destroyer{new TTypomat(nullptr)};
+  destroyer.component->SetWindowTitle("Target");
+  sim::PostTaskAfter(10, [&] { destroyer.Destroy(); });
+  EXPECT_EQ(destroyer.component->Push("+(a{SLEEP 100}b)"), nullptr);
+  EXPECT_EQ(sim::KeyEvents(), (std::vector<std::string>{"down 10 2A", "down 41 1E", "up 41 1E", "up 10 2A"}));
+  EXPECT_EQ(sim::Clock(), 11u);
+}
+
+// --- What a stop request does to the pushes after it ---
+
+TEST_F(PushEndingTest, AStopRequestEndsEveryRunningPushAndNoLaterOne) {
+  TTypomat inner(nullptr);
+  inner.SetWindowTitle("Other");
+  HWND innerResult = target;
+  sim::PostTask([&] {
+    sim::PostTaskAfter(10, Typomat::RequestStop);
+    innerResult = inner.Push("a{SLEEP 100}b");
+  });
+  EXPECT_EQ(component.Push("{SLEEP 5}xy"), nullptr);
+  EXPECT_EQ(innerResult, nullptr);
+  EXPECT_EQ(EndingText(inner.LastPush()), "peInterrupted 1");
+  EXPECT_EQ(EndingText(component.LastPush()), "peInterrupted 0");
+  EXPECT_EQ(KeysByWindow(), "Oa");
+
+  EXPECT_EQ(component.Push("z"), target);
+  EXPECT_EQ(EndingText(component.LastPush()), "peTyped 1");
+}
+
+TEST_F(PushEndingTest, AStopRequestedWhileNoPushRunsEndsTheNextOneOnly) {
+  Typomat::RequestStop();
+  EXPECT_EQ(component.Push("ab"), nullptr);
+  EXPECT_EQ(log.Text({.foreground = true}), "");
+  EXPECT_EQ(EndingText(component.LastPush()), "peInterrupted 0");
+  EXPECT_EQ(component.Push("ab"), target);
+  EXPECT_EQ(sim::TypedText(), "ab");
+}
+
+}  // namespace

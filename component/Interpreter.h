@@ -9,6 +9,7 @@ class TTypomat;
 namespace Typomat {
 
 extern bool AnsiMode;
+extern bool TextMode;  // the characters of the text go as Unicode packets (SendText)
 extern TTypomat* ActiveComponent;  // not owned; cleared when that component is destroyed
 
 void StartSequence(TTypomat* component, AnsiString keys);

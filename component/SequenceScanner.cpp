@@ -17,6 +17,7 @@
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
+#include "component/Typomat.h"
 #include "vcl/SysUtils.h"
 
 namespace Typomat {
@@ -224,7 +225,11 @@ class Scanner {
 
 }  // namespace
 
+bool TextMode = false;
+
 void ScanSequence(AnsiString text) {
+  // The pushing component's setting, taken once for the run.
+  TextMode = ActiveComponent != nullptr && ActiveComponent->SendText();
   if (text.IsEmpty()) return;
   try {
     Scanner(text).Run();

@@ -76,6 +76,18 @@ void Report(AnsiString& keyText, TShiftState& state) {
   if (ActiveComponent) ActiveComponent->HandleOnKeyEvent(keyText, state);
 }
 
+// In the text mode the characters of the text go as Unicode packets, whatever the layout.
+// Under a held modifier they keep their keys, since a chord such as Ctrl+C is a key's; so do
+// control characters (Tab, Enter), which a packet cannot carry.
+void TypeTextInMode(const AnsiString& text) {
+  if (!TextMode || ShiftHeld || CtrlHeld || AltHeld) {
+    TypeText(text);
+    return;
+  }
+  for (int p = 1; p <= text.Length(); ++p)
+    if (!TypePacket(text[p])) TypeChar(text[p]);
+}
+
 // The digits after the backslash typed on the numeric keypad under Alt; other characters
 // are skipped.
 void SendEscape(const AnsiString& escape) {
@@ -108,7 +120,7 @@ void SendBracedKeyText(const AnsiString& work, int count) {
     // No key name begins with a modifier character: such a text only comes from a handler's
     // rewrite, and its text between the braces is typed as it stands.
     if (ModifierIndex(inner) != -1)
-      TypeText(between);
+      TypeTextInMode(between);
     else
       SendBraceToken(inner);
   } else if (isNewLine) {
@@ -119,7 +131,7 @@ void SendBracedKeyText(const AnsiString& work, int count) {
     AnsiString pause = inner;
     WaitPumping(static_cast<DWORD>(TakeRepeatCount(pause)));
   } else {
-    TypeText(work);
+    TypeTextInMode(work);
   }
 }
 
@@ -129,7 +141,7 @@ void Send(const AnsiString& keyText, int count, TShiftState state, TShiftState l
   if (IsBraced(keyText))
     SendBracedKeyText(keyText, count);
   else
-    TypeText(keyText);
+    TypeTextInMode(keyText);
 }
 
 // The latches back as they were at the report; a key delay unless the token was a pause.
@@ -176,7 +188,7 @@ void SendBraceToken(AnsiString token) {
     return;
   }
   if (ModifierIndex(bare) != -1) {
-    for (int k = 0; k < count; ++k) TypeText(bare);
+    for (int k = 0; k < count; ++k) TypeTextInMode(bare);
     return;
   }
   if (upper == AnsiString("SLEEP") || upper == AnsiString("NEWLINE") || upper == AnsiString("NL")) return;

@@ -4,6 +4,7 @@ The reader below walks the file the way the help viewer does (header, directory,
 files, the record chain of |TOPIC) and shares no code with the writer.
 """
 import os
+import random
 import struct
 import subprocess
 import sys
@@ -100,7 +101,7 @@ class Reader:
     def system(self):
         content = self.files["|SYSTEM"]
         self.t.assertEqual(struct.unpack_from("<HHH", content, 0), (0x036C, 21, 1))
-        self.t.assertEqual(unsigned16(content, 10), 0, "uncompressed")
+        self.t.assertEqual(unsigned16(content, 10), 4, "LZ77 topic blocks of 4096 bytes")
         records, at = {}, 12
         while at < len(content):
             kind, size = struct.unpack_from("<HH", content, at)
@@ -115,7 +116,8 @@ class Reader:
         content = self.files["|TOPIC"]
         self.t.assertEqual(len(content), 4096)
         self.t.assertEqual(struct.unpack_from("<iii", content, 0), (-1, 12, -1))
-        area = content[12:]
+        area = expand(content[12:])
+        self.t.assertLessEqual(len(area), 0x4000, "a block expands to 16 KiB at most")
         topics, characters, previous, position = [], 0, -1, 12
         while position != -1:
             at = position - 12
@@ -133,7 +135,8 @@ class Reader:
             previous, position = position, next_
         for topic in topics:
             self.t.assertEqual(topic["size"], sum(topic["records"]), "topic size")
-        self.t.assertTrue(all(b == 0 for b in area[at + size:]), "the block is zero-padded")
+        self.t.assertTrue(all(b == 0 for b in area[at + size:]), "nothing but zeros after the last record")
+        self.used = at + size
         return topics
 
     def text_record(self, data1, data2, topic):
@@ -198,6 +201,27 @@ class Reader:
         return length
 
 
+def expand(block):
+    """Undoes the topic block's LZ77, over the whole block as the viewer does: a flag byte,
+    lowest bit first, 0 a literal, 1 a u16 (length - 3) << 12 | (distance - 1)."""
+    out, i = bytearray(), 0
+    while i < len(block):
+        flags = block[i]
+        i += 1
+        for bit in range(8):
+            if i >= len(block):
+                break
+            if flags >> bit & 1:
+                code = unsigned16(block, i)
+                i += 2
+                for _ in range((code >> 12) + 3):
+                    out.append(out[len(out) - (code & 0xFFF) - 1])
+            else:
+                out.append(block[i])
+                i += 1
+    return bytes(out)
+
+
 def plain_text(paragraph):
     return "".join(run[2] if run[0] == "jump" else run[1] for run in paragraph["runs"])
 
@@ -260,6 +284,26 @@ class WrittenFileTest(unittest.TestCase):
         self.assertEqual(write(FIXTURE), self.data)
 
 
+class Lz77Test(unittest.TestCase):
+    def test_what_is_compressed_expands_to_itself(self):
+        generator = random.Random(7)
+        noise = bytes(generator.randrange(256) for _ in range(5000))
+        cases = {
+            "nothing": b"",
+            "two bytes": b"ab",
+            "a run that copies from itself": b"x" * 1000,
+            "a repeat at the farthest distance": b"ABCDEFGH" + noise[:4088] + b"ABCDEFGH",
+            "a repeat just beyond it": b"ABCDEFGH" + noise[:4095] + b"ABCDEFGH",
+            "text": open(os.path.join(ROOT, "README.md"), "rb").read()[:16384],
+            "noise": noise,
+        }
+        for label, data in cases.items():
+            with self.subTest(label):
+                packed = winhelp_file.lz77.compress(data)
+                self.assertEqual(expand(packed), data)
+        self.assertLess(len(winhelp_file.lz77.compress(cases["text"])), 0.6 * len(cases["text"]))
+
+
 class ContextHashTest(unittest.TestCase):
     def test_hashes_match_the_viewers(self):
         # Checked against the viewer's own hashing of these names.
@@ -268,14 +312,18 @@ class ContextHashTest(unittest.TestCase):
             self.assertEqual(winhelp_file.context_hash(name) & 0xFFFFFFFF, expected, name)
 
 
-def topic_of(size):
-    return "= big: Big\n" + "\n\n".join("word " * 10 for _ in range(size // 50)) + "\n"
+def words(count, seed=1):
+    """Words that do not repeat, so that they hardly compress."""
+    generator = random.Random(seed)
+    return " ".join("".join(generator.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(6)) for _ in range(count))
 
 
 class RefusalTest(unittest.TestCase):
     CASES = [
-        ("text over one block", "title: T\n= contents: C\nsmall\n" + topic_of(5000),
-         ["topic 'big'", "one topic block holds 4084"]),
+        ("text over one block", "title: T\n= contents: C\nsmall\n= big: Big\n" + words(800) + "\n",
+         ["fixture.help:4, topic 'big'", "4084 compressed"]),
+        ("text over one block expanded, though it compresses well", "title: T\n= contents: C\nsmall\n"
+         "= big: Big\n" + "word " * 4000 + "\n", ["topic 'big'", "holds 16384"]),
         ("unknown jump target", "title: T\n= contents: C\nSee [x](nowhere).\n",
          ["fixture.help:3, topic 'contents'", "unknown topic 'nowhere'"]),
         ("duplicate context name", "title: T\n= contents: C\n= Contents: D\n",
@@ -296,21 +344,28 @@ class RefusalTest(unittest.TestCase):
                 for fragment in fragments:
                     self.assertIn(fragment, str(caught.exception))
 
-    def test_the_limit_is_one_block_of_records(self):
-        # Grows one topic a word at a time: the last source that is accepted fills the block
-        # to within a word, and the reader reads that fullest file back.
-        words, last = 1, None
-        while True:
-            source = "title: T\n= contents: C\n" + "word " * words + "\n"
+    def test_the_limit_is_one_compressed_block(self):
+        # The most words that are accepted fill the block to within a word, and the reader
+        # reads that fullest file back.
+        def source(count):
+            return "title: T\n= contents: C\n" + words(count) + "\n"
+
+        accepted, refused = 1, 2000
+        with self.assertRaises(help_source.HelpSourceError):
+            write(source(refused))
+        while refused - accepted > 1:
+            middle = (accepted + refused) // 2
             try:
-                last = write(source)
+                write(source(middle))
+                accepted = middle
             except help_source.HelpSourceError:
-                break
-            words += 1
-        topics = Reader(last, self).topics()
-        used = sum(sum(topic["records"]) for topic in topics)
-        self.assertGreater(used, 4084 - 5)
-        self.assertLessEqual(used, 4084)
+                refused = middle
+        reader = Reader(write(source(accepted)), self)
+        reader.topics()
+        self.assertEqual(plain_text(reader.topics()[0]["paragraphs"][1]), words(accepted))
+        topic = reader.files["|TOPIC"]
+        packed = len(topic.rstrip(b"\0")) - 12  # the compressed records, give or take a zero
+        self.assertGreater(packed, 4084 - 10)
 
     def test_the_program_fails_and_leaves_no_file(self):
         with tempfile.TemporaryDirectory() as folder:

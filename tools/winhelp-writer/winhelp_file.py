@@ -1,21 +1,25 @@
 """Lays out parsed help topics as the bytes of a WinHelp 3.1 file.
 
-The file holds |CONTEXT, |FONT, |SYSTEM, |TOPIC and |TTLBTREE. |TOPIC is uncompressed and one
-4096-byte block: a reader of the format disagrees with another on topic positions beyond the
-first block, so whatever does not fit is refused rather than written in a way only one of them
-reads. Every B+ tree is a single leaf page. Integers are little-endian, nothing is padded.
+The file holds |CONTEXT, |FONT, |SYSTEM, |TOPIC and |TTLBTREE. |TOPIC is one 4096-byte block,
+LZ77-compressed (up to 16 KiB of records): readers of the format disagree on topic positions
+beyond the first block, so whatever does not fit one is refused rather than written in a way
+only some of them read. Every B+ tree is a single leaf page. Integers are little-endian, nothing
+is padded.
 """
 import struct
 
+import lz77
 from help_source import HelpSourceError, Span
 
 BLOCK_SIZE = 4096
 BLOCK_HEADER = 12
-BLOCK_DATA = BLOCK_SIZE - BLOCK_HEADER  # record bytes one block carries
+BLOCK_DATA = BLOCK_SIZE - BLOCK_HEADER  # compressed record bytes one block carries
+BLOCK_EXPANDED = 0x4000  # record bytes one block may expand to
 RECORD_HEADER = 21
 TOPIC_HEADER_DATA1 = 28
 
 NONE = 0xFFFFFFFF
+COMPRESSED_4K = 4  # |SYSTEM flags: LZ77 topic blocks of 4096 bytes, 16 KiB each expanded
 
 # Font descriptors, by index: (attributes, half-points, family, face).
 FONT_FACES = ["Helv", "Courier"]
@@ -132,19 +136,10 @@ def record(kind, data1, data2, prev, next_):
 def layout_topics(source, name):
     """|TOPIC's content and every topic's offset (the characters before its header)."""
     planned = []  # per topic: (title bytes, [(data1, data2, length)])
-    position = BLOCK_HEADER
     for topic in source.topics:
-        title = encode(topic.heading, f"{name}, topic '{topic.context}'")
-        texts = topic_records(topic, name)
-        position += RECORD_HEADER + TOPIC_HEADER_DATA1 + len(title)
-        position += sum(RECORD_HEADER + len(d1) + len(d2) for d1, d2, _ in texts)
-        if position - BLOCK_HEADER > BLOCK_DATA:
-            raise HelpSourceError(
-                f"{name}:{topic.line}, topic '{topic.context}': the topics up to here take "
-                f"{position - BLOCK_HEADER} bytes; one topic block holds {BLOCK_DATA}")
-        planned.append((title, texts))
+        planned.append((encode(topic.heading, f"{name}, topic '{topic.context}'"), topic_records(topic, name)))
 
-    # Positions: every record's TOPICPOS is 12 + its offset in the block's data.
+    # Every record's TOPICPOS is 12 + its offset in the block's (decompressed) data.
     positions = []  # per topic: [header position, text positions...]
     position = BLOCK_HEADER
     for title, texts in planned:
@@ -157,6 +152,7 @@ def layout_topics(source, name):
     chain = [p for here in positions for p in here]
 
     data = bytearray()
+    ends = []  # the data's length after each topic
     offsets = []
     characters = 0
     index = 0
@@ -177,7 +173,19 @@ def layout_topics(source, name):
             data += record(0x20, d1, d2, *link(index))
             index += 1
             characters += length
-    block = struct.pack("<III", NONE, BLOCK_HEADER, NONE) + bytes(data)
+        ends.append(len(data))
+
+    packed = lz77.compress(data)
+    if len(packed) > BLOCK_DATA or len(data) > BLOCK_EXPANDED:
+        # Name the first topic that no longer fits.
+        for topic, end in zip(source.topics, ends):
+            size = len(lz77.compress(data[:end]))
+            if size > BLOCK_DATA or end > BLOCK_EXPANDED:
+                raise HelpSourceError(
+                    f"{name}:{topic.line}, topic '{topic.context}': the topics up to here take {end} bytes, "
+                    f"{size} compressed; one topic block holds {BLOCK_EXPANDED}, {BLOCK_DATA} compressed")
+    block = struct.pack("<III", NONE, BLOCK_HEADER, NONE) + packed
+    # The viewer decompresses the whole block: the zeros after the data come out as zeros.
     return block + bytes(BLOCK_SIZE - len(block)), offsets
 
 
@@ -197,7 +205,7 @@ def btree(flags, page_size, layout, entries):
 
 
 def system_file(title, contents_offset, generated):
-    content = struct.pack("<HHHIH", 0x036C, 21, 1, generated, 0)
+    content = struct.pack("<HHHIH", 0x036C, 21, 1, generated, COMPRESSED_4K)
     data = title + b"\0"
     content += struct.pack("<HH", 1, len(data)) + data
     content += struct.pack("<HHI", 3, 4, contents_offset)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -551,6 +552,37 @@ TEST_F(DemoTest, ReturnFocusTickedBringsTheSenderBackAfterThePush) {
   push(true);
   push(false);
 
+  SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(sequence.c_str()), SMTO_ABORTIFHUNG, 5000,
+                      nullptr);
+}
+
+// The text boxes set no limit of their own, so the control's default of 30,000 characters
+// must not cut a long sequence or a long text received.
+TEST_F(DemoTest, EditBoxAndMemoAcceptA100000CharacterPaste) {
+  HWND edit = SenderChild("EDIT");
+  const std::string sequence = WindowText(edit);
+  const std::string line(100000, 'p');
+  std::string lines;
+  while (lines.size() < 100000) lines += std::string(48, 'p') + "\r\n";
+  for (HWND box : {edit, Memo()}) {
+    SCOPED_TRACE(box == edit ? "the sender's edit box" : "the receiver's memo");
+    // The memo takes lines, as text arrives there; a one-line box would stop at a line break.
+    const std::string& text = box == edit ? line : lines;
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    ASSERT_NE(memory, nullptr);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    ASSERT_NE(SetClipboardData(CF_TEXT, memory), nullptr);
+    CloseClipboard();
+    SendMessageTimeoutA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_ABORTIFHUNG, 5000, nullptr);
+    SendMessageTimeoutA(box, WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, 20000, nullptr);
+    DWORD_PTR length = 0;
+    SendMessageTimeoutA(box, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
+    EXPECT_EQ(length, text.size());
+    SendMessageTimeoutA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_ABORTIFHUNG, 5000, nullptr);
+  }
   SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(sequence.c_str()), SMTO_ABORTIFHUNG, 5000,
                       nullptr);
 }

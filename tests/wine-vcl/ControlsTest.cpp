@@ -1,4 +1,6 @@
 // What each standard control holds, read back through its window.
+#include <cstring>
+
 #include "FormFixture.h"
 #include "vcl/SysUtils.h"
 
@@ -130,4 +132,56 @@ TEST_F(FormTest, ButtonClickRaisesOnClickAndTheHintIsATooltip) {
   info.lpszText = text;
   SendMessageA(tip, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&info));
   EXPECT_STREQ(text, "Press it");
+}
+
+namespace {
+// Puts text on the clipboard and pastes it into the control, as Ctrl+V would.
+void Paste(HWND control, const std::string& text) {
+  ASSERT_TRUE(OpenClipboard(control));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  ASSERT_NE(memory, nullptr);
+  std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+  GlobalUnlock(memory);
+  ASSERT_NE(SetClipboardData(CF_TEXT, memory), nullptr);
+  CloseClipboard();
+  SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+  SendMessageA(control, WM_PASTE, 0, 0);
+}
+}  // namespace
+
+// 100,000 characters: for a memo in lines of 50 with their line breaks, as text arrives there.
+std::string LongText(bool lines) {
+  std::string text;
+  while (text.size() < 100000) text += lines ? std::string(48, 'k') + "\r\n" : std::string(50, 'k');
+  return text;
+}
+
+// MaxLength 0 is no limit at all, not the control's own default of 30,000 characters.
+TEST_F(FormTest, EditAndMemoTakeAsMuchPastedTextAsMaxLengthAllows) {
+  struct Case {
+    const char* name;
+    TCustomEdit* control;
+    int maxLength;
+    int kept;
+  };
+  const Case cases[] = {
+      {"edit, no limit", form->Edit1, 0, 100000},
+      {"memo, no limit", form->Memo1, 0, 100000},
+      {"edit, limit 5", form->Edit1, 5, 5},
+      {"memo, limit 40000", form->Memo1, 40000, 40000},
+      {"edit, limit lifted again", form->Edit1, 0, 100000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.control->SetMaxLength(c.maxLength);
+    Paste(c.control->Handle(), LongText(c.control == form->Memo1));
+    EXPECT_EQ(GetWindowTextLengthA(c.control->Handle()), c.kept);
+  }
+  // Set before the window exists, the limit is applied when it is created.
+  TEdit* late = new TEdit(form);
+  late->SetMaxLength(7);
+  late->SetParent(form);
+  Paste(late->Handle(), LongText(false));
+  EXPECT_EQ(GetWindowTextLengthA(late->Handle()), 7);
 }

@@ -77,8 +77,12 @@ void TCustomEdit::CreateParams(TCreateParams& params) {
   if (readOnly_) params.Style |= ES_READONLY;
 }
 
-void TCustomEdit::CreateWnd() {
-  if (maxLength_ > 0) SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+void TCustomEdit::CreateWnd() { ApplyMaxLength(); }
+
+// The control's own default stops typing and pasting at 30,000 characters; MaxLength 0 means no
+// limit, which the control takes as a limit of 0.
+void TCustomEdit::ApplyMaxLength() {
+  if (HandleAllocated()) SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(maxLength_ > 0 ? maxLength_ : 0), 0);
 }
 
 void TCustomEdit::CommandNotify(WORD code) {
@@ -92,7 +96,7 @@ void TCustomEdit::SetReadOnly(bool value) {
 
 void TCustomEdit::SetMaxLength(int value) {
   maxLength_ = value;
-  if (HandleAllocated()) SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(value > 0 ? value : 0), 0);
+  ApplyMaxLength();
 }
 
 void TCustomEdit::SelectAll() {
@@ -100,6 +104,12 @@ void TCustomEdit::SelectAll() {
 }
 
 TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+
+void TEdit::CreateParams(TCreateParams& params) {
+  TCustomEdit::CreateParams(params);
+  // Without it the box takes no more text than its width shows.
+  params.Style |= ES_AUTOHSCROLL;
+}
 
 TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner), lines_(std::make_unique<TMemoLines>(*this)) {
   width_ = 185;

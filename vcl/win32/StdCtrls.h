@@ -66,6 +66,7 @@ class TCustomEdit : public TWindowedControl {
   void CommandNotify(WORD code) override;
 
  private:
+  void ApplyMaxLength();
   bool readOnly_ = false;
   int maxLength_ = 0;
   TNotifyEvent onChange_;
@@ -76,6 +77,9 @@ class TEdit : public TCustomEdit {
   explicit TEdit(TComponent* AOwner);
   static const TClassInfo& StaticClassInfo();
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
 };
 
 class TMemo : public TCustomEdit {

@@ -49,9 +49,11 @@ set_keymap() {
   setxkbmap -layout "$layout" && xmodmap "${fixes[@]}" ||
     { echo "set_keymap: cannot set the keymap of $DISPLAY" >&2; return 1; }
   # The key right of T (keycode 29) tells the two layouts apart.
-  if ! xmodmap -pke | grep -q "$check" || xmodmap -pke | grep -qE '^keycode 18[78] = .'; then
+  local keymap
+  keymap=$(xmodmap -pke)
+  if ! grep -q "$check" <<<"$keymap" || grep -qE '^keycode 18[78] = .' <<<"$keymap"; then
     echo "set_keymap: the keymap of $DISPLAY is not the $layout layout:" >&2
-    xmodmap -pke | grep -E '^keycode +(29|94|187|188) ' >&2
+    grep -E '^keycode +(29|94|187|188) ' <<<"$keymap" >&2
     return 1
   fi
 }

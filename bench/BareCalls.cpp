@@ -7,14 +7,21 @@ namespace {
 
 constexpr DWORD NoOemAnswer = 0xFFFFFFFFu;
 
-void SendShift(DWORD flags) {
+// Before each key event: is the target still there, and in front?
+void LookAtTarget(HWND target) {
+  IsWindow(target);
   GetForegroundWindow();
+}
+
+void SendShift(HWND target, DWORD flags) {
+  LookAtTarget(target);
   keybd_event(VK_SHIFT, static_cast<BYTE>(MapVirtualKeyA(VK_SHIFT, MAPVK_VK_TO_VSC)), flags, 0);
 }
 
 }  // namespace
 
 void TypeWithBareCalls(const std::string& text, const TKeyEvent& onKey) {
+  const HWND target = GetForegroundWindow();
   for (const char c : text) {
     AnsiString key(c);
     TShiftState state;
@@ -26,11 +33,11 @@ void TypeWithBareCalls(const std::string& text, const TKeyEvent& onKey) {
     const bool shift = oem ? (oemResult >> 16) & 1 : (static_cast<unsigned short>(keyResult) >> 8) & 1;
     const BYTE vk = static_cast<BYTE>(keyResult & 0xFF);
     const BYTE scan = static_cast<BYTE>(oem ? oemResult & 0xFF : keyResult & 0xFF);
-    if (shift) SendShift(0);
-    GetForegroundWindow();
+    if (shift) SendShift(target, 0);
+    LookAtTarget(target);
     keybd_event(vk, scan, 0, 0);
     keybd_event(vk, scan, KEYEVENTF_KEYUP, 0);
-    if (shift) SendShift(KEYEVENTF_KEYUP);
+    if (shift) SendShift(target, KEYEVENTF_KEYUP);
   }
 }
 

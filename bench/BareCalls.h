@@ -10,8 +10,9 @@ namespace bench {
 
 // For each character, as the component does with tracking on and no key delay: the OnKey
 // report, the key lookup and the OEM lookup, then the key tap with the Shift the character
-// needs around it, each key event after a look at the foreground window. The text must be
-// ASCII characters without a meaning in the notation.
+// needs around it, each key event after a look at the target (is it a window, is it in
+// front). The text must be ASCII characters without a meaning in the notation, and the
+// target in front.
 void TypeWithBareCalls(const std::string& text, const TKeyEvent& onKey);
 
 // The benchmarks' texts.

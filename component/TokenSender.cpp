@@ -19,9 +19,9 @@ bool IsBraced(const AnsiString& text) {
   return text.Length() >= 3 && text[1] == '{' && text[text.Length()] == '}';
 }
 
-// A key text "{SLEEP...}", case ignored.
+// A key text that begins with "{SLEEP", case ignored: no key delay follows it.
 bool IsPauseKeyText(const AnsiString& text) {
-  return text.Length() > 0 && text[1] == '{' && BeginsWithSleep(text.view().substr(1));
+  return text.Length() >= 6 && text[1] == '{' && BeginsWithSleep(text.view().substr(1));
 }
 
 TShiftState LatchState() {
@@ -79,13 +79,14 @@ void Report(AnsiString& keyText, TShiftState& state) {
 // In the text mode the characters of the text go as Unicode packets, whatever the layout.
 // Under a held modifier they keep their keys, since a chord such as Ctrl+C is a key's; so do
 // control characters (Tab, Enter), which a packet cannot carry.
+bool TypingPackets() { return TextMode && !ShiftHeld && !CtrlHeld && !AltHeld; }
+
+void TypeCharInMode(char c) {
+  if (!TypingPackets() || !TypePacket(c)) TypeChar(c);
+}
+
 void TypeTextInMode(const AnsiString& text) {
-  if (!TextMode || ShiftHeld || CtrlHeld || AltHeld) {
-    TypeText(text);
-    return;
-  }
-  for (int p = 1; p <= text.Length(); ++p)
-    if (!TypePacket(text[p])) TypeChar(text[p]);
+  for (const char c : text.view()) TypeCharInMode(c);
 }
 
 // The digits after the backslash typed on the numeric keypad under Alt; other characters
@@ -138,7 +139,9 @@ void SendBracedKeyText(const AnsiString& work, int count) {
 // The key text the handler left, sent with the key state it left.
 void Send(const AnsiString& keyText, int count, TShiftState state, TShiftState latched) {
   if (!(state == latched)) ApplyModifiers(state);
-  if (IsBraced(keyText))
+  if (keyText.Length() == 1)  // most tokens: one character
+    TypeCharInMode(keyText[1]);
+  else if (IsBraced(keyText))
     SendBracedKeyText(keyText, count);
   else
     TypeTextInMode(keyText);

@@ -190,6 +190,16 @@ TEST_F(TokenSenderTest, PauseIsFollowedByNoKeyDelay) {
   EXPECT_EQ(sim::Clock(), 111u);
 }
 
+// Whether a key text is a pause is read from what the handler left, by its start alone: an
+// unclosed "{sleep" types its six characters and waits no key delay either.
+TEST_F(TokenSenderTest, KeyTextRewrittenToAPauseStartWaitsNoKeyDelay) {
+  component.SetKeyDelay(10);
+  log.rewrite = TextOfA("{sleep");
+  Push("ab");
+  EXPECT_EQ(sim::TypedText(), "{sleepb");
+  EXPECT_EQ(sim::Clock(), 10u);
+}
+
 TEST_F(TokenSenderTest, NewLineIsReportedOnceAndDelayedOnce) {
   component.SetKeyDelay(10);
   EXPECT_EQ(Push("{NEWLINE}", {.clock = true}),

@@ -31,7 +31,7 @@ void Record(Event event) {
 void RunKeyEventActions() {
   DesktopState& s = State();
   const std::uint64_t sent = ++s.keyEventsSent;
-  for (;;) {
+  while (!s.keyEventActions.empty()) {
     auto& actions = s.keyEventActions;
     auto due = std::find_if(actions.begin(), actions.end(),
                             [sent](const KeyEventAction& a) { return a.due <= sent; });

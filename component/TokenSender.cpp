@@ -47,6 +47,7 @@ inline TokenClass Classify(bool isKey, AnsiString& token) {
   return ClassifyLonger(isKey, token);
 }
 
+// Key names, pauses, escapes, and what the sender is given that it does not send.
 TokenClass ClassifyLonger(bool isKey, AnsiString& token) {
   const bool isSleep = BeginsWithSleep(token.view());
   bool isEscape = IsEscape(token);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/wine-cli/NotepadProcess.h"
 #include "tests/wine-contract/ReceiverProcess.h"
 #include "winapi/winapi.h"
 
@@ -24,54 +25,121 @@ std::string OwnFolder() {
 
 struct ExeResult {
   DWORD status = 0;
-  std::string err;
+  std::string out;
+  std::string err;  // line breaks as LF
 };
 
-// Runs typomat.exe with the given arguments (already quoted for the command line) and waits
-// for it, collecting its standard error.
-ExeResult RunTypomat(const std::string& arguments) {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  const std::string errPath = std::string(temp) + "typomat-cli-err-" + std::to_string(GetCurrentProcessId());
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE errFile = CreateFileA(errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (errFile == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + errPath);
+std::wstring Widened(const std::string& utf8) {
+  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+  return wide;
+}
 
-  const std::string exe = OwnFolder() + "typomat.exe";
-  std::string commandLine = "\"" + exe + "\" " + arguments;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-  startup.hStdError = errFile;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    CloseHandle(errFile);
-    throw std::runtime_error("cannot start " + exe);
-  }
-  CloseHandle(errFile);
-  ExeResult result;
-  if (WaitForSingleObject(process.hProcess, ArrivalBound) != WAIT_OBJECT_0) {
-    TerminateProcess(process.hProcess, 99);
-    WaitForSingleObject(process.hProcess, 5000);
-  }
-  GetExitCodeProcess(process.hProcess, &result.status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-
-  HANDLE read = CreateFileA(errPath.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+std::string ReadAndDelete(const std::string& path) {
+  std::string text;
+  HANDLE read = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (read != INVALID_HANDLE_VALUE) {
     char buffer[4096];
     DWORD got = 0;
-    while (ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0) result.err.append(buffer, got);
+    while (ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
     CloseHandle(read);
   }
-  DeleteFileA(errPath.c_str());
-  return result;
+  DeleteFileA(path.c_str());
+  return text;
+}
+
+std::string WithoutCarriageReturns(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+  return text;
+}
+
+// typomat.exe started with the given arguments (UTF-8, already quoted for the command line,
+// passed on as the wide command line), its standard output and error going to files.
+class TypomatRun {
+ public:
+  explicit TypomatRun(const std::string& arguments) {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    static int runs = 0;
+    const std::string stem =
+        std::string(temp) + "typomat-cli-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
+    outPath_ = stem + ".out";
+    errPath_ = stem + ".err";
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE out = CreateFileA(outPath_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE err = CreateFileA(errPath_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + stem);
+
+    const std::wstring exe = Widened(OwnFolder() + "typomat.exe");
+    std::wstring commandLine = L"\"" + exe + L"\" " + Widened(arguments);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    const BOOL started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &process_);
+    CloseHandle(out);
+    CloseHandle(err);
+    if (!started) throw std::runtime_error("cannot start typomat.exe");
+  }
+
+  ~TypomatRun() {
+    if (process_.hProcess) Finish();
+  }
+
+  TypomatRun(const TypomatRun&) = delete;
+  TypomatRun& operator=(const TypomatRun&) = delete;
+
+  bool Ended() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }
+
+  // Waits for the end (killing it after the bound: status 99) and collects what it printed.
+  ExeResult Finish() {
+    ExeResult result;
+    if (WaitForSingleObject(process_.hProcess, ArrivalBound) != WAIT_OBJECT_0) {
+      TerminateProcess(process_.hProcess, 99);
+      WaitForSingleObject(process_.hProcess, 5000);
+    }
+    GetExitCodeProcess(process_.hProcess, &result.status);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+    process_ = {};
+    result.out = ReadAndDelete(outPath_);
+    result.err = WithoutCarriageReturns(ReadAndDelete(errPath_));
+    return result;
+  }
+
+ private:
+  std::string outPath_;
+  std::string errPath_;
+  PROCESS_INFORMATION process_{};
+};
+
+ExeResult RunTypomat(const std::string& arguments) { return TypomatRun(arguments).Finish(); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool NoModifierDown() {
+  for (const int key : {VK_SHIFT, VK_CONTROL, VK_MENU})
+    if (GetAsyncKeyState(key) & 0x8000) return false;
+  return true;
 }
 
 std::string UniqueTitle(const char* name) {
@@ -117,6 +185,7 @@ TEST(TypomatExe, TypesTheDemoSequenceIntoTheWindowFoundByTitle) {
   const ExeResult result = RunTypomat("--title \"" + title + "\" \"{Hello World~ 5}{F2}{SLEEP 1000}%{F3}\"");
   EXPECT_EQ(result.status, 0u);
   EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, "");
 
   std::string expected;
   for (int i = 0; i < 5; ++i) expected += "Hello World\r\n";
@@ -138,18 +207,106 @@ TEST(TypomatExe, TitleSearchByStartAndByPartialMatchIgnoresCase) {
   EXPECT_TRUE(receiver.WaitForText("abcd", ArrivalBound)) << "received: \"" << receiver.Text() << "\"";
 }
 
-TEST(TypomatExe, NoMatchingWindowExits1WithTheMessage) {
-  const ExeResult result = RunTypomat("--title \"No Such Window Anywhere 4711\" abc");
+TEST(TypomatExe, NoMatchingWindowExits1WithWhatWasSearched) {
+  const ExeResult result = RunTypomat("--title \"No Such Window Anywhere 4711\" --match start abc");
   EXPECT_EQ(result.status, 1u);
-  std::string err = result.err;
-  err.erase(std::remove(err.begin(), err.end(), '\r'), err.end());
-  EXPECT_EQ(err, "Could Not Find Target Window\n");
+  EXPECT_EQ(result.err,
+            "typomat: Could Not Find Target Window (no window title begins with \"No Such Window Anywhere 4711\"; "
+            "start match, ignoring case)\n");
 }
 
-TEST(TypomatExe, BadOptionExits2) {
+TEST(TypomatExe, BadOptionExits2WithAHint) {
   const ExeResult result = RunTypomat("--simulate a");
   EXPECT_EQ(result.status, 2u);
-  EXPECT_NE(result.err.find("--simulate"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err,
+            "typomat: --simulate needs the simulated desktop, which only the host build has\n"
+            "Run \"typomat --help\" for the options.\n");
+}
+
+// The same characters are accepted and refused as in the host build, with the same message:
+// U+0081 is byte 0x81 of code page 1252 (the system's table passes the undefined bytes through).
+TEST(TypomatExe, RefusesAndAcceptsCharactersAsTheHostBuildDoes) {
+  ExeResult result = RunTypomat("--title \"No Such Window 4712\" \"a\xE4\xB8\xAD\"");
+  EXPECT_EQ(result.status, 2u);
+  EXPECT_EQ(result.err, "typomat: the sequence: character 2 (U+4E2D) is not in code page 1252\n");
+  result = RunTypomat("--title \"No Such Window 4712\" \"\xC2\x81\"");
+  EXPECT_EQ(result.status, 1u) << result.err;  // accepted, then no window
+}
+
+TEST(TypomatExe, VersionAndHelp) {
+  ExeResult result = RunTypomat("--version");
+  EXPECT_EQ(result.status, 0u);
+  EXPECT_EQ(WithoutCarriageReturns(result.out), "typomat 1.0.0\n");
+  result = RunTypomat("-h");
+  EXPECT_EQ(result.status, 0u);
+  EXPECT_EQ(result.out.rfind("usage: typomat [options] [--] SEQUENCE", 0), 0u) << result.out;
+  EXPECT_EQ(result.out.find("--simulate"), std::string::npos) << "the Windows build has no simulated desktop";
+}
+
+// --list walks the windows as the title search does: the first listed title that a partial
+// search matches is the window that the search types into.
+TEST(TypomatExe, ListShowsTheWindowsInTheOrderTheSearchTakesThem) {
+  const std::string stem = "Typomat CLI List " + std::to_string(GetCurrentProcessId());
+  ReceiverProcess first(stem + " first");
+  ReceiverProcess second(stem + " second");
+  const ExeResult list = RunTypomat("--list");
+  ASSERT_EQ(list.status, 0u) << list.err;
+  const std::vector<std::string> titles = Lines(list.out);
+  const auto listed = [&](const std::string& title) {
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+  };
+  EXPECT_TRUE(listed(stem + " first")) << list.out;
+  EXPECT_TRUE(listed(stem + " second")) << list.out;
+  EXPECT_FALSE(listed("")) << "a window without a title is no candidate";
+  const auto firstOfStem =
+      std::find_if(titles.begin(), titles.end(), [&](const std::string& t) { return t.rfind(stem, 0) == 0; });
+  ASSERT_NE(firstOfStem, titles.end());
+
+  const ExeResult typed = RunTypomat("--title \"" + stem + "\" --match start q");
+  EXPECT_EQ(typed.status, 0u) << typed.err;
+  const ReceiverProcess& chosen = *firstOfStem == stem + " first" ? first : second;
+  EXPECT_TRUE(chosen.WaitForText("q", ArrivalBound)) << "listed first: " << *firstOfStem;
+}
+
+// Characters that the US layout lacks arrive as Unicode packets.
+TEST(TypomatExe, TypesLatinTextIntoNotepadExactly) {
+  NotepadProcess notepad;
+  const std::string text = "M\xC3\xBCller, d\xC3\xA9j\xC3\xA0 vu, 5 \xE2\x82\xAC, Stra\xC3\x9F" "e";
+  const ExeResult result = RunTypomat("--title \"" + notepad.Title() + "\" \"" + text + "\"");
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(notepad.WaitForText(Widened(text), ArrivalBound)) << "notepad holds a text of " << notepad.Text().size()
+                                                                 << " characters";
+  EXPECT_TRUE(NoModifierDown());
+}
+
+// The receiver goes in the middle of a push: typomat stops, types nothing into the window that
+// comes to the front instead (notepad), leaves no modifier down and says how far it came.
+TEST(TypomatExe, TargetLostInTheMiddleExits4AndTypesNothingElsewhere) {
+  NotepadProcess notepad;  // next in line once the receiver, started later and in front, is gone
+  const std::string title = UniqueTitle("Lost");
+  ReceiverProcess receiver(title);
+  std::string letters;
+  for (int i = 0; i < 200; ++i) letters += static_cast<char>('a' + i % 26);
+  TypomatRun run("--title \"" + title + "\" --delay 250 \"+(" + letters + ")\"");
+
+  // Close the receiver once ten letters have reached it, early in the pause after the tenth:
+  // a key on its way while the receiver goes would find notepad in front instead, and no check
+  // before sending can hold it back.
+  const DWORD start = GetTickCount();
+  const auto ups = [&] {
+    const auto log = receiver.KeyLog();
+    return std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("up", 0) == 0; });
+  };
+  while (ups() < 10 && !run.Ended() && GetTickCount() - start < ArrivalBound) Sleep(10);
+  ASSERT_GE(ups(), 10) << "the push did not reach the receiver: " << run.Finish().err;
+  PostMessageA(receiver.Window(), WM_CLOSE, 0, 0);
+
+  const ExeResult result = run.Finish();
+  EXPECT_EQ(result.status, 4u) << result.err;
+  EXPECT_EQ(result.err.rfind("typomat: the target window was lost after ", 0), 0u) << result.err;
+  Sleep(2000);  // keys that went astray would arrive by now
+  EXPECT_EQ(notepad.Text(), L"");
+  EXPECT_TRUE(NoModifierDown());
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ const OutputCase OutputCases[] = {
     // Latin-1 text comes in as UTF-8, is typed in code page 1252 and is reported as UTF-8.
     {"NonAsciiKeyTextRoundTrips", {"--simulate", "--layout", "de", "\xC3\xA4"}, "",
      "report \xC3\xA4 -\ndown DE 28\nup DE 28\n"},
+    {"TextModeTypesCharactersAsPacketsAndKeysAsKeys", {"--simulate", "--text", "a{F1}"}, "",
+     "report a -\ndown E7 U+0061\nup E7 U+0061\nreport {F1} -\ndown 70 3B\nup 70 3B\n"},
     {"TitleStartMatchIgnoresCase", {"--simulate", "--title", "simulated", "--match", "start", "a"}, "",
      "report a -\ndown 41 1E\nup 41 1E\n"},
     {"TitlePartialMatchIgnoresCase", {"--simulate", "--title=WINDOW", "--match=partial", "a"}, "",

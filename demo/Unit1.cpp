@@ -98,7 +98,18 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
   Typomat1->SetUseANSI(UseAnsi->Checked());
   Typomat1->SetTrackTarget(tracktarget->Checked());
   Typomat1->SetKeyDelay(keyrate->Checked() ? -1 : 0);
-  if (Typomat1->Push(Edit1->Text()) == nullptr) {
+  // A row drawn at once costs more than typing its key: the rows show when the push ends.
+  struct ReportUpdate {
+    TListItems* rows;
+    explicit ReportUpdate(TListItems* r) : rows(r) { rows->BeginUpdate(); }
+    ~ReportUpdate() { rows->EndUpdate(); }
+  };
+  HWND target;
+  {
+    ReportUpdate update(ListView1->Items());
+    target = Typomat1->Push(Edit1->Text());
+  }
+  if (target == nullptr) {
     Beep();
     Application->MessageBox("Could Not Find Target Window", "Window Error", MB_ICONWARNING);
   }

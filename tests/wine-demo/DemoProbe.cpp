@@ -7,6 +7,10 @@
 //       default 120) until the text holds that many line breaks. Exits 1 when the bound passed.
 //   demo-probe wait-key KEY [SECONDS]
 //       waits (at most SECONDS, default 120) until the sender's report list holds a row for KEY
+//   demo-probe push-rate KEYS
+//       pushes KEYS characters from the sender to the selected window, as a click on "Typomat"
+//       does, and prints how many keys a second the sender reported; the edit box gets its
+//       text back afterwards
 //   demo-probe windows-rect
 //       prints "WxH+X+Y", the screen rectangle around the sender and the receiver
 //   demo-probe close
@@ -35,7 +39,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: demo-probe button-centre CAPTION | receiver-text [LINES [SECONDS]] |\n"
-               "                  wait-key KEY [SECONDS] | windows-rect | close\n");
+               "                  wait-key KEY [SECONDS] | push-rate KEYS | windows-rect | close\n");
   return 2;
 }
 
@@ -94,6 +98,33 @@ int WaitKey(const std::string& key, int seconds) {
   return found ? 0 : 1;
 }
 
+int PushRate(int keys) {
+  HWND sender = FindTopLevel(SenderCaption);
+  HWND edit = sender ? FindChild(sender, "EDIT") : nullptr;
+  HWND report = sender ? FindChild(sender, WC_LISTVIEWA) : nullptr;
+  HWND button = sender ? FindChild(sender, "BUTTON", "Typomat") : nullptr;
+  if (!edit || !report || !button || keys <= 0) {
+    std::fprintf(stderr, "demo-probe: no edit box, report list or \"Typomat\" button in \"%s\"\n", SenderCaption);
+    return 2;
+  }
+  const std::string sequence = WindowText(edit);
+  const std::string typed(static_cast<std::size_t>(keys), 'x');
+  SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()), SMTO_ABORTIFHUNG, 5000, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  ClickCentre(button);
+  // The sender reports a key just before sending it; the last row is the end of the push.
+  const bool done = WaitUntil([&] { return ListViewCount(report) >= keys; }, std::chrono::hours(2));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(sequence.c_str()), SMTO_ABORTIFHUNG, 5000,
+                      nullptr);
+  if (!done) {
+    std::fprintf(stderr, "demo-probe: the push did not end\n");
+    return 1;
+  }
+  std::printf("%d keys in %.1f s: %.0f keys a second\n", keys, seconds, keys / seconds);
+  return 0;
+}
+
 int WindowsRect() {
   HWND sender = FindTopLevel(SenderCaption);
   HWND receiver = FindTopLevel(ReceiverCaption);
@@ -124,6 +155,7 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   if (argc >= 3 && argc <= 4 && std::strcmp(argv[1], "wait-key") == 0)
     return WaitKey(argv[2], argc == 4 ? std::atoi(argv[3]) : 120);
+  if (argc == 3 && std::strcmp(argv[1], "push-rate") == 0) return PushRate(std::atoi(argv[2]));
   if (argc == 2 && std::strcmp(argv[1], "windows-rect") == 0) return WindowsRect();
   if (argc == 2 && std::strcmp(argv[1], "close") == 0) return Close();
   if (argc == 3 && std::strcmp(argv[1], "button-centre") == 0) return ButtonCentre(argv[2]);

@@ -87,6 +87,46 @@ TEST_F(FormTest, ListViewShowsColumnsAndRowsWithSubItemsInOrder) {
   EXPECT_THROW(form->ListView1->Items()->Item(0), EListError);
 }
 
+// Rows added during an update are drawn only once the last of nested updates has ended.
+TEST_F(FormTest, ListViewDrawsRowsAddedDuringAnUpdateWhenTheLastUpdateEnds) {
+  ASSERT_TRUE(Activate(*form));
+  HWND view = form->ListView1->Handle();
+  TListItems* items = form->ListView1->Items();
+  // Any pixel on the first row's middle line in other than the list's background.
+  auto firstRowDrawn = [&] {
+    RECT row = {};
+    row.left = LVIR_BOUNDS;
+    if (!SendMessageA(view, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row))) return false;
+    HDC dc = GetDC(view);
+    const COLORREF background = ColorToRGB(form->ListView1->Color());
+    bool drawn = false;
+    for (int x = 0; x < 100 && !drawn; ++x) drawn = GetPixel(dc, x, (row.top + row.bottom) / 2) != background;
+    ReleaseDC(view, dc);
+    return drawn;
+  };
+  items->BeginUpdate();
+  items->BeginUpdate();
+  for (int i = 0; i < 3; ++i) items->Add()->SubItems()->Add("WWWWWW");
+  PumpFor(100);
+  EXPECT_FALSE(firstRowDrawn());
+  items->EndUpdate();
+  PumpFor(100);
+  EXPECT_FALSE(firstRowDrawn()) << "drawn while the outer update still runs";
+  items->EndUpdate();
+  PumpFor(100);
+  EXPECT_TRUE(firstRowDrawn());
+  EXPECT_EQ(SendMessageA(view, LVM_GETITEMCOUNT, 0, 0), 3);
+  EXPECT_EQ(ListViewText(view, 2, 1), "WWWWWW");
+  // An end without a beginning is ignored: the next update still suspends drawing.
+  items->EndUpdate();
+  items->Clear();
+  items->BeginUpdate();
+  items->Add()->SubItems()->Add("WWWWWW");
+  PumpFor(100);
+  EXPECT_FALSE(firstRowDrawn());
+  items->EndUpdate();
+}
+
 TEST_F(FormTest, MemoLinesAndText) {
   TControlStrings* lines = form->Memo1->Lines();
   ASSERT_EQ(lines->Count(), 2);

@@ -90,10 +90,16 @@ class TListItems {
   void Clear();
   TListView* Owner() const { return owner_; }
   int IndexOf(const TListItem* item) const;
+  // Between the two the list view draws nothing: many rows go in at the cost of one repaint.
+  // They nest; the last EndUpdate repaints.
+  void BeginUpdate();
+  void EndUpdate();
+  int UpdateCount() const { return updateCount_; }
 
  private:
   TListView* owner_;
   std::vector<std::unique_ptr<TListItem>> items_;
+  int updateCount_ = 0;
 };
 
 class TListView : public TWindowedControl {
@@ -136,6 +142,7 @@ class TListView : public TWindowedControl {
   void ItemChanged(int index);
   void ItemDeleted(int index);
   void ItemsCleared();
+  void UpdatingChanged();
   void ApplyExtendedStyle();
 
   TListColumns columns_{this};

@@ -97,10 +97,19 @@ void TListItems::Clear() {
 }
 
 int TListItems::IndexOf(const TListItem* item) const {
-  for (std::size_t i = 0; i < items_.size(); ++i) {
+  // From the end: a row is mostly filled in right after it was appended.
+  for (std::size_t i = items_.size(); i-- > 0;) {
     if (items_[i].get() == item) return static_cast<int>(i);
   }
   return -1;
+}
+
+void TListItems::BeginUpdate() {
+  if (updateCount_++ == 0) owner_->UpdatingChanged();
+}
+
+void TListItems::EndUpdate() {
+  if (updateCount_ > 0 && --updateCount_ == 0) owner_->UpdatingChanged();
 }
 
 TListView::TListView(TComponent* AOwner) : TWindowedControl(AOwner) {
@@ -142,6 +151,7 @@ void TListView::CreateWnd() {
   ListView_SetTextBkColor(window, ColorToRGB(Color()));
   ListView_SetTextColor(window, ColorToRGB(Font()->Color()));
   ApplyExtendedStyle();
+  if (items_.UpdateCount() > 0) UpdatingChanged();
   for (int i = 0; i < columns_.Count(); ++i) ColumnAdded(i);
   for (int i = 0; i < items_.Count(); ++i) ItemAdded(i);
 }
@@ -219,6 +229,13 @@ void TListView::ItemDeleted(int index) {
 
 void TListView::ItemsCleared() {
   if (HandleAllocated()) SendMessageA(Handle(), LVM_DELETEALLITEMS, 0, 0);
+}
+
+void TListView::UpdatingChanged() {
+  if (!HandleAllocated()) return;
+  const bool redraw = items_.UpdateCount() == 0;
+  SendMessageA(Handle(), WM_SETREDRAW, redraw, 0);
+  if (redraw) InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TListView::SetViewStyle(TViewStyle value) {

@@ -1,6 +1,8 @@
 // The chain of running pushes and how a push is made to stop.
 #include "component/RunningPush.h"
 
+#include <cstdlib>
+
 #include "component/Interpreter.h"
 #include "component/KeystrokeOutput.h"
 
@@ -10,6 +12,14 @@ namespace {
 RunningPush* innermost = nullptr;
 int depth = 0;
 
+// A handler that ends the program in the middle of a push (exit during a pause) unwinds
+// nothing: the keys that push holds are let go on the way out.
+void LetGoAtExit() {
+  if (innermost == nullptr) return;
+  StopEveryPush(peInterrupted);
+  ReleaseAllModifiers();
+}
+
 }  // namespace
 
 RunningPush::RunningPush(TTypomat* pushing)
@@ -17,6 +27,8 @@ RunningPush::RunningPush(TTypomat* pushing)
       outer_(innermost),
       outerTracked_(TrackedWindow),
       outerTracking_(TrackingOn) {
+  static const bool releasesAtExit = std::atexit(LetGoAtExit) == 0;
+  (void)releasesAtExit;
   innermost = this;
   ++depth;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -309,6 +311,21 @@ TEST_F(PushEndingTest, ComponentDestroyedByAMessageHandlerDuringASleep) {
   EXPECT_EQ(destroyer.component->Push("+(a{SLEEP 100}b)"), nullptr);
   EXPECT_EQ(sim::KeyEvents(), (std::vector<std::string>{"down 10 2A", "down 41 1E", "up 41 1E", "up 10 2A"}));
   EXPECT_EQ(sim::Clock(), 11u);
+}
+
+// A handler that ends the program during a pause: nothing unwinds, yet the keys go up.
+TEST(PushExitDeathTest, ExitDuringAPauseLetsGoOfTheHeldKeys) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a process of its own, whatever ran before
+  EXPECT_EXIT(
+      {
+        sim::Reset();
+        sim::SetForeground(sim::AddWindow("Editor"));
+        std::atexit([] { std::fprintf(stderr, "keys down at exit: %zu\n", sim::KeysDown().size()); });
+        sim::PostTaskAfter(10, [] { std::exit(3); });
+        TTypomat component(nullptr);
+        component.Push("^(a{SLEEP 100}b)");
+      },
+      ::testing::ExitedWithCode(3), "keys down at exit: 0");
 }
 
 // --- What a stop request does to the pushes after it ---

@@ -7,38 +7,56 @@ reference, (length - 3) << 12 | (distance - 1), to 3..18 bytes that lie 1..4096 
 import struct
 
 MIN_MATCH, MAX_MATCH, WINDOW = 3, 18, 4096
-CANDIDATES = 64  # earlier places tried per position: plenty for a few KiB of text
+CANDIDATES = 256  # earlier places tried per position: plenty for a few KiB of text
 
 
 def compress(data):
     data = bytes(data)
-    out = bytearray()
+    n = len(data)
     places = {}  # three bytes -> positions where they start, in order
-    i, n = 0, len(data)
+
+    def longest(i):
+        length, distance = 0, 0
+        for p in reversed(places.get(data[i:i + MIN_MATCH], [])[-CANDIDATES:]):
+            if i - p > WINDOW:
+                break
+            m = MIN_MATCH
+            while m < MAX_MATCH and i + m < n and data[p + m] == data[i + m]:
+                m += 1
+            if m > length:
+                length, distance = m, i - p
+                if m == MAX_MATCH:
+                    break
+        return length, distance
+
+    # Every position's longest match first (a shorter length at its distance matches too),
+    # then the cheapest parse from the end: a literal costs 9 bits, a reference 17.
+    matches = []
+    for i in range(n):
+        matches.append(longest(i))
+        if i + MIN_MATCH <= n:
+            places.setdefault(data[i:i + MIN_MATCH], []).append(i)
+    cost = [0] * (n + 1)
+    step = [1] * (n + 1)
+    for i in range(n - 1, -1, -1):
+        cost[i], step[i] = 9 + cost[i + 1], 1
+        for length in range(MIN_MATCH, matches[i][0] + 1):
+            if 17 + cost[i + length] < cost[i]:
+                cost[i], step[i] = 17 + cost[i + length], length
+
+    out = bytearray()
+    i = 0
     while i < n:
         flag_at = len(out)
         out.append(0)
         for bit in range(8):
             if i >= n:
                 break
-            length, distance = 0, 0
-            for p in reversed(places.get(data[i:i + MIN_MATCH], [])[-CANDIDATES:]):
-                if i - p > WINDOW:
-                    break
-                m = MIN_MATCH
-                while m < MAX_MATCH and i + m < n and data[p + m] == data[i + m]:
-                    m += 1
-                if m > length:
-                    length, distance = m, i - p
-                    if m == MAX_MATCH:
-                        break
+            length = step[i]
             if length >= MIN_MATCH:
-                out += struct.pack("<H", (length - MIN_MATCH) << 12 | (distance - 1))
+                out += struct.pack("<H", (length - MIN_MATCH) << 12 | (matches[i][1] - 1))
                 out[flag_at] |= 1 << bit
             else:
-                length = 1
                 out.append(data[i])
-            for k in range(i, min(i + length, n - MIN_MATCH + 1)):
-                places.setdefault(data[k:k + MIN_MATCH], []).append(k)
             i += length
     return bytes(out)

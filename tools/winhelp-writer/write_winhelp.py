@@ -11,6 +11,7 @@ SOURCE_DATE_EPOCH, when set, is the build time written into the file; otherwise 
 import os
 import sys
 
+sys.dont_write_bytecode = True  # the build runs this from the source tree: leave it clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import help_source  # noqa: E402

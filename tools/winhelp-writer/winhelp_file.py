@@ -1,10 +1,9 @@
 """Lays out parsed help topics as the bytes of a WinHelp 3.1 file.
 
 The file holds |CONTEXT, |FONT, |SYSTEM, |TOPIC and |TTLBTREE. |TOPIC is one 4096-byte block,
-LZ77-compressed (up to 16 KiB of records): readers of the format disagree on topic positions
-beyond the first block, so whatever does not fit one is refused rather than written in a way
-only some of them read. Every B+ tree is a single leaf page. Integers are little-endian, nothing
-is padded.
+LZ77-compressed (up to 16 KiB of records): how topic positions run on across blocks was never
+checked against the viewer, so a source that needs more is refused rather than written on a
+guess. Every B+ tree is a single leaf page. Integers are little-endian, nothing is padded.
 """
 import struct
 
@@ -193,12 +192,12 @@ def internal_file(content):
     return struct.pack("<IIB", len(content) + 9, len(content), 4) + content
 
 
-def btree(flags, page_size, layout, entries):
+def btree(flags, page_size, layout, entries, what):
     """A B+ tree of one leaf page; entries are already encoded and in key order."""
     body = b"".join(entries)
     unused = page_size - 8 - len(body)
     if unused < 0:
-        raise HelpSourceError(f"the {layout.decode()} index needs {len(body)} bytes; one page holds {page_size - 8}")
+        raise HelpSourceError(f"{what} take {len(body)} bytes; their index page holds {page_size - 8}")
     header = struct.pack("<HHH16shhhhhhi", 0x293B, flags, page_size, layout, 0, 0, 0, -1, 1, 1, len(entries))
     page = struct.pack("<Hhhh", unused, len(entries), -1, -1) + body
     return header + page + bytes(page_size - len(page))
@@ -236,8 +235,8 @@ def build(source, name="<source>", generated=0):
     files = {
         "|SYSTEM": system_file(encode(source.title, name), offsets[0], generated),
         "|FONT": font_file(),
-        "|CONTEXT": btree(0x0002, 0x0800, b"L4", context_entries),
-        "|TTLBTREE": btree(0x0002, 0x0800, b"Lz", titles),
+        "|CONTEXT": btree(0x0002, 0x0800, b"L4", context_entries, f"{name}: the context names"),
+        "|TTLBTREE": btree(0x0002, 0x0800, b"Lz", titles, f"{name}: the topic titles"),
         "|TOPIC": topic,
     }
     out = bytearray(16)
@@ -248,6 +247,6 @@ def build(source, name="<source>", generated=0):
     directory = [file_name.encode("ascii") + b"\0" + struct.pack("<I", places[file_name])
                  for file_name in sorted(files, key=lambda n: n.encode("ascii"))]
     directory_place = len(out)
-    out += internal_file(btree(0x0402, 0x0400, b"z4", directory))
+    out += internal_file(btree(0x0402, 0x0400, b"z4", directory, "the internal files"))
     out[0:16] = struct.pack("<IIII", 0x00035F3F, directory_place, NONE, len(out))
     return bytes(out)

@@ -246,7 +246,15 @@ TEST_F(PushEndingTest, AnEmptyPushLetsGoOfTheModifiersTheUserHolds) {
 
 // --- Every way a push can end lets go of what it holds ---
 
-enum class Disruption { None, OnKeyThrows, StopInOnKey, StopFromAnotherThread, StopDuringWait, QuitDuringWait };
+enum class Disruption {
+  None,
+  OnKeyThrows,
+  MessageHandlerThrows,
+  StopInOnKey,
+  StopFromAnotherThread,
+  StopDuringWait,
+  QuitDuringWait,
+};
 
 struct EndingCase {
   const char* name;
@@ -260,6 +268,7 @@ struct EndingCase {
 const EndingCase endingCases[] = {
     {"SequenceEndsInsideAGroup", "+(ab", 0, Disruption::None, "AB", "peTyped 2"},
     {"OnKeyThrows", "+(abc)", 0, Disruption::OnKeyThrows, "A", ""},
+    {"MessageHandlerThrowsDuringASleep", "+(a{SLEEP 100}b)", 0, Disruption::MessageHandlerThrows, "A", ""},
     {"StopRequestedByOnKey", "+(abc)", 0, Disruption::StopInOnKey, "A", "peInterrupted 1"},
     {"StopRequestedFromAnotherThread", "+(abc)", 0, Disruption::StopFromAnotherThread, "A", "peInterrupted 1"},
     {"StopRequestedDuringASleep", "+(a{SLEEP 100}b)", 0, Disruption::StopDuringWait, "A", "peInterrupted 1"},
@@ -281,8 +290,10 @@ TEST_P(EndingPathTest, NoKeyIsLeftDown) {
   };
   if (c.disruption == Disruption::StopDuringWait) sim::PostTaskAfter(10, Typomat::RequestStop);
   if (c.disruption == Disruption::QuitDuringWait) sim::PostTaskAfter(10, [] { PostQuitMessage(0); });
+  if (c.disruption == Disruption::MessageHandlerThrows)
+    sim::PostTaskAfter(10, [] { throw std::runtime_error("message handler failed"); });
 
-  if (c.disruption == Disruption::OnKeyThrows) {
+  if (c.disruption == Disruption::OnKeyThrows || c.disruption == Disruption::MessageHandlerThrows) {
     EXPECT_THROW(component.Push(c.sequence), std::runtime_error);
   } else {
     const HWND result = component.Push(c.sequence);

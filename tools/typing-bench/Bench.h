@@ -1,0 +1,40 @@
+// The pieces of the typing benchmark: the two roles the program plays in processes of its own
+// (a bare receiving window, a bare keybd_event loop) and the targets it types into.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace bench {
+
+// The characters typed: letters, digits and blanks, which the US layout types without Shift.
+std::string TypedText(int count);
+
+// Roles, each run as "typomat-typing-bench --receive TITLE" / "--inject COUNT".
+int RunBareReceiver(const char* title);  // a window whose edit control takes the keys; no hook
+int RunBareInjector(int count);          // keybd_event for each character, nothing else
+
+// A window that receives typed text, started in a process of its own and ended with it.
+class Target {
+ public:
+  Target(const std::string& name, std::string commandLine);
+  ~Target();
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+
+  const std::string& Name() const { return name_; }
+  std::string Title() const;
+  void Clear() const;
+  void BringToFront() const;
+  int TextLength() const;
+  std::wstring Text() const;
+
+ private:
+  std::string name_;
+  PROCESS_INFORMATION process_{};
+  HWND window_ = nullptr;
+  HWND edit_ = nullptr;
+};
+
+}  // namespace bench

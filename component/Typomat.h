@@ -21,7 +21,7 @@ enum TPushEnding : std::uint8_t {
   peNoWindow = 1,     // no window matched (or OnPush left none); nothing was typed
   peTargetLost = 2,   // the target was not, or no longer, in front: the rest was not typed
   peTooDeep = 3,      // started while too many pushes were already running; nothing was typed
-  peInterrupted = 4,  // Typomat::RequestStop ended it
+  peInterrupted = 4,  // Typomat::RequestStop, or the application quitting during a pause, ended it
 };
 
 struct TPushResult {

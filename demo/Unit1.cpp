@@ -111,6 +111,9 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
   }
   if (target == nullptr) {
     Beep();
+    // Refused for running inside too many pushes: the window is there, and a message box's
+    // own message loop would only start the next queued push inside it.
+    if (Typomat1->LastPush().Ending == peTooDeep) return;
     Application->MessageBox("Could Not Find Target Window", "Window Error", MB_ICONWARNING);
   }
 }

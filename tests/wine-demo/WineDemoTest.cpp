@@ -556,6 +556,49 @@ TEST_F(DemoTest, ReturnFocusTickedBringsTheSenderBackAfterThePush) {
                       nullptr);
 }
 
+// Every click starts a push that pauses, and the next click runs inside that pause: pushes nest
+// until the component refuses to go deeper (Wine itself stops nesting window procedures after
+// 64 levels, which a click takes two of). The demo survives it and stays responsive, and no push
+// claims that the window was not found.
+TEST_F(DemoTest, TwoThousandClicksOnTypomatDuringPausesLeaveTheDemoRunningAndAnswering) {
+  HWND edit = SenderChild("EDIT");
+  HWND button = SenderChild("BUTTON", "Typomat");
+  ASSERT_NE(button, nullptr);
+  const std::string sequence = WindowText(edit);
+  SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("{SLEEP 30}x"), SMTO_ABORTIFHUNG, 5000, nullptr);
+  ASSERT_EQ(WindowText(edit), "{SLEEP 30}x");
+
+  for (int i = 0; i < 2000; ++i) ASSERT_TRUE(PostMessageA(button, BM_CLICK, 0, 0)) << "click " << i;
+  // Posted after the clicks, so handled after all of them: a limit that the edit box then reports.
+  PostMessageA(edit, EM_SETLIMITTEXT, 12345, 0);
+  auto marker = [&] {
+    DWORD_PTR limit = 0;
+    return SendMessageTimeoutA(edit, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 1000, &limit) && limit == 12345;
+  };
+  EXPECT_TRUE(WaitUntil(marker, TypingBound)) << "the clicks were not all handled";
+  EXPECT_EQ(WaitForSingleObject(demo_.hProcess, 0), WAIT_TIMEOUT) << "the demo has ended";
+  DWORD_PTR answer = 0;
+  EXPECT_NE(SendMessageTimeoutA(sender_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer), 0)
+      << "the sender did not answer within a second";
+  EXPECT_EQ(FindMessageBox("Window Error"), nullptr);
+  CloseMessageBoxes();
+
+  // Whatever was typed has arrived once the memo's text stays the same for a while.
+  std::string last = "<none>";
+  WaitUntil(
+      [&] {
+        std::this_thread::sleep_for(900ms);
+        const std::string now = WindowText(Memo());
+        return std::exchange(last, now) == now;
+      },
+      TypingBound);
+  EXPECT_NE(last.find('x'), std::string::npos) << "no push typed anything";
+  PostMessageA(edit, EM_SETLIMITTEXT, 0, 0);
+  SendMessageTimeoutA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(sequence.c_str()), SMTO_ABORTIFHUNG, 5000,
+                      nullptr);
+  SendMessageTimeoutA(Memo(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_ABORTIFHUNG, 5000, nullptr);
+}
+
 // The text boxes set no limit of their own, so the control's default of 30,000 characters
 // must not cut a long sequence or a long text received.
 TEST_F(DemoTest, EditBoxAndMemoAcceptA100000CharacterPaste) {

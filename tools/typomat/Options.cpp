@@ -20,6 +20,7 @@ std::optional<int> ParseInteger(const std::string& text, long long minimum, long
   return static_cast<int>(value);
 }
 
+// What each option sets. A value it does not accept gives false.
 bool SetHeld(Options& options, const std::string& list) {
   options.heldShift = options.heldCtrl = options.heldAlt = false;
   std::size_t start = 0;
@@ -51,6 +52,30 @@ bool SetLayout(Options& options, const std::string& value) {
   return true;
 }
 
+bool SetTitle(Options& o, const std::string& value) {
+  o.hasTitle = true;
+  o.title = value;
+  return true;
+}
+bool SetDelay(Options& o, const std::string& value) {
+  const auto delay = ParseInteger(value, INT_MIN, INT_MAX);
+  if (delay) o.keyDelay = *delay;
+  return delay.has_value();
+}
+bool SetSpeed(Options& o, const std::string& value) {
+  const auto speed = ParseInteger(value, 0, 31);
+  if (speed) o.keyboardSpeed = *speed;
+  return speed.has_value();
+}
+bool SetDelayFromSpeed(Options& o, const std::string&) { return o.keyDelay = -1, true; }
+bool SetAnsi(Options& o, const std::string&) { return o.ansi = true; }
+bool SetSendText(Options& o, const std::string&) { return o.sendText = true; }
+bool SetNoTrack(Options& o, const std::string&) { return o.track = false, true; }
+bool SetSimulate(Options& o, const std::string&) { return o.simulate = true; }
+bool SetList(Options& o, const std::string&) { return o.action = Action::List, true; }
+bool SetHelp(Options& o, const std::string&) { return o.action = Action::Help, true; }
+bool SetVersion(Options& o, const std::string&) { return o.action = Action::Version, true; }
+
 // One option. A row with a value name takes a value (--name VALUE or --name=VALUE); set
 // returns false for a value it does not accept, and the refusal names what accepts says.
 struct OptionRow {
@@ -65,45 +90,30 @@ struct OptionRow {
 
 // The usage text lists the options in this order.
 constexpr std::array<OptionRow, 14> OptionTable = {{
-    {"--title", nullptr, "TEXT", false,
-     [](Options& o, const std::string& v) { return o.hasTitle = true, o.title = v, true; }, "",
-     "the target window's title (default: the foreground window)"},
+    {"--title", nullptr, "TEXT", false, SetTitle, "", "the target window's title (default: the foreground window)"},
     {"--match", nullptr, "RULE", false, SetMatch, "exact, start or partial",
      "how --title is compared: exact (default, case counts),\nstart or partial (both ignore case)"},
-    {"--delay", nullptr, "N", false,
-     [](Options& o, const std::string& v) {
-       const auto delay = ParseInteger(v, INT_MIN, INT_MAX);
-       return delay && (o.keyDelay = *delay, true);
-     },
-     "an integer",
+    {"--delay", nullptr, "N", false, SetDelay, "an integer",
      "key delay: 0 none (default), above 0 milliseconds after each key,\nbelow 0 the keyboard repeat speed"},
-    {"--keyboard-speed", nullptr, nullptr, false, [](Options& o, const std::string&) { return o.keyDelay = -1, true; },
-     "", "key delay from the keyboard repeat speed (same as --delay -1)"},
-    {"--ansi", nullptr, nullptr, false, [](Options& o, const std::string&) { return o.ansi = true; }, "",
-     "ANSI mode: new lines and control keys as Ctrl plus a letter"},
-    {"--text", nullptr, nullptr, false, [](Options& o, const std::string&) { return o.sendText = true; }, "",
+    {"--keyboard-speed", nullptr, nullptr, false, SetDelayFromSpeed, "",
+     "key delay from the keyboard repeat speed (same as --delay -1)"},
+    {"--ansi", nullptr, nullptr, false, SetAnsi, "", "ANSI mode: new lines and control keys as Ctrl plus a letter"},
+    {"--text", nullptr, nullptr, false, SetSendText, "",
      "type every character of the text as a Unicode packet rather than\nwith the keys of the keyboard layout"},
-    {"--no-track", nullptr, nullptr, false, [](Options& o, const std::string&) { return !(o.track = false); }, "",
+    {"--no-track", nullptr, nullptr, false, SetNoTrack, "",
      "do not bring the target back to the front before each key"},
-    {"--list", nullptr, nullptr, false,
-     [](Options& o, const std::string&) { return o.action = Action::List, true; }, "",
+    {"--list", nullptr, nullptr, false, SetList, "",
      "print the titles of the windows a title search looks at,\nin its order, and type nothing"},
-    {"--help", "-h", nullptr, false, [](Options& o, const std::string&) { return o.action = Action::Help, true; },
-     "", "show this text"},
-    {"--version", nullptr, nullptr, false,
-     [](Options& o, const std::string&) { return o.action = Action::Version, true; }, "", "show the version"},
-    {"--simulate", nullptr, nullptr, true, [](Options& o, const std::string&) { return o.simulate = true; }, "",
+    {"--help", "-h", nullptr, false, SetHelp, "", "show this text"},
+    {"--version", nullptr, nullptr, false, SetVersion, "", "show the version"},
+    {"--simulate", nullptr, nullptr, true, SetSimulate, "",
      "push on the simulated desktop (one window, \"Simulated Window\")\nand print what happens, one line "
      "each:\nreport KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS"},
     {"--layout", nullptr, "us|de", true, SetLayout, "us or de", "the simulated keyboard layout (default us)"},
     {"--held", nullptr, "LIST", true, SetHeld, "a list of shift, ctrl and alt joined by commas",
      "keys the user holds when the push starts: shift,ctrl,alt"},
-    {"--speed", nullptr, "N", true,
-     [](Options& o, const std::string& v) {
-       const auto speed = ParseInteger(v, 0, 31);
-       return speed && (o.keyboardSpeed = *speed, true);
-     },
-     "an integer from 0 to 31", "the keyboard repeat speed, 0 to 31 (default 31)"},
+    {"--speed", nullptr, "N", true, SetSpeed, "an integer from 0 to 31",
+     "the keyboard repeat speed, 0 to 31 (default 31)"},
 }};
 
 const OptionRow* FindOption(const std::string& name) {

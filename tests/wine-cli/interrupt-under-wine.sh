@@ -40,11 +40,16 @@ listed() { "$wine_run" "$bin/typomat.exe" --list 2>/dev/null | tr -d '\r' | grep
 waits_for 60 listed || fail "the receiver's window did not appear"
 
 "$wine_run" "$bin/typomat.exe" --title "$title" '+(a{SLEEP 8000}b)' >/dev/null 2>"$work/err" &
-typomat=$!
+launcher=$!
 typed_a() { tr -d '\r' <"$keys" | grep -qx "up 41"; }
 waits_for 60 typed_a || fail "the push did not reach the receiver"
+# The process that runs typomat.exe: the launcher itself, or (a 64-bit program in some prefixes)
+# one that Wine's start.exe began for it; its command line holds this run's own title.
+typomat=$(ps -eo pid=,args= | awk -v wanted="typomat.exe --title $title " \
+  'index($0, wanted) && !index($0, "start.exe") { print $1; exit }')
+[ -n "$typomat" ] || fail "no process runs typomat.exe"
 kill -INT "$typomat"
-wait "$typomat"
+wait "$launcher"
 status=$?
 
 [ "$status" -eq 130 ] || fail "exit status $status, not 130"

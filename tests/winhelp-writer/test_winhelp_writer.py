@@ -286,6 +286,8 @@ class WrittenFileTest(unittest.TestCase):
 
 class Lz77Test(unittest.TestCase):
     def test_what_is_compressed_expands_to_itself(self):
+        with open(os.path.join(ROOT, "README.md"), "rb") as f:
+            text = f.read()[:16384]
         generator = random.Random(7)
         noise = bytes(generator.randrange(256) for _ in range(5000))
         cases = {
@@ -294,7 +296,7 @@ class Lz77Test(unittest.TestCase):
             "a run that copies from itself": b"x" * 1000,
             "a repeat at the farthest distance": b"ABCDEFGH" + noise[:4088] + b"ABCDEFGH",
             "a repeat just beyond it": b"ABCDEFGH" + noise[:4095] + b"ABCDEFGH",
-            "text": open(os.path.join(ROOT, "README.md"), "rb").read()[:16384],
+            "text": text,
             "noise": noise,
         }
         for label, data in cases.items():
@@ -390,11 +392,52 @@ class RefusalTest(unittest.TestCase):
                 self.assertEqual(f.read(), write(FIXTURE))
 
 
+def readme_table(header):
+    """The cells of the README's table under this header row, row by row."""
+    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    start = lines.index(header) + 2
+    rows = []
+    for line in lines[start:]:
+        if not line.startswith("|"):
+            break
+        rows.append([cell.strip() for cell in line.strip("|").split(" | ")])
+    return rows
+
+
+def code_spans(cell):
+    return [part for i, part in enumerate(cell.split("`")) if i % 2 == 1]
+
+
 class ShippedHelpTest(unittest.TestCase):
-    def test_the_demos_help_reaches_every_topic_from_the_contents(self):
+    def setUp(self):
         with open(os.path.join(ROOT, "demo", "help", "TTypomat.help"), encoding="utf-8") as f:
-            data = write(f.read())
-        reader = Reader(data, self)
+            self.source = help_source.parse(f.read(), "TTypomat.help")
+
+    def topic_text(self, context):
+        topic = next(t for t in self.source.topics if t.context == context)
+        return " ".join(span.text for p in topic.paragraphs for span in p.spans)
+
+    def test_it_names_what_the_readmes_tables_name(self):
+        # The README is the full reference; the help may say less, but not leave out a form,
+        # a key name or a property.
+        checks = [
+            ("notation", "| Form | Example | Effect |", [1]),
+            ("keys", "| Names | Key | Names | Key |", [0, 2]),
+            ("properties", "| Property | Default | Meaning |", [0]),
+        ]
+        for context, header, columns in checks:
+            text = self.topic_text(context) + " " + self.topic_text("events")
+            words = set(text.replace("(", " ").split())
+            for row in readme_table(header):
+                for column in columns:
+                    for name in code_spans(row[column]) if column < len(row) else []:
+                        with self.subTest(topic=context, name=name):
+                            found = name in words if context != "notation" else name in text
+                            self.assertTrue(found, f"'{name}' is in the README's table, not in the help")
+
+    def test_the_demos_help_reaches_every_topic_from_the_contents(self):
+        reader = Reader(winhelp_file.build(self.source, "TTypomat.help"), self)
         topics = reader.topics()
         context = reader.context()
         by_offset = {topic["offset"]: topic for topic in topics}

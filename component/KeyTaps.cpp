@@ -4,6 +4,12 @@
 #include "component/RunningPush.h"
 
 namespace Typomat {
+
+// The push cycle sets these for the target it chose; a push inside another puts back the
+// outer one's when it ends.
+HWND TrackedWindow = nullptr;
+bool TrackingOn = false;
+
 namespace {
 
 // Brings the tracked window back to the front. False when the push that guards its target

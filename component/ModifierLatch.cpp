@@ -4,6 +4,13 @@
 #include "component/RunningPush.h"
 
 namespace Typomat {
+
+// One set per loaded module, shared by every TTypomat: all up when the module is loaded.
+bool ShiftHeld = false;
+bool CtrlHeld = false;
+bool AltHeld = false;
+bool AltGrHeld = false;
+
 namespace {
 
 void SendModifier(BYTE virtualKey, DWORD flags) {

@@ -268,6 +268,18 @@ TEST(TypomatExe, ListShowsTheWindowsInTheOrderTheSearchTakesThem) {
   EXPECT_TRUE(chosen.WaitForText("q", ArrivalBound)) << "listed first: " << *firstOfStem;
 }
 
+// The usual case: the target is behind another program's window and must be brought up first.
+// (Under Wine the foreground reads as no window for a few milliseconds after the switch.)
+TEST(TypomatExe, BringsATargetBehindAnotherWindowToTheFrontAndTypesThere) {
+  const std::string title = UniqueTitle("Behind");
+  ReceiverProcess receiver(title);
+  NotepadProcess notepad;  // started later: in front of the receiver
+  const ExeResult result = RunTypomat("--title \"" + title + "\" \"+(ab)c\"");
+  ASSERT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(receiver.WaitForText("ABc", ArrivalBound)) << "received: \"" << receiver.Text() << "\"";
+  EXPECT_EQ(notepad.Text(), L"");
+}
+
 // Characters that the US layout lacks arrive as Unicode packets.
 TEST(TypomatExe, TypesLatinTextIntoNotepadExactly) {
   NotepadProcess notepad;

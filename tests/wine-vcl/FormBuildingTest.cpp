@@ -100,7 +100,12 @@ TEST_F(FormTest, ControlsTakeTheFormsFontUnlessGivenTheirOwn) {
   HFONT given = reinterpret_cast<HFONT>(SendMessageA(form->Heading->Handle(), WM_GETFONT, 0, 0));
   ASSERT_NE(given, nullptr);
   GetObjectA(given, sizeof font, &font);
-  EXPECT_EQ(font.lfHeight, -16);
+  // Made at the height that the face needs here to be no wider than designed.
+  TFont heading;
+  heading.SetHeight(-16);
+  LOGFONTA expected = {};
+  GetObjectA(heading.Handle(), sizeof expected, &expected);
+  EXPECT_EQ(font.lfHeight, expected.lfHeight);
   EXPECT_EQ(font.lfWeight, FW_BOLD);
 
   // A change of the form's font reaches the controls that follow it, not the others.

@@ -1,6 +1,7 @@
 #include "vcl/win32/Graphics.h"
 
 #include "vcl/Published.h"
+#include "vcl/win32/FontFitting.h"
 
 #include <cstring>
 
@@ -75,6 +76,7 @@ HFONT TFont::Handle() {
     font.lfCharSet = charset_;
     font.lfQuality = DEFAULT_QUALITY;
     std::strncpy(font.lfFaceName, name_.c_str(), LF_FACESIZE - 1);
+    font.lfHeight = FittedFontHeight(font);
     handle_ = CreateFontIndirectA(&font);
   }
   return handle_;

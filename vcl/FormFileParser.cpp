@@ -68,99 +68,107 @@ class Parser {
   // Tokenizer --------------------------------------------------------------------------------
 
   void Tokenize() {
-    int line = 1;
-    bool lineStart = true;
-    bool blankBefore = true;
-    std::size_t i = 0;
-    auto push = [&](Token t) {
-      t.line = line;
-      t.firstOnLine = lineStart;
-      t.joined = !blankBefore;
-      tokens_.push_back(std::move(t));
-      lineStart = false;
-      blankBefore = false;
-    };
-    while (i < text_.size()) {
-      char c = text_[i];
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
       if (c == '\n') {
-        ++line;
-        lineStart = true;
-        blankBefore = true;
-        ++i;
+        ++line_;
+        lineStart_ = true;
+        blankBefore_ = true;
+        ++at_;
       } else if (c == ' ' || c == '\t' || c == '\r') {
-        blankBefore = true;
-        ++i;
+        blankBefore_ = true;
+        ++at_;
       } else if (IsLetter(c)) {
-        std::size_t start = i;
-        while (i < text_.size() &&
-               (IsLetter(text_[i]) || IsDigit(text_[i]) ||
-                (text_[i] == '.' && i + 1 < text_.size() && IsLetter(text_[i + 1]))))
-          ++i;
-        Token t;
-        t.kind = Token::Kind::Identifier;
-        t.text = AnsiString(text_.substr(start, i - start));
-        push(t);
+        LexIdentifier();
       } else if (IsDigit(c) || c == '$') {
-        Token t;
-        t.kind = Token::Kind::Number;
-        int base = c == '$' ? 16 : 10;
-        if (c == '$') ++i;
-        std::size_t start = i;
-        while (i < text_.size() && (IsLetter(text_[i]) || IsDigit(text_[i]) || text_[i] == '.')) ++i;
-        std::string digits = text_.substr(start, i - start);
-        std::optional<std::int64_t> value = ParseDigits(digits, base);
-        if (!value) Fail(line, "bad number '" + AnsiString(c == '$' ? "$" : "") + AnsiString(digits) + "'");
-        t.number = *value;
-        push(t);
-      } else if (c == '\'' || c == '#') {
-        Token t;
-        t.kind = Token::Kind::StringPart;
-        if (c == '\'') {
-          ++i;
-          std::string part;
-          for (;;) {
-            if (i >= text_.size() || text_[i] == '\n' || text_[i] == '\r') Fail(line, "unterminated text");
-            if (text_[i] == '\'') {
-              if (i + 1 < text_.size() && text_[i + 1] == '\'') {
-                part += '\'';
-                i += 2;
-                continue;
-              }
-              ++i;
-              break;
-            }
-            part += text_[i++];
-          }
-          t.text = AnsiString(part);
-        } else {
-          ++i;
-          int base = 10;
-          if (i < text_.size() && text_[i] == '$') {
-            base = 16;
-            ++i;
-          }
-          std::size_t start = i;
-          while (i < text_.size() && HexValue(text_[i]) >= 0 && (base == 16 || IsDigit(text_[i]))) ++i;
-          std::optional<std::int64_t> code = ParseDigits(text_.substr(start, i - start), base);
-          if (!code || *code > 255) Fail(line, "bad character code after '#'");
-          t.text = AnsiString(static_cast<char>(*code));
-        }
-        push(t);
+        LexNumber();
+      } else if (c == '\'') {
+        LexQuoted();
+      } else if (c == '#') {
+        LexCharacterCode();
       } else if (std::string("=:[](),<>+-").find(c) != std::string::npos) {
-        Token t;
-        t.kind = Token::Kind::Symbol;
-        t.text = AnsiString(c);
-        ++i;
-        push(t);
+        ++at_;
+        Push(Token::Kind::Symbol, AnsiString(c));
       } else {
-        Fail(line, "unexpected character " + DescribeChar(c));
+        Fail(line_, "unexpected character " + DescribeChar(c));
       }
     }
     Token end;
     end.kind = Token::Kind::End;
-    end.line = line;
+    end.line = line_;
     end.firstOnLine = true;
     tokens_.push_back(end);
+  }
+
+  void Push(Token::Kind kind, const AnsiString& text, std::int64_t number = 0) {
+    Token t;
+    t.kind = kind;
+    t.text = text;
+    t.number = number;
+    t.line = line_;
+    t.firstOnLine = lineStart_;
+    t.joined = !blankBefore_;
+    tokens_.push_back(std::move(t));
+    lineStart_ = false;
+    blankBefore_ = false;
+  }
+
+  // Letters and digits, with dots between names: Font.Name.
+  void LexIdentifier() {
+    const std::size_t start = at_;
+    while (at_ < text_.size() &&
+           (IsLetter(text_[at_]) || IsDigit(text_[at_]) ||
+            (text_[at_] == '.' && at_ + 1 < text_.size() && IsLetter(text_[at_ + 1]))))
+      ++at_;
+    Push(Token::Kind::Identifier, AnsiString(text_.substr(start, at_ - start)));
+  }
+
+  // Decimal, or hexadecimal after '$'. Letters and dots are taken in, so that 1.5 or 12px is
+  // refused whole rather than read as a number and something else.
+  void LexNumber() {
+    const bool hex = text_[at_] == '$';
+    if (hex) ++at_;
+    const std::size_t start = at_;
+    while (at_ < text_.size() && (IsLetter(text_[at_]) || IsDigit(text_[at_]) || text_[at_] == '.')) ++at_;
+    const std::string digits = text_.substr(start, at_ - start);
+    std::optional<std::int64_t> value = ParseDigits(digits, hex ? 16 : 10);
+    if (!value) Fail(line_, "bad number '" + AnsiString(hex ? "$" : "") + AnsiString(digits) + "'");
+    Push(Token::Kind::Number, AnsiString(), *value);
+  }
+
+  // 'text' on one line; a doubled quote stands for one.
+  void LexQuoted() {
+    ++at_;
+    std::string part;
+    for (;;) {
+      if (at_ >= text_.size() || text_[at_] == '\n' || text_[at_] == '\r') Fail(line_, "unterminated text");
+      if (text_[at_] == '\'') {
+        if (at_ + 1 < text_.size() && text_[at_ + 1] == '\'') {
+          part += '\'';
+          at_ += 2;
+          continue;
+        }
+        ++at_;
+        break;
+      }
+      part += text_[at_++];
+    }
+    Push(Token::Kind::StringPart, AnsiString(part));
+  }
+
+  // #13 or #$0D: one character by its code.
+  void LexCharacterCode() {
+    ++at_;
+    int base = 10;
+    if (at_ < text_.size() && text_[at_] == '$') {
+      base = 16;
+      ++at_;
+    }
+    const std::size_t start = at_;
+    while (at_ < text_.size() && HexValue(text_[at_]) >= 0 && (base == 16 || IsDigit(text_[at_]))) ++at_;
+    std::optional<std::int64_t> code = ParseDigits(text_.substr(start, at_ - start), base);
+    if (!code || *code > 255) Fail(line_, "bad character code after '#'");
+    Push(Token::Kind::StringPart, AnsiString(static_cast<char>(*code)));
   }
 
   static AnsiString DescribeChar(char c) {
@@ -268,71 +276,97 @@ class Parser {
       value.text = ParseString();
     } else if (t.kind == Token::Kind::Number || IsSymbol(t, '-') || IsSymbol(t, '+')) {
       value.kind = TFormValue::Kind::Integer;
-      bool negative = false;
-      if (t.kind == Token::Kind::Symbol) negative = Next().text[1] == '-';
-      const Token& n = Next();
-      if (n.kind != Token::Kind::Number) Fail(n.line, "expected a number after the sign, found " + Describe(n));
-      value.number = negative ? -n.number : n.number;
+      value.number = ParseInteger();
     } else if (t.kind == Token::Kind::Identifier) {
       value.kind = TFormValue::Kind::Identifier;
       value.text = Next().text;
     } else if (IsSymbol(t, '[')) {
-      Next();
       value.kind = TFormValue::Kind::Set;
-      if (IsSymbol(Peek(), ']')) {
-        Next();
-      } else {
-        for (;;) {
-          value.names.push_back(ExpectName("a set element"));
-          const Token& s = Next();
-          if (IsSymbol(s, ']')) break;
-          if (!IsSymbol(s, ',')) Fail(s.line, "expected ',' or ']' in the set, found " + Describe(s));
-        }
-      }
+      value.names = ParseSet();
     } else if (IsSymbol(t, '(')) {
-      Next();
       value.kind = TFormValue::Kind::List;
-      while (!IsSymbol(Peek(), ')')) {
-        if (Peek().kind == Token::Kind::End)
-          Fail(Peek().line, "missing ')' of the list of " + Quote(propertyName) + " (begun at line " +
-                                IntToStr(value.line) + ")");
-        const Token& item = Peek();
-        if (item.kind != Token::Kind::StringPart && item.kind != Token::Kind::Number && !IsSymbol(item, '-'))
-          Fail(item.line, "expected a text or ')' in the list of " + Quote(propertyName) + ", found " + Describe(item));
-        value.items.push_back(ParseValue(propertyName));
-      }
-      Next();
+      value.items = ParseList(propertyName);
     } else if (IsSymbol(t, '<')) {
-      Next();
       value.kind = TFormValue::Kind::Collection;
-      for (;;) {
-        const Token& k = Peek();
-        if (IsSymbol(k, '>')) {
-          Next();
-          break;
-        }
-        if (!IsWord(k, "item"))
-          Fail(k.line, "expected 'item' or '>' in the collection " + Quote(propertyName) + ", found " + Describe(k));
-        Next();
-        TFormItem item;
-        item.line = k.line;
-        for (;;) {
-          const Token& p = Peek();
-          if (p.kind == Token::Kind::End)
-            Fail(p.line, "missing 'end' of the item begun at line " + IntToStr(item.line));
-          if (IsWord(p, "end")) {
-            Next();
-            break;
-          }
-          if (!p.firstOnLine) Fail(p.line, "unexpected " + Describe(p) + " after the value");
-          item.properties.push_back(ParseProperty());
-        }
-        value.collection.push_back(std::move(item));
-      }
+      value.collection = ParseCollection(propertyName);
     } else {
       Fail(t.line, "expected a value for " + Quote(propertyName) + ", found " + Describe(t));
     }
     return value;
+  }
+
+  // A number with an optional sign.
+  std::int64_t ParseInteger() {
+    bool negative = false;
+    if (Peek().kind == Token::Kind::Symbol) negative = Next().text[1] == '-';
+    const Token& n = Next();
+    if (n.kind != Token::Kind::Number) Fail(n.line, "expected a number after the sign, found " + Describe(n));
+    return negative ? -n.number : n.number;
+  }
+
+  // [name, name]: the names of a set's elements.
+  std::vector<AnsiString> ParseSet() {
+    Next();
+    std::vector<AnsiString> names;
+    if (IsSymbol(Peek(), ']')) {
+      Next();
+      return names;
+    }
+    for (;;) {
+      names.push_back(ExpectName("a set element"));
+      const Token& s = Next();
+      if (IsSymbol(s, ']')) return names;
+      if (!IsSymbol(s, ',')) Fail(s.line, "expected ',' or ']' in the set, found " + Describe(s));
+    }
+  }
+
+  // ( value value ... ): texts or numbers, one after another.
+  std::vector<TFormValue> ParseList(const AnsiString& propertyName) {
+    const int begun = Next().line;
+    std::vector<TFormValue> items;
+    while (!IsSymbol(Peek(), ')')) {
+      const Token& item = Peek();
+      if (item.kind == Token::Kind::End)
+        Fail(item.line, "missing ')' of the list of " + Quote(propertyName) + " (begun at line " + IntToStr(begun) +
+                            ")");
+      if (item.kind != Token::Kind::StringPart && item.kind != Token::Kind::Number && !IsSymbol(item, '-'))
+        Fail(item.line, "expected a text or ')' in the list of " + Quote(propertyName) + ", found " + Describe(item));
+      items.push_back(ParseValue(propertyName));
+    }
+    Next();
+    return items;
+  }
+
+  // < item ... end item ... end >
+  std::vector<TFormItem> ParseCollection(const AnsiString& propertyName) {
+    Next();
+    std::vector<TFormItem> items;
+    for (;;) {
+      const Token& k = Peek();
+      if (IsSymbol(k, '>')) {
+        Next();
+        return items;
+      }
+      if (!IsWord(k, "item"))
+        Fail(k.line, "expected 'item' or '>' in the collection " + Quote(propertyName) + ", found " + Describe(k));
+      items.push_back(ParseItem());
+    }
+  }
+
+  // item, its properties one a line, end.
+  TFormItem ParseItem() {
+    TFormItem item;
+    item.line = Next().line;
+    for (;;) {
+      const Token& p = Peek();
+      if (p.kind == Token::Kind::End) Fail(p.line, "missing 'end' of the item begun at line " + IntToStr(item.line));
+      if (IsWord(p, "end")) {
+        Next();
+        return item;
+      }
+      if (!p.firstOnLine) Fail(p.line, "unexpected " + Describe(p) + " after the value");
+      item.properties.push_back(ParseProperty());
+    }
   }
 
   // Parts written without a blank between them make one text ('a'#13'b'); '+' continues it,
@@ -358,7 +392,12 @@ class Parser {
   AnsiString source_;
   AnsiString fallback_;
   std::vector<Token> tokens_;
-  std::size_t pos_ = 0;
+  std::size_t pos_ = 0;  // the next token
+  // Where the tokenizer is: the next character, its line, and what came before on that line.
+  std::size_t at_ = 0;
+  int line_ = 1;
+  bool lineStart_ = true;
+  bool blankBefore_ = true;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The vocabulary of the key-sequence notation and the recognisers that the scanner and the
-// token sender share.
+// token sender share. KeyNotation.cpp defines them, but for the modifier table and the
+// modifier index of a character, which are defined here as constant expressions.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
 // Keystroke output: every key event leaves through here. The latches record which modifiers
 // the system itself holds down, so each goes down once and up once however many callers ask.
-// Module state, one set per loaded module, shared by every TTypomat.
+// The state here is module state, one set per loaded module, shared by every TTypomat.
 #pragma once
 
 #include "vcl/AnsiString.h"
@@ -9,13 +9,11 @@
 
 namespace Typomat {
 
+// ModifierLatch.cpp: the latches and the modifier keys they follow.
 extern bool ShiftHeld;
 extern bool CtrlHeld;
 extern bool AltHeld;
 extern bool AltGrHeld;
-extern HWND TrackedWindow;  // kept in front before each key event while TrackingOn
-extern bool TrackingOn;
-
 void PressShift();
 void ReleaseShift();
 void PressCtrl();
@@ -25,18 +23,30 @@ void ReleaseAlt();
 void PressAltGr();
 void ReleaseAltGr();
 void ApplyModifiers(TShiftState set);
-void StrikeKey(int virtualKey, int scanCode);
 void ReadModifierState();
 void ReleaseAllModifiers();
+
+// KeyTaps.cpp: the gate before every key event, and taps of ordinary keys.
+extern HWND TrackedWindow;  // kept in front before each key event while TrackingOn
+extern bool TrackingOn;
 void RefocusTarget();
+// The gate before a key-up: a release never stops a push, and a stopped push lets go of its
+// keys wherever the focus is.
+void RefocusBeforeRelease();
+// The foreground window is the target or a window of the target's thread (its dialogs).
+bool TargetThreadInFront(HWND target);
+void StrikeKey(int virtualKey, int scanCode);
+
+// Waiting.cpp: a timed wait that keeps the application's messages handled.
 void WaitPumping(DWORD milliseconds);
 
-// Character typing through the current keyboard layout.
+// CharacterTyping.cpp: characters through the current keyboard layout.
 void TypeChar(char character);
-// The character as a Unicode packet (VK_PACKET), whatever the layout; false, with nothing
-// sent, for a control character, which only its key types.
-bool TypePacket(char character);
 void TypeText(const AnsiString& text);
 void CtrlChord(char character, bool release);
+
+// UnicodePackets.cpp: the character as a Unicode packet (VK_PACKET), whatever the layout;
+// false, with nothing sent, for a control character, which only its key types.
+bool TypePacket(char character);
 
 }  // namespace Typomat

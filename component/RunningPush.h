@@ -1,6 +1,7 @@
 // The pushes that are running on this thread, innermost last: a push started from a handler
 // during another one's pause runs inside it. Each push knows whether it must stop, and the gate
-// that every key event passes (RefocusTarget) refuses to send for a push that has stopped.
+// that every key event passes (RefocusTarget, KeystrokeOutput.h) refuses to send for a push
+// that has stopped.
 #pragma once
 
 #include "component/Typomat.h"
@@ -14,6 +15,8 @@ constexpr int MaxPushNesting = 64;
 // Thrown by the gate and the wait when the push must not go on; the push cycle catches it.
 // Not a std::exception, so that no handler's catch of those takes it for its own.
 struct PushStopped {};
+
+// RunningPush.cpp: the record of one push, the chain of them, and how a push is made to stop.
 
 // One push that is running; lives on the push cycle's stack.
 class RunningPush {
@@ -52,15 +55,10 @@ void ForgetComponent(TTypomat* component);
 // Throws PushStopped when the push has stopped or a stop was requested.
 void ThrowIfStopped(RunningPush& push);
 
-// Stop requests (Stopping.cpp): set from any thread, spent when the outermost push ends.
+// Stopping.cpp: stop requests, set from any thread (Typomat::RequestStop), spent when the
+// outermost push ends.
 bool StopRequested();
 void SpendStopRequest();
 HANDLE StopSignal();  // a manual-reset event that is set while a request waits
-
-// The foreground window is the target or a window of the target's thread (its dialogs).
-bool TargetThreadInFront(HWND target);
-// The gate before a key-up: a release never stops a push, and a stopped push lets go of its
-// keys wherever the focus is.
-void RefocusBeforeRelease();
 
 }  // namespace Typomat

@@ -2,6 +2,18 @@
 // An application sets Keys (or passes a sequence to Push), optionally a WindowTitle to look
 // for, and calls Push; OnKey reports every key token before it is sent, OnPush lets the
 // owner adjust the chosen target.
+//
+// The members are defined in three files: Typomat.cpp (construction, the properties and the
+// callbacks of the interpreter), PushCycle.cpp (Push and the push cycle) and WindowSearch.cpp
+// (the search for the target window by title). The functions in namespace Typomat at the end
+// live in Register.cpp and Stopping.cpp.
+//
+// The package exports member functions by their mangled names (package/TTypomat.def): the
+// constructors, the destructors, both Push, PushMethod, SetKeys, DoKeyDelay, FindWindowTitle,
+// HandleOnKeyEvent and Typomat::Register, besides the class's virtual table and type
+// information. Changing one of those signatures breaks the package and the programs built
+// against it. The build checks the .def against the package's symbols before it links the
+// package, and stops there, naming each export that is no longer defined.
 #pragma once
 
 #include <cstdint>
@@ -38,16 +50,19 @@ using TPushEvent = TEvent<TObject*, HWND&, bool&, HANDLE&, DWORD&>;
 
 class TTypomat : public TComponent {
  public:
+  // Typomat.cpp: construction and the class information.
   explicit TTypomat(TComponent* AOwner);
   ~TTypomat() override;
 
   static const TClassInfo& StaticClassInfo();
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
+  // PushCycle.cpp
   HWND Push(AnsiString sequence);
   HWND Push();
+  HWND PushMethod(AnsiString sequence);
 
-  // Published properties, in the order a form file stores them.
+  // Published properties, in the order a form file stores them; SetKeys is in Typomat.cpp.
   const AnsiString& Keys() const { return FKeys; }
   void SetKeys(AnsiString value);
   const AnsiString& WindowTitle() const { return FWindowTitle; }
@@ -77,17 +92,19 @@ class TTypomat : public TComponent {
   // How the last push of this component ended; not published.
   const TPushResult& LastPush() const { return FLastPush; }
 
-  // Called back by the interpreter for every key token.
+  // Typomat.cpp: called back by the interpreter for every key token.
   void HandleOnKeyEvent(AnsiString& Key, TShiftState& KeyState);
   void DoKeyDelay();
 
-  HWND PushMethod(AnsiString sequence);
+  // WindowSearch.cpp
   void FindWindowTitle();
 
  private:
+  // WindowSearch.cpp: the title comparison for each window of the search.
   friend int MatchWindowTitleFor(HWND window, TTypomat& component);
 
-  // Steps 2 to 9 of a push that is allowed to run; the result for Push.
+  // PushCycle.cpp: all of a push that is allowed to run, from the key delay to the focus
+  // given back; the result for Push.
   HWND RunPushCycle(Typomat::RunningPush& push, AnsiString sequence);
   void ReturnTheFocus();
 
@@ -109,9 +126,9 @@ class TTypomat : public TComponent {
 };
 
 namespace Typomat {
-// Puts TTypomat on the "Samples" palette page of a form designer.
+// Register.cpp: puts TTypomat on the "Samples" palette page of a form designer.
 void Register();
-// Safe to call from any thread (a console control handler): every push that is running ends
+// Stopping.cpp: safe to call from any thread (a console control handler): every push that is running ends
 // at its next key event or wait, with every key it holds released, as peInterrupted.
 void RequestStop();
 }  // namespace Typomat

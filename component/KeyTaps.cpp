@@ -12,13 +12,31 @@ bool TrackingOn = false;
 
 namespace {
 
+// Right after a window of another process is brought to the front the system may report no
+// foreground window for a moment (a few milliseconds under Wine): a change under way, not a
+// refusal. A foreground that stays empty this long counts as none.
+constexpr DWORD kForegroundSettleTime = 200;
+
+HWND SettledForeground() {
+  HWND foreground = GetForegroundWindow();
+  const DWORD start = GetTickCount();
+  while (foreground == nullptr && GetTickCount() - start < kForegroundSettleTime) {
+    Sleep(1);
+    foreground = GetForegroundWindow();
+  }
+  return foreground;
+}
+
 // Brings the tracked window back to the front. False when the push that guards its target
-// has lost it: the target is gone, or the system left another thread's window in front.
-// The foreground is read only where tracking can act on it.
+// has lost it: the target is gone or hidden (a window being closed is hidden first, and may
+// still read as the foreground while the keys already reach the window below it), or the
+// system left another thread's window in front. The foreground is read only where tracking
+// can act on it.
 bool Refocus(const RunningPush* push) {
   if (!TrackingOn || TrackedWindow == nullptr) return true;
   const bool guarded = push != nullptr && push->guardsTarget;
   if (!IsWindow(TrackedWindow)) return !guarded;
+  if (guarded && !IsWindowVisible(TrackedWindow)) return false;
   if (GetForegroundWindow() == TrackedWindow) return true;
   SetForegroundWindow(TrackedWindow);
   return !guarded || TargetThreadInFront(TrackedWindow);
@@ -27,7 +45,7 @@ bool Refocus(const RunningPush* push) {
 }  // namespace
 
 bool TargetThreadInFront(HWND target) {
-  const HWND foreground = GetForegroundWindow();
+  const HWND foreground = SettledForeground();
   if (foreground == target) return true;
   if (foreground == nullptr) return false;
   const DWORD thread = GetWindowThreadProcessId(target, nullptr);

@@ -160,6 +160,7 @@ SHORT GetAsyncKeyState(int vKey);
 
 HWND GetForegroundWindow();
 BOOL IsWindow(HWND hWnd);
+BOOL IsWindowVisible(HWND hWnd);
 BOOL SetForegroundWindow(HWND hWnd);
 BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
 int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
@@ -168,6 +169,7 @@ int lstrlenA(LPCSTR lpString);
 BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
 DWORD WaitForInputIdle(HANDLE hProcess, DWORD dwMilliseconds);
 DWORD GetTickCount();
+void Sleep(DWORD dwMilliseconds);
 
 DWORD CharUpperBuffA(LPSTR lpsz, DWORD cchLength);
 UINT GetACP();

@@ -11,3 +11,6 @@ void SetClockStep(DWORD ms) { detail::State().clockStep = ms; }
 }  // namespace sim
 
 DWORD GetTickCount() { return sim::detail::State().clock; }
+
+// The thread sleeps: nothing else happens meanwhile, and nothing leaves the program.
+void Sleep(DWORD dwMilliseconds) { sim::detail::State().clock += dwMilliseconds; }

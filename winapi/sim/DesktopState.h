@@ -38,6 +38,8 @@ struct DesktopState {
   std::vector<Window> windows;  // stacking order, top first
   HWND foreground = nullptr;
   bool refuseForeground = false;
+  DWORD foregroundSettleTime = 0;  // GetForegroundWindow reads null this long after a change
+  DWORD foregroundChangedAt = 0;
 
   Layout layout = Layout::UsEnglish;
   std::array<bool, 256> keyDown{};

@@ -74,6 +74,9 @@ bool WindowVisible(HWND window);                    // false for an invalid hand
 void SetForeground(HWND window);
 HWND Foreground();
 void RefuseForeground(bool refuse);  // SetForegroundWindow then fails and changes nothing
+// After each change through SetForegroundWindow, GetForegroundWindow reads null until the clock
+// has moved this far (0, the default: never), as a real system may while the change goes on.
+void SetForegroundSettleTime(DWORD ms);
 
 // Something that happens between two key events: the action runs right after the count-th
 // key event from now (refuse the foreground, destroy the target, bring another window up).
@@ -91,6 +94,7 @@ void SetKeyboardSpeed(DWORD speed, bool queryWorks = true);
 void SetClock(DWORD ms);
 DWORD Clock();
 void SetClockStep(DWORD ms);  // how far one step of message handling moves the clock
+// Sleep moves the clock by its time, with no message handling and no log entry.
 
 // Message handling: a task runs inside the next step of message handling, as a window
 // message handler would. Tasks posted by a running task wait for the step after.

@@ -93,11 +93,19 @@ HWND Foreground() { return State().foreground; }
 
 void RefuseForeground(bool refuse) { State().refuseForeground = refuse; }
 
+void SetForegroundSettleTime(DWORD ms) { State().foregroundSettleTime = ms; }
+
 }  // namespace sim
 
-HWND GetForegroundWindow() { return State().foreground; }
+HWND GetForegroundWindow() {
+  const auto& s = State();
+  if (s.foregroundSettleTime != 0 && s.clock - s.foregroundChangedAt < s.foregroundSettleTime) return nullptr;
+  return s.foreground;
+}
 
 BOOL IsWindow(HWND hWnd) { return FindWindow(hWnd) != nullptr; }
+
+BOOL IsWindowVisible(HWND hWnd) { return sim::WindowVisible(hWnd); }
 
 DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId) {
   sim::detail::Window* w = FindWindow(hWnd);
@@ -112,6 +120,7 @@ BOOL SetForegroundWindow(HWND hWnd) {
   RaiseToTop(hWnd);
   if (s.foreground == hWnd) return TRUE;
   s.foreground = hWnd;
+  s.foregroundChangedAt = s.clock;
   sim::Event event{};
   event.kind = sim::EventKind::Foreground;
   event.window = hWnd;

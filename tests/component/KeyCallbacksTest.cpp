@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "component/Interpreter.h"
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -34,15 +33,11 @@ class Handler : public TObject {
 class KeyCallbacksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::Reset();
+    ResetDesktopAndModule();
     target = sim::AddWindow("Target");
     sim::SetForeground(target);
   }
-  void TearDown() override {
-    Typomat::ActiveComponent = nullptr;
-    Typomat::TrackingOn = false;
-    Typomat::TrackedWindow = nullptr;
-  }
+  void TearDown() override { ResetDesktopAndModule(); }
   HWND target = nullptr;
   TTypomat typomat{nullptr};
   Handler handler;

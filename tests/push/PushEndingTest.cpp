@@ -15,7 +15,8 @@
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 #include "component/Typomat.h"
-#include "tests/scanner/KeyLog.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/KeyLog.h"
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
 #include "winapi/sim/SimDesktop.h"
@@ -39,8 +40,7 @@ class OwnerForm : public TWinControl {
 class PushEndingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::Reset();
-    Typomat::ReadModifierState();
+    ResetDesktopAndModule();
     Application = &application;  // a quit in one test must not end the pushes of the next
     editor = sim::AddWindow("Editor");
     target = sim::AddWindow("Target");
@@ -114,6 +114,30 @@ TEST_F(PushEndingTest, TargetDestroyedInTheMiddleIsLost) {
   EXPECT_EQ(component.Push("abcdef"), nullptr);
   EXPECT_EQ(log.Text(), "key a | down 41 1E | up 41 1E | key b | down 42 30 | up 42 30 | key c");
   EXPECT_EQ(EndingText(component.LastPush()), "peTargetLost 2");
+}
+
+TEST_F(PushEndingTest, TargetHiddenInTheMiddleIsLostThoughItStillReadsAsInFront) {
+  // A window being closed is hidden first; the keys would reach the window below it.
+  sim::AfterKeyEvents(4, [this] { sim::SetWindowVisible(target, false); });
+  EXPECT_EQ(component.Push("abcdef"), nullptr);
+  EXPECT_EQ(log.Text(), "key a | down 41 1E | up 41 1E | key b | down 42 30 | up 42 30 | key c");
+  EXPECT_EQ(sim::Foreground(), target);
+  EXPECT_EQ(EndingText(component.LastPush()), "peTargetLost 2");
+}
+
+TEST_F(PushEndingTest, AForegroundThatReadsEmptyForAMomentAfterTheActivationIsWaitedFor) {
+  sim::SetForegroundSettleTime(5);
+  EXPECT_EQ(component.Push("ab"), target);
+  EXPECT_EQ(KeysByWindow(), "Ta Tb");
+  EXPECT_EQ(EndingText(component.LastPush()), "peTyped 2");
+  EXPECT_EQ(sim::Clock(), 5u) << "waited only until the foreground read again";
+}
+
+TEST_F(PushEndingTest, AForegroundThatStaysEmptyCountsAsLost) {
+  sim::SetForegroundSettleTime(1000);
+  EXPECT_EQ(component.Push("ab"), nullptr);
+  EXPECT_EQ(log.Text(), "");
+  EXPECT_EQ(EndingText(component.LastPush()), "peTargetLost 0");
 }
 
 TEST_F(PushEndingTest, ADialogOfTheTargetsThreadInFrontTakesTheKeys) {

@@ -9,7 +9,8 @@
 #include "component/Interpreter.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
-#include "tests/scanner/KeyLog.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/KeyLog.h"
 #include "vcl/Controls.h"
 #include "winapi/sim/SimDesktop.h"
 
@@ -52,8 +53,7 @@ struct PushHandler {
 class PushTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::Reset();
-    Typomat::ReadModifierState();
+    ResetDesktopAndModule();
     ownerWindow = sim::AddWindow("Owner");
     editor = sim::AddWindow("Editor");
     target = sim::AddWindow("Target");

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "component/Typomat.h"
+#include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
 
 class WindowSearchTest : public ::testing::Test {
  protected:
-  void SetUp() override { sim::Reset(); }
+  void SetUp() override { ResetDesktopAndModule(); }
 
   HWND Find(const std::string& wanted, TMWindowMatch rule) {
     component.SetWindowTitle(AnsiString(wanted));

@@ -9,8 +9,9 @@
 #include "component/Interpreter.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
-#include "tests/scanner/KeyLog.h"
 #include "tests/scanner/ReferenceScanner.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/KeyLog.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -24,15 +25,13 @@ std::string Repeated(const std::string& part, int times) {
 class NestingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Typomat::TrackedWindow = nullptr;
-    Typomat::TrackingOn = false;
+    ResetDesktopAndModule();
     log.Attach(component);
   }
 
   // Everything a scan left: the reports and key events, and the latches afterwards.
   std::string Trace(void (*scan)(AnsiString), const std::string& sequence) {
-    sim::Reset();
-    Typomat::ReadModifierState();
+    ResetDesktopAndModule();
     log.Clear();
     Typomat::ActiveComponent = &component;
     Typomat::AnsiMode = false;
@@ -51,22 +50,16 @@ class NestingTest : public ::testing::Test {
 };
 
 TEST_F(NestingTest, HalfAMillionOpenGroupsPressAndReleaseShiftOnce) {
-  sim::Reset();
-  Typomat::ReadModifierState();
   Typomat::StartSequence(&component, AnsiString(Repeated("+(", 524288)));
   EXPECT_EQ(sim::KeyEvents(), (std::vector<std::string>{"down 10 2A", "up 10 2A"}));
 }
 
 TEST_F(NestingTest, DeepClosedGroupsTypeTheirInnerText) {
-  sim::Reset();
-  Typomat::ReadModifierState();
   Typomat::StartSequence(&component, AnsiString(Repeated("^(", 200000) + "a" + Repeated(")", 200000) + "b"));
   EXPECT_EQ(log.Text(), "down 11 1D | key a Ctrl | down 41 1E | up 41 1E | up 11 1D | key b | down 42 30 | up 42 30");
 }
 
 TEST_F(NestingTest, DeepMixedModifiersReleaseInTheRecursiveOrder) {
-  sim::Reset();
-  Typomat::ReadModifierState();
   Typomat::StartSequence(&component, AnsiString(Repeated("+(^(%(", 50000) + "!"));
   EXPECT_EQ(log.Text(), "down 10 2A | down 11 1D | down 12 38 | up 12 38 | up 11 1D | up 10 2A");
 }

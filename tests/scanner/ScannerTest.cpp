@@ -8,9 +8,9 @@
 
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
-#include "tests/scanner/KeyLog.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/KeyLog.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -18,10 +18,7 @@ namespace {
 class ScannerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::Reset();
-    Typomat::ReadModifierState();
-    Typomat::TrackedWindow = nullptr;
-    Typomat::TrackingOn = false;
+    ResetDesktopAndModule();
     log.Attach(component);
   }
 

@@ -9,7 +9,8 @@
 #include "component/Interpreter.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
-#include "tests/scanner/KeyLog.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/KeyLog.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -19,8 +20,7 @@ using Rewrite = std::function<void(AnsiString&, TShiftState&)>;
 class TokenSenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::Reset();
-    Typomat::ReadModifierState();
+    ResetDesktopAndModule();
     target = sim::AddWindow("Target");
     sim::SetForeground(target);
     log.Attach(component);

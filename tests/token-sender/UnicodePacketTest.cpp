@@ -6,7 +6,8 @@
 #include <string>
 
 #include "component/Typomat.h"
-#include "tests/scanner/KeyLog.h"
+#include "tests/support/CleanState.h"
+#include "tests/support/KeyLog.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class UnicodePacketTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    sim::Reset();
+    ResetDesktopAndModule();
     sim::SetForeground(sim::AddWindow("Target"));
     log.Attach(component);
   }

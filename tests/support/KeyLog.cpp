@@ -1,4 +1,4 @@
-#include "tests/scanner/KeyLog.h"
+#include "tests/support/KeyLog.h"
 
 #include "winapi/sim/SimDesktop.h"
 

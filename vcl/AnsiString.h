@@ -9,20 +9,20 @@
 class AnsiString {
  public:
   AnsiString() = default;
-  AnsiString(const char* text) : text_(text ? text : "") {}
-  AnsiString(const char* text, int length) : text_(text, static_cast<std::size_t>(length)) {}
-  AnsiString(std::string text) : text_(std::move(text)) {}
-  AnsiString(std::string_view text) : text_(text) {}
-  explicit AnsiString(char c) : text_(1, c) {}
+  AnsiString(const char* text) : FText(text ? text : "") {}
+  AnsiString(const char* text, int length) : FText(text, static_cast<std::size_t>(length)) {}
+  AnsiString(std::string text) : FText(std::move(text)) {}
+  AnsiString(std::string_view text) : FText(text) {}
+  explicit AnsiString(char c) : FText(1, c) {}
 
-  int Length() const { return static_cast<int>(text_.size()); }
-  bool IsEmpty() const { return text_.empty(); }
-  const char* c_str() const { return text_.c_str(); }
-  char* data() { return text_.data(); }
+  int Length() const { return static_cast<int>(FText.size()); }
+  bool IsEmpty() const { return FText.empty(); }
+  const char* c_str() const { return FText.c_str(); }
+  char* data() { return FText.data(); }
 
   // Position 1 is the first character.
-  char operator[](int position) const { return text_[static_cast<std::size_t>(position - 1)]; }
-  char& operator[](int position) { return text_[static_cast<std::size_t>(position - 1)]; }
+  char operator[](int position) const { return FText[static_cast<std::size_t>(position - 1)]; }
+  char& operator[](int position) { return FText[static_cast<std::size_t>(position - 1)]; }
 
   // Up to count characters from position start; positions outside the text give what overlaps.
   AnsiString SubString(int start, int count) const {
@@ -31,37 +31,37 @@ class AnsiString {
       start = 1;
     }
     if (count <= 0 || start > Length()) return AnsiString();
-    return AnsiString(text_.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
+    return AnsiString(FText.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
   }
   // Position of the first occurrence of sub, 0 when there is none (or sub is empty).
   int Pos(const AnsiString& sub) const {
     if (sub.IsEmpty()) return 0;
-    std::size_t at = text_.find(sub.text_);
+    std::size_t at = FText.find(sub.FText);
     return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
   }
   // Position of the last occurrence of c, 0 when there is none.
   int LastDelimiter(char c) const {
-    std::size_t at = text_.rfind(c);
+    std::size_t at = FText.rfind(c);
     return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
   }
-  void SetLength(int length) { text_.resize(static_cast<std::size_t>(length < 0 ? 0 : length)); }
+  void SetLength(int length) { FText.resize(static_cast<std::size_t>(length < 0 ? 0 : length)); }
 
   AnsiString& operator+=(const AnsiString& other) {
-    text_ += other.text_;
+    FText += other.FText;
     return *this;
   }
   AnsiString& operator+=(char c) {
-    text_ += c;
+    FText += c;
     return *this;
   }
   friend AnsiString operator+(AnsiString left, const AnsiString& right) { return left += right; }
   friend AnsiString operator+(AnsiString left, char right) { return left += right; }
-  friend bool operator==(const AnsiString& a, const AnsiString& b) { return a.text_ == b.text_; }
-  friend bool operator<(const AnsiString& a, const AnsiString& b) { return a.text_ < b.text_; }
+  friend bool operator==(const AnsiString& a, const AnsiString& b) { return a.FText == b.FText; }
+  friend bool operator<(const AnsiString& a, const AnsiString& b) { return a.FText < b.FText; }
 
-  const std::string& str() const { return text_; }
-  std::string_view view() const { return text_; }
+  const std::string& str() const { return FText; }
+  std::string_view view() const { return FText; }
 
  private:
-  std::string text_;
+  std::string FText;
 };

@@ -4,7 +4,7 @@ void TApplication::ProcessMessages() {
   MSG msg;
   while (PeekMessageA(&msg, 0, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
-      terminated_ = true;
+      FTerminated = true;
       break;
     }
 #ifdef _WIN32

@@ -24,7 +24,7 @@ class TApplication {
   // Handles every message waiting in this thread's queue. A WM_QUIT stops it and marks the
   // application terminated (the message is not dispatched).
   void ProcessMessages();
-  bool Terminated() const { return terminated_; }
+  bool Terminated() const { return FTerminated; }
 
 #ifdef _WIN32
   // The Windows half: defined in vcl/win32/, which may add further members here (CreateForm).
@@ -40,14 +40,14 @@ class TApplication {
   // created becomes the main form; closing it ends Run.
   template <class T>
   void CreateForm(T*& reference);
-  TForm* MainForm() const { return mainForm_; }
+  TForm* MainForm() const { return FMainForm; }
   // The form that has the keyboard focus, or the main form.
   TForm* ActiveForm() const;
   // Ends Run's message loop.
   void Terminate();
   // The program's title: the file name of ExeName without its extension, unless set.
   AnsiString Title() const;
-  void SetTitle(const AnsiString& value) { title_ = value; }
+  void SetTitle(const AnsiString& value) { FTitle = value; }
   // An exception that escaped an event handler: OnException when assigned, else ShowException.
   // Called inside every window procedure, so no exception crosses it.
   void HandleException(const std::exception& error);
@@ -63,16 +63,16 @@ class TApplication {
   void DestroyForms();
 
  private:
-  TForm* mainForm_ = nullptr;
-  std::vector<TForm*> forms_;
-  AnsiString title_;
+  TForm* FMainForm = nullptr;
+  std::vector<TForm*> FForms;
+  AnsiString FTitle;
 #endif
 
  protected:
-  void SetTerminated(bool terminated) { terminated_ = terminated; }
+  void SetTerminated(bool terminated) { FTerminated = terminated; }
 
  private:
-  bool terminated_ = false;
+  bool FTerminated = false;
 };
 
 // Always points at a valid application object (one is created before main runs).

@@ -41,34 +41,34 @@ bool TPropertyInfo::IsStored(TObject& object) const {
 }
 
 bool TClassInfo::InheritsFrom(const TClassInfo& other) const {
-  for (const TClassInfo* c = this; c != nullptr; c = c->parent_)
+  for (const TClassInfo* c = this; c != nullptr; c = c->FParent)
     if (c == &other) return true;
   return false;
 }
 
 std::vector<const TPropertyInfo*> TClassInfo::Properties() const {
   std::vector<const TPropertyInfo*> result;
-  if (parent_ != nullptr) result = parent_->Properties();
+  if (FParent != nullptr) result = FParent->Properties();
   for (const TPropertyInfo& p : ownProperties) result.push_back(&p);
   return result;
 }
 
 const TPropertyInfo* TClassInfo::FindProperty(const AnsiString& name) const {
-  for (const TClassInfo* c = this; c != nullptr; c = c->parent_)
+  for (const TClassInfo* c = this; c != nullptr; c = c->FParent)
     for (const TPropertyInfo& p : c->ownProperties)
       if (SameName(p.name, name)) return &p;
   return nullptr;
 }
 
 const TPublishedField* TClassInfo::FindField(const AnsiString& name) const {
-  for (const TClassInfo* c = this; c != nullptr; c = c->parent_)
+  for (const TClassInfo* c = this; c != nullptr; c = c->FParent)
     for (const TPublishedField& f : c->ownFields)
       if (SameName(f.name, name)) return &f;
   return nullptr;
 }
 
 const TPublishedMethod* TClassInfo::FindMethod(const AnsiString& name) const {
-  for (const TClassInfo* c = this; c != nullptr; c = c->parent_)
+  for (const TClassInfo* c = this; c != nullptr; c = c->FParent)
     for (const TPublishedMethod& m : c->ownMethods)
       if (SameName(m.name, name)) return &m;
   return nullptr;
@@ -76,7 +76,7 @@ const TPublishedMethod* TClassInfo::FindMethod(const AnsiString& name) const {
 
 std::vector<const TPublishedMethod*> TClassInfo::Methods() const {
   std::vector<const TPublishedMethod*> result;
-  if (parent_ != nullptr) result = parent_->Methods();
+  if (FParent != nullptr) result = FParent->Methods();
   for (const TPublishedMethod& m : ownMethods) result.push_back(&m);
   return result;
 }

@@ -102,10 +102,10 @@ class TClassInfo {
  public:
   using Factory = TComponent* (*)(TComponent* owner);
 
-  TClassInfo(AnsiString name, const TClassInfo* parent) : name_(std::move(name)), parent_(parent) {}
+  TClassInfo(AnsiString name, const TClassInfo* parent) : FName(std::move(name)), FParent(parent) {}
 
-  const AnsiString& Name() const { return name_; }
-  const TClassInfo* Parent() const { return parent_; }
+  const AnsiString& Name() const { return FName; }
+  const TClassInfo* Parent() const { return FParent; }
   bool InheritsFrom(const TClassInfo& other) const;
 
   // Inherited properties first, then this class's own, each in declaration order.
@@ -117,18 +117,18 @@ class TClassInfo {
   std::vector<const TPublishedMethod*> Methods() const;
 
   // Components only: creates an instance owned by owner; nullptr for classes that cannot.
-  bool CanCreate() const { return factory_ != nullptr; }
-  TComponent* Create(TComponent* owner) const { return factory_ ? factory_(owner) : nullptr; }
+  bool CanCreate() const { return FFactory != nullptr; }
+  TComponent* Create(TComponent* owner) const { return FFactory ? FFactory(owner) : nullptr; }
 
   // Filled once by DescribeClass (vcl/Published.h).
   std::vector<TPropertyInfo> ownProperties;
   std::vector<TPublishedField> ownFields;
   std::vector<TPublishedMethod> ownMethods;
-  Factory factory_ = nullptr;
+  Factory FFactory = nullptr;
 
  private:
-  AnsiString name_;
-  const TClassInfo* parent_;
+  AnsiString FName;
+  const TClassInfo* FParent;
 };
 
 // ASCII case-insensitive comparison of names (identifiers in form files).

@@ -13,21 +13,21 @@ class TEvent {
   TEvent() = default;
 
   template <class T>
-  TEvent(T* object, void (T::*method)(Args...)) : object_(object), thunk_(&Call<T>) {
+  TEvent(T* object, void (T::*method)(Args...)) : FObject(object), FThunk(&Call<T>) {
     using Method = void (T::*)(Args...);
-    static_assert(sizeof(Method) <= sizeof(method_), "method pointer does not fit");
-    std::memcpy(method_, &method, sizeof(Method));
+    static_assert(sizeof(Method) <= sizeof(FMethod), "method pointer does not fit");
+    std::memcpy(FMethod, &method, sizeof(Method));
   }
 
-  bool Assigned() const { return thunk_ != nullptr; }
+  bool Assigned() const { return FThunk != nullptr; }
   explicit operator bool() const { return Assigned(); }
-  void* Object() const { return object_; }
+  void* Object() const { return FObject; }
 
-  void operator()(Args... args) const { thunk_(object_, method_, static_cast<Args>(args)...); }
+  void operator()(Args... args) const { FThunk(FObject, FMethod, static_cast<Args>(args)...); }
 
   friend bool operator==(const TEvent& a, const TEvent& b) {
-    return a.object_ == b.object_ && a.thunk_ == b.thunk_ &&
-           std::memcmp(a.method_, b.method_, sizeof(a.method_)) == 0;
+    return a.FObject == b.FObject && a.FThunk == b.FThunk &&
+           std::memcmp(a.FMethod, b.FMethod, sizeof(a.FMethod)) == 0;
   }
 
  private:
@@ -44,7 +44,7 @@ class TEvent {
     (static_cast<T*>(object)->*method)(static_cast<Args>(args)...);
   }
 
-  void* object_ = nullptr;
-  Thunk thunk_ = nullptr;
-  alignas(void*) unsigned char method_[2 * sizeof(void (Probe::*)())] = {};
+  void* FObject = nullptr;
+  Thunk FThunk = nullptr;
+  alignas(void*) unsigned char FMethod[2 * sizeof(void (Probe::*)())] = {};
 };

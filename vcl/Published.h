@@ -86,7 +86,7 @@ struct MethodTraits<void (C::*)(Args...)> {
 template <class T>
 class TPublished {
  public:
-  explicit TPublished(TClassInfo& info) : info_(info) {}
+  explicit TPublished(TClassInfo& info) : FInfo(info) {}
 
   template <class Get, class Set>
   void DefineStringProperty(const char* name, Get get, Set set) {
@@ -189,7 +189,7 @@ class TPublished {
   // A form's component field: `TEdit* Edit1;` declared as DefineField("Edit1", &TForm1::Edit1).
   template <class C>
   void DefineField(const char* name, C* T::*field) {
-    info_.ownFields.push_back({name, [field](TObject& owner, TComponent* component) {
+    FInfo.ownFields.push_back({name, [field](TObject& owner, TComponent* component) {
                                  if (component == nullptr) {
                                    Self(owner).*field = nullptr;
                                    return true;
@@ -207,7 +207,7 @@ class TPublished {
   void DefineMethod(const char* name, M method) {
     using C = typename published_detail::MethodTraits<M>::Class;
     using E = typename published_detail::MethodTraits<M>::Event;
-    info_.ownMethods.push_back({name, typeid(E), [method](TObject& root, void* event) {
+    FInfo.ownMethods.push_back({name, typeid(E), [method](TObject& root, void* event) {
                                   *static_cast<E*>(event) = E(static_cast<C*>(&Self(root)), method);
                                 }});
   }
@@ -216,8 +216,8 @@ class TPublished {
   static T& Self(TObject& object) { return static_cast<T&>(object); }
 
   TPropertyInfo& Add(const char* name, TPropertyKind kind) {
-    info_.ownProperties.emplace_back();
-    TPropertyInfo& p = info_.ownProperties.back();
+    FInfo.ownProperties.emplace_back();
+    TPropertyInfo& p = FInfo.ownProperties.back();
     p.name = name;
     p.kind = kind;
     return p;
@@ -238,7 +238,7 @@ class TPublished {
     return p;
   }
 
-  TClassInfo& info_;
+  TClassInfo& FInfo;
 };
 
 // Builds the class information of T (whose parent class is Base) by handing a TPublished<T>
@@ -250,7 +250,7 @@ TClassInfo DescribeClass(const char* name, Define define) {
   define(published);
   if constexpr (std::is_base_of_v<TComponent, T> && !std::is_abstract_v<T> &&
                 std::is_constructible_v<T, TComponent*>)
-    info.factory_ = [](TComponent* owner) -> TComponent* { return new T(owner); };
+    info.FFactory = [](TComponent* owner) -> TComponent* { return new T(owner); };
   return info;
 }
 

@@ -8,23 +8,23 @@ enum TShiftStateElement : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 class TShiftState {
  public:
   constexpr TShiftState() = default;
-  constexpr explicit TShiftState(std::uint8_t bits) : bits_(bits) {}
+  constexpr explicit TShiftState(std::uint8_t bits) : FBits(bits) {}
 
-  constexpr bool Contains(TShiftStateElement e) const { return (bits_ & e) != 0; }
+  constexpr bool Contains(TShiftStateElement e) const { return (FBits & e) != 0; }
   constexpr TShiftState& operator<<(TShiftStateElement e) {
-    bits_ = static_cast<std::uint8_t>(bits_ | e);
+    FBits = static_cast<std::uint8_t>(FBits | e);
     return *this;
   }
   constexpr TShiftState& operator>>(TShiftStateElement e) {
-    bits_ = static_cast<std::uint8_t>(bits_ & ~e);
+    FBits = static_cast<std::uint8_t>(FBits & ~e);
     return *this;
   }
-  constexpr std::uint8_t Bits() const { return bits_; }
-  constexpr bool Empty() const { return bits_ == 0; }
-  friend constexpr bool operator==(TShiftState a, TShiftState b) { return a.bits_ == b.bits_; }
+  constexpr std::uint8_t Bits() const { return FBits; }
+  constexpr bool Empty() const { return FBits == 0; }
+  friend constexpr bool operator==(TShiftState a, TShiftState b) { return a.FBits == b.FBits; }
 
  private:
-  std::uint8_t bits_ = 0;
+  std::uint8_t FBits = 0;
 };
 
 static_assert(sizeof(TShiftState) == 1);

@@ -12,9 +12,9 @@
 void TApplication::Initialize() { EnsureCommonControls(); }
 
 void TApplication::Run() {
-  if (!mainForm_) throw Exception("The application has no main form");
+  if (!FMainForm) throw Exception("The application has no main form");
   try {
-    mainForm_->Show();
+    FMainForm->Show();
   } catch (const std::exception& error) {
     HandleException(error);
   }
@@ -97,7 +97,7 @@ AnsiString TApplication::ExeName() const {
 }
 
 AnsiString TApplication::Title() const {
-  if (!title_.IsEmpty()) return title_;
+  if (!FTitle.IsEmpty()) return FTitle;
   AnsiString name = ExeName();
   int slash = std::max(name.LastDelimiter('\\'), std::max(name.LastDelimiter('/'), name.LastDelimiter(':')));
   name = name.SubString(slash + 1, name.Length());
@@ -106,7 +106,7 @@ AnsiString TApplication::Title() const {
 }
 
 bool TApplication::HelpCommand(UINT command, ULONG_PTR data) {
-  HWND window = mainForm_ ? mainForm_->Handle() : nullptr;
+  HWND window = FMainForm ? FMainForm->Handle() : nullptr;
   return WinHelpA(window, HelpFile.c_str(), command, data) != FALSE;
 }
 
@@ -116,22 +116,22 @@ TForm* TApplication::ActiveForm() const {
   if (HWND active = GetActiveWindow()) {
     if (TForm* form = dynamic_cast<TForm*>(TWindowedControl::FromHandle(GetAncestor(active, GA_ROOT)))) return form;
   }
-  return mainForm_;
+  return FMainForm;
 }
 
 void TApplication::AddForm(TForm* form) {
-  if (!mainForm_) mainForm_ = form;
-  forms_.push_back(form);
+  if (!FMainForm) FMainForm = form;
+  FForms.push_back(form);
 }
 
 void TApplication::RemoveForm(TForm* form) {
-  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
-  if (mainForm_ == form) mainForm_ = nullptr;
+  FForms.erase(std::remove(FForms.begin(), FForms.end(), form), FForms.end());
+  if (FMainForm == form) FMainForm = nullptr;
 }
 
 void TApplication::DestroyForms() {
-  while (!forms_.empty()) delete forms_.back();
-  mainForm_ = nullptr;
+  while (!FForms.empty()) delete FForms.back();
+  FMainForm = nullptr;
 }
 
 void Beep() { MessageBeep(0); }

@@ -2,14 +2,14 @@
 
 TButton::TButton(TComponent* AOwner) : TWindowedControl(AOwner) {
   SetTabStop(true);
-  width_ = 75;
-  height_ = 25;
+  FWidth = 75;
+  FHeight = 25;
 }
 
 void TButton::CreateParams(TCreateParams& params) {
   TWindowedControl::CreateParams(params);
   params.WindowClass = "BUTTON";
-  params.Style |= default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  params.Style |= FDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
 }
 
 void TButton::CommandNotify(WORD code) {
@@ -19,7 +19,7 @@ void TButton::CommandNotify(WORD code) {
 void TButton::Click() { TWindowedControl::Click(); }
 
 void TButton::SetDefault(bool value) {
-  default_ = value;
+  FDefault = value;
   if (HandleAllocated()) SendMessageA(Handle(), BM_SETSTYLE, value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
 }
 
@@ -36,44 +36,44 @@ const TClassInfo& TButton::StaticClassInfo() {
 TCheckBox::TCheckBox(TComponent* AOwner) : TWindowedControl(AOwner) {
   SetTabStop(true);
   SetParentColor(true);
-  width_ = 97;
-  height_ = 17;
+  FWidth = 97;
+  FHeight = 17;
 }
 
 void TCheckBox::CreateParams(TCreateParams& params) {
   TWindowedControl::CreateParams(params);
   params.WindowClass = "BUTTON";
   params.Style |= BS_AUTOCHECKBOX;
-  if (alignment_ == taLeftJustify) params.Style |= BS_LEFTTEXT;
+  if (FAlignment == taLeftJustify) params.Style |= BS_LEFTTEXT;
 }
 
-void TCheckBox::CreateWnd() { SendMessageA(Handle(), BM_SETCHECK, checked_ ? BST_CHECKED : BST_UNCHECKED, 0); }
+void TCheckBox::CreateWnd() { SendMessageA(Handle(), BM_SETCHECK, FChecked ? BST_CHECKED : BST_UNCHECKED, 0); }
 
 void TCheckBox::DestroyWnd() {
-  checked_ = Checked();
+  FChecked = Checked();
   TWindowedControl::DestroyWnd();
 }
 
 void TCheckBox::CommandNotify(WORD code) {
   if (code != BN_CLICKED) return;
-  checked_ = Checked();
+  FChecked = Checked();
   Click();
 }
 
 bool TCheckBox::Checked() const {
-  if (!HandleAllocated()) return checked_;
+  if (!HandleAllocated()) return FChecked;
   return SendMessageA(const_cast<TCheckBox*>(this)->Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void TCheckBox::SetChecked(bool value) {
   bool changed = value != Checked();
-  checked_ = value;
+  FChecked = value;
   if (HandleAllocated()) SendMessageA(Handle(), BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
   if (changed && !Loading()) Click();
 }
 
 void TCheckBox::SetAlignment(TAlignment value) {
-  alignment_ = value;
+  FAlignment = value;
   ApplyStyle(value == taLeftJustify ? BS_LEFTTEXT : 0, value == taLeftJustify ? 0 : BS_LEFTTEXT);
 }
 

@@ -25,39 +25,39 @@ class TListColumn : public TPersistent {
   static const TClassInfo& StaticClassInfo();
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
-  int Index() const { return index_; }
-  const AnsiString& Caption() const { return caption_; }
+  int Index() const { return FIndex; }
+  const AnsiString& Caption() const { return FCaption; }
   void SetCaption(const AnsiString& value);
-  int Width() const { return width_; }
+  int Width() const { return FWidth; }
   void SetWidth(int value);
-  TAlignment Alignment() const { return alignment_; }
+  TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
 
  private:
   friend class TListColumns;
   void Changed();
-  TListColumns* columns_;
-  int index_;
-  AnsiString caption_;
-  int width_ = 50;
-  TAlignment alignment_ = taLeftJustify;
+  TListColumns* FColumns;
+  int FIndex;
+  AnsiString FCaption;
+  int FWidth = 50;
+  TAlignment FAlignment = taLeftJustify;
 };
 
 class TListColumns : public TCollection {
  public:
-  explicit TListColumns(TListView* owner) : owner_(owner) {}
+  explicit TListColumns(TListView* owner) : FOwner(owner) {}
   TListColumn* Add();
-  int Count() const override { return static_cast<int>(columns_.size()); }
+  int Count() const override { return static_cast<int>(FColumns.size()); }
   // Throws the list's index error for an invalid index.
   TListColumn* Items(int index) const;
   void Clear() override;
   TPersistent& ItemAt(int index) override { return *Items(index); }
   TPersistent& AddItem() override { return *Add(); }
-  TListView* Owner() const { return owner_; }
+  TListView* Owner() const { return FOwner; }
 
  private:
-  TListView* owner_;
-  std::vector<std::unique_ptr<TListColumn>> columns_;
+  TListView* FOwner;
+  std::vector<std::unique_ptr<TListColumn>> FColumns;
 };
 
 class TListItem {
@@ -65,41 +65,41 @@ class TListItem {
   TListItem(TListItems* items);
 
   int Index() const;
-  const AnsiString& Caption() const { return caption_; }
+  const AnsiString& Caption() const { return FCaption; }
   void SetCaption(const AnsiString& value);
   // The texts of the following columns, in the order appended.
-  TControlStrings* SubItems() { return &subItems_; }
+  TControlStrings* SubItems() { return &FSubItems; }
 
  private:
   friend class TListItems;
-  TListItems* items_;
-  AnsiString caption_;
-  TStringItems subItems_;
+  TListItems* FItems;
+  AnsiString FCaption;
+  TStringItems FSubItems;
 };
 
 class TListItems {
  public:
-  explicit TListItems(TListView* owner) : owner_(owner) {}
+  explicit TListItems(TListView* owner) : FOwner(owner) {}
   // Appends an empty row.
   TListItem* Add();
-  int Count() const { return static_cast<int>(items_.size()); }
+  int Count() const { return static_cast<int>(FItems.size()); }
   // Throws the list's index error for an invalid index.
   TListItem* Item(int index) const;
   TListItem* operator[](int index) const { return Item(index); }
   void Delete(int index);
   void Clear();
-  TListView* Owner() const { return owner_; }
+  TListView* Owner() const { return FOwner; }
   int IndexOf(const TListItem* item) const;
   // Between the two the list view draws nothing: many rows go in at the cost of one repaint.
   // They nest; the last EndUpdate repaints.
   void BeginUpdate();
   void EndUpdate();
-  int UpdateCount() const { return updateCount_; }
+  int UpdateCount() const { return FUpdateCount; }
 
  private:
-  TListView* owner_;
-  std::vector<std::unique_ptr<TListItem>> items_;
-  int updateCount_ = 0;
+  TListView* FOwner;
+  std::vector<std::unique_ptr<TListItem>> FItems;
+  int FUpdateCount = 0;
 };
 
 class TListView : public TWindowedControl {
@@ -109,19 +109,19 @@ class TListView : public TWindowedControl {
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
   ~TListView() override;
 
-  TListColumns* Columns() { return &columns_; }
-  TListItems* Items() { return &items_; }
-  TViewStyle ViewStyle() const { return viewStyle_; }
+  TListColumns* Columns() { return &FColumns; }
+  TListItems* Items() { return &FItems; }
+  TViewStyle ViewStyle() const { return FViewStyle; }
   void SetViewStyle(TViewStyle value);
-  bool RowSelect() const { return rowSelect_; }
+  bool RowSelect() const { return FRowSelect; }
   void SetRowSelect(bool value);
-  bool GridLines() const { return gridLines_; }
+  bool GridLines() const { return FGridLines; }
   void SetGridLines(bool value);
-  bool ReadOnly() const { return readOnly_; }
+  bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool value);
-  bool ColumnClick() const { return columnClick_; }
+  bool ColumnClick() const { return FColumnClick; }
   void SetColumnClick(bool value);
-  TListHotTrackStyles HotTrackStyles() const { return hotTrackStyles_; }
+  TListHotTrackStyles HotTrackStyles() const { return FHotTrackStyles; }
   void SetHotTrackStyles(TListHotTrackStyles value);
   // -1 when no row is selected.
   int ItemIndex() const;
@@ -145,12 +145,12 @@ class TListView : public TWindowedControl {
   void UpdatingChanged();
   void ApplyExtendedStyle();
 
-  TListColumns columns_{this};
-  TListItems items_{this};
-  TViewStyle viewStyle_ = vsIcon;
-  bool rowSelect_ = false;
-  bool gridLines_ = false;
-  bool readOnly_ = false;
-  bool columnClick_ = true;
-  TListHotTrackStyles hotTrackStyles_ = 0;
+  TListColumns FColumns{this};
+  TListItems FItems{this};
+  TViewStyle FViewStyle = vsIcon;
+  bool FRowSelect = false;
+  bool FGridLines = false;
+  bool FReadOnly = false;
+  bool FColumnClick = true;
+  TListHotTrackStyles FHotTrackStyles = 0;
 };

@@ -42,36 +42,36 @@ void TControlStrings::CheckIndex(int index, int limit) {
 
 AnsiString TStringItems::Strings(int index) const {
   CheckIndex(index, Count());
-  return items_[static_cast<std::size_t>(index)];
+  return FItems[static_cast<std::size_t>(index)];
 }
 
 void TStringItems::SetStrings(int index, const AnsiString& value) {
   CheckIndex(index, Count());
-  items_[static_cast<std::size_t>(index)] = value;
+  FItems[static_cast<std::size_t>(index)] = value;
   Changed();
 }
 
 int TStringItems::Add(const AnsiString& value) {
-  items_.push_back(value);
+  FItems.push_back(value);
   Changed();
   return Count() - 1;
 }
 
 void TStringItems::Insert(int index, const AnsiString& value) {
   CheckIndex(index, Count() + 1);
-  items_.insert(items_.begin() + index, value);
+  FItems.insert(FItems.begin() + index, value);
   Changed();
 }
 
 void TStringItems::Delete(int index) {
   CheckIndex(index, Count());
-  items_.erase(items_.begin() + index);
+  FItems.erase(FItems.begin() + index);
   Changed();
 }
 
 void TStringItems::Clear() {
-  if (items_.empty()) return;
-  items_.clear();
+  if (FItems.empty()) return;
+  FItems.clear();
   Changed();
 }
 

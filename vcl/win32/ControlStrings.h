@@ -36,7 +36,7 @@ class TControlStrings {
 // Entries kept in memory; OnChange runs after every change.
 class TStringItems : public TControlStrings {
  public:
-  int Count() const override { return static_cast<int>(items_.size()); }
+  int Count() const override { return static_cast<int>(FItems.size()); }
   AnsiString Strings(int index) const override;
   void SetStrings(int index, const AnsiString& value) override;
   int Add(const AnsiString& value) override;
@@ -48,5 +48,5 @@ class TStringItems : public TControlStrings {
 
  private:
   void Changed();
-  std::vector<AnsiString> items_;
+  std::vector<AnsiString> FItems;
 };

@@ -6,7 +6,7 @@ namespace {
 // A memo's text seen as lines; every change writes the whole text back.
 class TMemoLines : public TControlStrings {
  public:
-  explicit TMemoLines(TMemo& memo) : memo_(memo) {}
+  explicit TMemoLines(TMemo& memo) : FMemo(memo) {}
 
   int Count() const override { return static_cast<int>(Lines().size()); }
   AnsiString Strings(int index) const override {
@@ -38,12 +38,12 @@ class TMemoLines : public TControlStrings {
     lines.erase(lines.begin() + index);
     Store(lines);
   }
-  void Clear() override { memo_.SetText(AnsiString()); }
+  void Clear() override { FMemo.SetText(AnsiString()); }
 
  private:
   std::vector<AnsiString> Lines() const {
     std::vector<AnsiString> lines;
-    const std::string text = memo_.Text().str();
+    const std::string text = FMemo.Text().str();
     std::size_t start = 0;
     while (start < text.size()) {
       std::size_t end = text.find_first_of("\r\n", start);
@@ -57,24 +57,24 @@ class TMemoLines : public TControlStrings {
   void Store(const std::vector<AnsiString>& lines) {
     AnsiString text;
     for (const AnsiString& line : lines) text += line + "\r\n";
-    memo_.SetText(text);
+    FMemo.SetText(text);
   }
-  TMemo& memo_;
+  TMemo& FMemo;
 };
 }  // namespace
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWindowedControl(AOwner) {
   SetTabStop(true);
   SetColor(clWindow);
-  width_ = 121;
-  height_ = 21;
+  FWidth = 121;
+  FHeight = 21;
 }
 
 void TCustomEdit::CreateParams(TCreateParams& params) {
   TWindowedControl::CreateParams(params);
   params.WindowClass = "EDIT";
   params.ExStyle |= WS_EX_CLIENTEDGE;
-  if (readOnly_) params.Style |= ES_READONLY;
+  if (FReadOnly) params.Style |= ES_READONLY;
 }
 
 void TCustomEdit::CreateWnd() { ApplyMaxLength(); }
@@ -82,20 +82,20 @@ void TCustomEdit::CreateWnd() { ApplyMaxLength(); }
 // The control's own default stops typing and pasting at 30,000 characters; MaxLength 0 means no
 // limit, which the control takes as a limit of 0.
 void TCustomEdit::ApplyMaxLength() {
-  if (HandleAllocated()) SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(maxLength_ > 0 ? maxLength_ : 0), 0);
+  if (HandleAllocated()) SendMessageA(Handle(), EM_LIMITTEXT, static_cast<WPARAM>(FMaxLength > 0 ? FMaxLength : 0), 0);
 }
 
 void TCustomEdit::CommandNotify(WORD code) {
-  if (code == EN_CHANGE && onChange_ && !Loading()) onChange_(this);
+  if (code == EN_CHANGE && FOnChange && !Loading()) FOnChange(this);
 }
 
 void TCustomEdit::SetReadOnly(bool value) {
-  readOnly_ = value;
+  FReadOnly = value;
   if (HandleAllocated()) SendMessageA(Handle(), EM_SETREADONLY, value, 0);
 }
 
 void TCustomEdit::SetMaxLength(int value) {
-  maxLength_ = value;
+  FMaxLength = value;
   ApplyMaxLength();
 }
 
@@ -111,9 +111,9 @@ void TEdit::CreateParams(TCreateParams& params) {
   params.Style |= ES_AUTOHSCROLL;
 }
 
-TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner), lines_(std::make_unique<TMemoLines>(*this)) {
-  width_ = 185;
-  height_ = 89;
+TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner), FLines(std::make_unique<TMemoLines>(*this)) {
+  FWidth = 185;
+  FHeight = 89;
 }
 
 TMemo::~TMemo() = default;
@@ -121,10 +121,10 @@ TMemo::~TMemo() = default;
 void TMemo::CreateParams(TCreateParams& params) {
   TCustomEdit::CreateParams(params);
   params.Style |= ES_MULTILINE | ES_AUTOVSCROLL;
-  if (wantReturns_) params.Style |= ES_WANTRETURN;
-  if (!wordWrap_ || scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) params.Style |= ES_AUTOHSCROLL;
-  if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) params.Style |= WS_VSCROLL;
-  if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) params.Style |= WS_HSCROLL;
+  if (FWantReturns) params.Style |= ES_WANTRETURN;
+  if (!FWordWrap || FScrollBars == ssHorizontal || FScrollBars == ssBoth) params.Style |= ES_AUTOHSCROLL;
+  if (FScrollBars == ssVertical || FScrollBars == ssBoth) params.Style |= WS_VSCROLL;
+  if (FScrollBars == ssHorizontal || FScrollBars == ssBoth) params.Style |= WS_HSCROLL;
 }
 
 LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -135,16 +135,16 @@ LRESULT TMemo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT code = DefaultHandler(message, wParam, 0);
   const MSG* msg = reinterpret_cast<const MSG*>(lParam);
   if (msg && msg->message == WM_KEYDOWN) {
-    bool give = (msg->wParam == VK_TAB && !wantTabs_) || (msg->wParam == VK_RETURN && !wantReturns_) ||
+    bool give = (msg->wParam == VK_TAB && !FWantTabs) || (msg->wParam == VK_RETURN && !FWantReturns) ||
                 msg->wParam == VK_ESCAPE;
     if (give) code &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE | DLGC_WANTTAB);
   }
-  if (wantTabs_) code |= DLGC_WANTTAB;
+  if (FWantTabs) code |= DLGC_WANTTAB;
   return code;
 }
 
 void TMemo::SetScrollBars(TScrollStyle value) {
-  scrollBars_ = value;
+  FScrollBars = value;
   DWORD add = 0;
   if (value == ssVertical || value == ssBoth) add |= WS_VSCROLL;
   if (value == ssHorizontal || value == ssBoth) add |= WS_HSCROLL;
@@ -153,11 +153,11 @@ void TMemo::SetScrollBars(TScrollStyle value) {
 
 void TMemo::SetWordWrap(bool value) {
   // The edit control takes its wrapping from its style at creation.
-  wordWrap_ = value;
+  FWordWrap = value;
   if (HandleAllocated()) {
     AnsiString text = Text();
     DestroyHandle();
-    text_ = text;
+    FText = text;
     Handle();
   }
 }

@@ -3,8 +3,8 @@
 #include "vcl/win32/WindowClasses.h"
 
 TPanel::TPanel(TComponent* AOwner) : TWindowedControl(AOwner) {
-  width_ = 185;
-  height_ = 41;
+  FWidth = 185;
+  FHeight = 41;
 }
 
 void TPanel::CreateParams(TCreateParams& params) {
@@ -43,40 +43,40 @@ void TPanel::Paint(HDC dc) {
   FillRect(dc, &r, BackgroundBrush());
   auto bevel = [&](TPanelBevel kind) {
     if (kind == bvNone) return;
-    for (int i = 0; i < bevelWidth_; ++i) {
+    for (int i = 0; i < FBevelWidth; ++i) {
       if (kind != bvSpace) DrawEdge(dc, &r, kind == bvRaised ? BDR_RAISEDINNER : BDR_SUNKENOUTER, BF_RECT);
       InflateRect(&r, -1, -1);
     }
   };
-  bevel(bevelOuter_);
-  bevel(bevelInner_);
+  bevel(FBevelOuter);
+  bevel(FBevelInner);
   AnsiString caption = Text();
   if (caption.IsEmpty()) return;
   HGDIOBJ old = SelectObject(dc, Font()->Handle());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColorToRGB(Font()->Color()));
-  UINT align = alignment_ == taCenter ? DT_CENTER : alignment_ == taRightJustify ? DT_RIGHT : DT_LEFT;
+  UINT align = FAlignment == taCenter ? DT_CENTER : FAlignment == taRightJustify ? DT_RIGHT : DT_LEFT;
   DrawTextA(dc, caption.c_str(), -1, &r, align | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
 }
 
 void TPanel::SetBevelOuter(TPanelBevel value) {
-  bevelOuter_ = value;
+  FBevelOuter = value;
   Invalidate();
 }
 
 void TPanel::SetBevelInner(TPanelBevel value) {
-  bevelInner_ = value;
+  FBevelInner = value;
   Invalidate();
 }
 
 void TPanel::SetBevelWidth(int value) {
-  bevelWidth_ = value < 1 ? 1 : value;
+  FBevelWidth = value < 1 ? 1 : value;
   Invalidate();
 }
 
 void TPanel::SetAlignment(TAlignment value) {
-  alignment_ = value;
+  FAlignment = value;
   Invalidate();
 }
 

@@ -14,13 +14,13 @@ class TPanel : public TWindowedControl {
   static const TClassInfo& StaticClassInfo();
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
-  TPanelBevel BevelOuter() const { return bevelOuter_; }
+  TPanelBevel BevelOuter() const { return FBevelOuter; }
   void SetBevelOuter(TPanelBevel value);
-  TPanelBevel BevelInner() const { return bevelInner_; }
+  TPanelBevel BevelInner() const { return FBevelInner; }
   void SetBevelInner(TPanelBevel value);
-  int BevelWidth() const { return bevelWidth_; }
+  int BevelWidth() const { return FBevelWidth; }
   void SetBevelWidth(int value);
-  TAlignment Alignment() const { return alignment_; }
+  TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
 
  protected:
@@ -29,8 +29,8 @@ class TPanel : public TWindowedControl {
 
  private:
   void Paint(HDC dc);
-  TPanelBevel bevelOuter_ = bvRaised;
-  TPanelBevel bevelInner_ = bvNone;
-  int bevelWidth_ = 1;
-  TAlignment alignment_ = taCenter;
+  TPanelBevel FBevelOuter = bvRaised;
+  TPanelBevel FBevelInner = bvNone;
+  int FBevelWidth = 1;
+  TAlignment FAlignment = taCenter;
 };

@@ -42,10 +42,10 @@ TShiftState KeyboardShiftState() {
 }
 
 TForm::TForm(TComponent* AOwner) : TWindowedControl(AOwner) {
-  visible_ = false;
-  parentFont_ = false;
-  width_ = 320;
-  height_ = 240;
+  FVisible = false;
+  FParentFont = false;
+  FWidth = 320;
+  FHeight = 240;
 }
 
 TForm::~TForm() {
@@ -54,7 +54,7 @@ TForm::~TForm() {
 }
 
 void TForm::InitializeForm() {
-  if (initialized_) return;
+  if (FInitialized) return;
   AnsiString resourceName = AnsiUpperCase(ClassName());
   HMODULE module = GetModuleHandleA(nullptr);
   HRSRC resource = FindResourceA(module, resourceName.c_str(), reinterpret_cast<LPCSTR>(RT_RCDATA));
@@ -66,12 +66,12 @@ void TForm::InitializeForm() {
 }
 
 void TForm::InitializeForm(const AnsiString& formText, const AnsiString& sourceName) {
-  if (initialized_) throw Exception(ClassName() + ": the form file has been read already");
+  if (FInitialized) throw Exception(ClassName() + ": the form file has been read already");
   ReadFormText(formText, sourceName);
-  initialized_ = true;
+  FInitialized = true;
   NumberTabOrder();
   Handle();
-  if (onCreate_) onCreate_(this);
+  if (FOnCreate) FOnCreate(this);
 }
 
 void TForm::ReadFormText(const AnsiString& formText, const AnsiString& sourceName) {
@@ -83,7 +83,7 @@ void TForm::CreateParams(TCreateParams& params) {
   params.WindowClass = FormWindowClass();
   params.ExStyle = WS_EX_CONTROLPARENT;
   params.Style = WS_CLIPCHILDREN;
-  switch (borderStyle_) {
+  switch (FBorderStyle) {
     case bsNone:
       params.Style |= WS_POPUP;
       break;
@@ -100,36 +100,36 @@ void TForm::CreateParams(TCreateParams& params) {
       params.ExStyle |= WS_EX_DLGMODALFRAME;
       break;
   }
-  if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
-  if (borderStyle_ != bsNone && (borderIcons_ & BorderIconBit(biSystemMenu))) {
+  if (FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin) params.ExStyle |= WS_EX_TOOLWINDOW;
+  if (FBorderStyle != bsNone && (FBorderIcons & BorderIconBit(biSystemMenu))) {
     params.Style |= WS_SYSMENU;
-    if (borderStyle_ != bsDialog && borderStyle_ != bsToolWindow && borderStyle_ != bsSizeToolWin) {
-      if (borderIcons_ & BorderIconBit(biMinimize)) params.Style |= WS_MINIMIZEBOX;
-      if (borderIcons_ & BorderIconBit(biMaximize)) params.Style |= WS_MAXIMIZEBOX;
+    if (FBorderStyle != bsDialog && FBorderStyle != bsToolWindow && FBorderStyle != bsSizeToolWin) {
+      if (FBorderIcons & BorderIconBit(biMinimize)) params.Style |= WS_MINIMIZEBOX;
+      if (FBorderIcons & BorderIconBit(biMaximize)) params.Style |= WS_MAXIMIZEBOX;
     }
   }
   // A client size asked for before the window existed gives the frame its outer size.
-  if (clientWidth_ >= 0 || clientHeight_ >= 0) {
-    RECT r = {0, 0, clientWidth_ >= 0 ? clientWidth_ : 0, clientHeight_ >= 0 ? clientHeight_ : 0};
+  if (FClientWidth >= 0 || FClientHeight >= 0) {
+    RECT r = {0, 0, FClientWidth >= 0 ? FClientWidth : 0, FClientHeight >= 0 ? FClientHeight : 0};
     AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
-    if (clientWidth_ >= 0) width_ = r.right - r.left;
-    if (clientHeight_ >= 0) height_ = r.bottom - r.top;
+    if (FClientWidth >= 0) FWidth = r.right - r.left;
+    if (FClientHeight >= 0) FHeight = r.bottom - r.top;
   }
 }
 
 void TForm::CreateWnd() {
-  clientWidth_ = clientHeight_ = -1;
+  FClientWidth = FClientHeight = -1;
 }
 
 void TForm::DestroyWnd() {
   TWindowedControl::DestroyWnd();
   RECT r;
   GetWindowRect(Handle(), &r);
-  left_ = r.left;
-  top_ = r.top;
-  width_ = r.right - r.left;
-  height_ = r.bottom - r.top;
-  toolTip_ = nullptr;
+  FLeft = r.left;
+  FTop = r.top;
+  FWidth = r.right - r.left;
+  FHeight = r.bottom - r.top;
+  FToolTip = nullptr;
 }
 
 void TForm::BoundsChanged() {}
@@ -140,7 +140,7 @@ int TForm::ClientWidth() const {
     GetClientRect(const_cast<TForm*>(this)->Handle(), &r);
     return r.right;
   }
-  return clientWidth_ >= 0 ? clientWidth_ : width_;
+  return FClientWidth >= 0 ? FClientWidth : FWidth;
 }
 
 int TForm::ClientHeight() const {
@@ -149,12 +149,12 @@ int TForm::ClientHeight() const {
     GetClientRect(const_cast<TForm*>(this)->Handle(), &r);
     return r.bottom;
   }
-  return clientHeight_ >= 0 ? clientHeight_ : height_;
+  return FClientHeight >= 0 ? FClientHeight : FHeight;
 }
 
 void TForm::SetClientWidth(int value) {
   if (!HandleAllocated()) {
-    clientWidth_ = value;
+    FClientWidth = value;
     return;
   }
   SetWidth(Width() + value - ClientWidth());
@@ -162,14 +162,14 @@ void TForm::SetClientWidth(int value) {
 
 void TForm::SetClientHeight(int value) {
   if (!HandleAllocated()) {
-    clientHeight_ = value;
+    FClientHeight = value;
     return;
   }
   SetHeight(Height() + value - ClientHeight());
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle value) {
-  borderStyle_ = value;
+  FBorderStyle = value;
   if (HandleAllocated()) {
     TCreateParams params;
     CreateParams(params);
@@ -179,30 +179,30 @@ void TForm::SetBorderStyle(TFormBorderStyle value) {
 }
 
 void TForm::SetBorderIcons(TBorderIcons value) {
-  borderIcons_ = value;
-  if (HandleAllocated()) SetBorderStyle(borderStyle_);
+  FBorderIcons = value;
+  if (HandleAllocated()) SetBorderStyle(FBorderStyle);
 }
 
 void TForm::SetActiveControl(TWindowedControl* control) {
   if (control && GetParentForm(control) != this)
     throw Exception("'" + control->Name() + "' is not a control of " + Name());
-  activeControl_ = control;
+  FActiveControl = control;
   if (control && HandleAllocated() && GetActiveWindow() == Handle()) control->SetFocus();
 }
 
 void TForm::SetVisible(bool value) {
-  if (value && !initialized_) InitializeForm();
+  if (value && !FInitialized) InitializeForm();
   bool was = HandleAllocated() && IsWindowVisible(Handle());
-  if (value && !was && onShow_) {
+  if (value && !was && FOnShow) {
     try {
-      onShow_(this);
+      FOnShow(this);
     } catch (const std::exception& error) {
       Application->HandleException(error);
     }
   }
-  if (!value && was && onHide_) {
+  if (!value && was && FOnHide) {
     try {
-      onHide_(this);
+      FOnHide(this);
     } catch (const std::exception& error) {
       Application->HandleException(error);
     }
@@ -223,7 +223,7 @@ void TForm::Close() {
 }
 
 void TForm::DoClose(TCloseAction& action) {
-  if (onClose_) onClose_(this, action);
+  if (FOnClose) FOnClose(this, action);
   if (action == caNone) return;
   if (this == Application->MainForm()) {
     Application->Terminate();
@@ -244,29 +244,29 @@ void TForm::DoClose(TCloseAction& action) {
 }
 
 bool TForm::PreviewKeyDown(WORD& key) {
-  if (!keyPreview_) return false;
+  if (!FKeyPreview) return false;
   return RaiseKeyDown(key);
 }
 
 bool TForm::RaiseKeyDown(WORD& key) {
-  if (onKeyDown_) onKeyDown_(this, key, KeyboardShiftState());
+  if (FOnKeyDown) FOnKeyDown(this, key, KeyboardShiftState());
   return key == 0;
 }
 
 HWND TForm::ToolTipWindow() {
-  if (!toolTip_ && HandleAllocated()) {
-    toolTip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+  if (!FToolTip && HandleAllocated()) {
+    FToolTip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
                                GetModuleHandleA(nullptr), nullptr);
   }
-  return toolTip_;
+  return FToolTip;
 }
 
 void TForm::FocusActiveControl() {
-  TWindowedControl* target = activeControl_;
+  TWindowedControl* target = FActiveControl;
   if (!target || !target->HandleAllocated() || !target->CanFocus() || GetParentForm(target) != this)
     target = FirstTabStop(this);
-  activeControl_ = target;
+  FActiveControl = target;
   if (target) ::SetFocus(target->Handle());
 }
 
@@ -275,7 +275,7 @@ void TForm::RememberFocus() {
   if (focus && IsChild(Handle(), focus)) {
     for (HWND w = focus; w && w != Handle(); w = GetParent(w)) {
       if (TWindowedControl* control = FromHandle(w)) {
-        activeControl_ = control;
+        FActiveControl = control;
         break;
       }
     }
@@ -312,7 +312,7 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       if (!HIWORD(wParam)) {
         FocusActiveControl();
-        if (activeControl_) return 0;
+        if (FActiveControl) return 0;
       }
       break;
     case WM_SETFOCUS:

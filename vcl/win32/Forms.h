@@ -37,7 +37,7 @@ class TForm : public TWindowedControl {
   void InitializeForm();
   // The same from a form-file text given directly; sourceName names it in error messages.
   void InitializeForm(const AnsiString& formText, const AnsiString& sourceName);
-  bool Initialized() const { return initialized_; }
+  bool Initialized() const { return FInitialized; }
 
   // Visible, to the front, active. OnShow runs whenever the form becomes visible.
   void Show();
@@ -51,33 +51,33 @@ class TForm : public TWindowedControl {
   int ClientHeight() const;
   void SetClientHeight(int value);
 
-  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle value);
-  TBorderIcons BorderIcons() const { return borderIcons_; }
+  TBorderIcons BorderIcons() const { return FBorderIcons; }
   void SetBorderIcons(TBorderIcons value);
-  bool KeyPreview() const { return keyPreview_; }
-  void SetKeyPreview(bool value) { keyPreview_ = value; }
+  bool KeyPreview() const { return FKeyPreview; }
+  void SetKeyPreview(bool value) { FKeyPreview = value; }
 
   // The control that gets the focus when the form is activated.
-  TWindowedControl* ActiveControl() const { return activeControl_; }
+  TWindowedControl* ActiveControl() const { return FActiveControl; }
   void SetActiveControl(TWindowedControl* control);
 
-  const TNotifyEvent& OnCreate() const { return onCreate_; }
-  void SetOnCreate(TNotifyEvent value) { onCreate_ = value; }
-  const TNotifyEvent& OnShow() const { return onShow_; }
-  void SetOnShow(TNotifyEvent value) { onShow_ = value; }
-  const TNotifyEvent& OnHide() const { return onHide_; }
-  void SetOnHide(TNotifyEvent value) { onHide_ = value; }
-  const TCloseEvent& OnClose() const { return onClose_; }
-  void SetOnClose(TCloseEvent value) { onClose_ = value; }
-  const TKeyDownEvent& OnKeyDown() const { return onKeyDown_; }
-  void SetOnKeyDown(TKeyDownEvent value) { onKeyDown_ = value; }
+  const TNotifyEvent& OnCreate() const { return FOnCreate; }
+  void SetOnCreate(TNotifyEvent value) { FOnCreate = value; }
+  const TNotifyEvent& OnShow() const { return FOnShow; }
+  void SetOnShow(TNotifyEvent value) { FOnShow = value; }
+  const TNotifyEvent& OnHide() const { return FOnHide; }
+  void SetOnHide(TNotifyEvent value) { FOnHide = value; }
+  const TCloseEvent& OnClose() const { return FOnClose; }
+  void SetOnClose(TCloseEvent value) { FOnClose = value; }
+  const TKeyDownEvent& OnKeyDown() const { return FOnKeyDown; }
+  void SetOnKeyDown(TKeyDownEvent value) { FOnKeyDown = value; }
 
   // Stored in form files; the form is laid out in pixels as designed.
-  int PixelsPerInch() const { return pixelsPerInch_; }
-  void SetPixelsPerInch(int value) { pixelsPerInch_ = value; }
-  int TextHeight() const { return textHeight_; }
-  void SetTextHeight(int value) { textHeight_ = value; }
+  int PixelsPerInch() const { return FPixelsPerInch; }
+  void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+  int TextHeight() const { return FTextHeight; }
+  void SetTextHeight(int value) { FTextHeight = value; }
 
   // A key-down on its way to the focused control: raises OnKeyDown first when KeyPreview is on.
   // True when the handler swallowed the key (set it to 0).
@@ -104,18 +104,18 @@ class TForm : public TWindowedControl {
   void DoClose(TCloseAction& action);
   bool RaiseKeyDown(WORD& key);
 
-  bool initialized_ = false;
-  int clientWidth_ = -1, clientHeight_ = -1;
-  TFormBorderStyle borderStyle_ = bsSizeable;
-  TBorderIcons borderIcons_ = BorderIconBit(biSystemMenu) | BorderIconBit(biMinimize) | BorderIconBit(biMaximize);
-  bool keyPreview_ = false;
-  int pixelsPerInch_ = 96;
-  int textHeight_ = 13;
-  TWindowedControl* activeControl_ = nullptr;
-  TNotifyEvent onCreate_, onShow_, onHide_;
-  TCloseEvent onClose_;
-  TKeyDownEvent onKeyDown_;
-  HWND toolTip_ = nullptr;
+  bool FInitialized = false;
+  int FClientWidth = -1, FClientHeight = -1;
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TBorderIcons FBorderIcons = BorderIconBit(biSystemMenu) | BorderIconBit(biMinimize) | BorderIconBit(biMaximize);
+  bool FKeyPreview = false;
+  int FPixelsPerInch = 96;
+  int FTextHeight = 13;
+  TWindowedControl* FActiveControl = nullptr;
+  TNotifyEvent FOnCreate, FOnShow, FOnHide;
+  TCloseEvent FOnClose;
+  TKeyDownEvent FOnKeyDown;
+  HWND FToolTip = nullptr;
 };
 
 // Posted to a form that closed with caFree: the message loop destroys it.

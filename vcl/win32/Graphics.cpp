@@ -13,80 +13,80 @@ COLORREF ColorToRGB(TColor color) {
 TFont::TFont() = default;
 
 TFont::~TFont() {
-  if (handle_) DeleteObject(handle_);
+  if (FHandle) DeleteObject(FHandle);
 }
 
 void TFont::Assign(const TFont& other) {
   if (SameAs(other)) return;
-  name_ = other.name_;
-  height_ = other.height_;
-  color_ = other.color_;
-  style_ = other.style_;
-  charset_ = other.charset_;
+  FName = other.FName;
+  FHeight = other.FHeight;
+  FColor = other.FColor;
+  FStyle = other.FStyle;
+  FCharset = other.FCharset;
   Changed();
 }
 
 bool TFont::SameAs(const TFont& other) const {
-  return name_ == other.name_ && height_ == other.height_ && color_ == other.color_ &&
-         style_ == other.style_ && charset_ == other.charset_;
+  return FName == other.FName && FHeight == other.FHeight && FColor == other.FColor &&
+         FStyle == other.FStyle && FCharset == other.FCharset;
 }
 
 void TFont::SetName(const AnsiString& value) {
-  if (value == name_) return;
-  name_ = value;
+  if (value == FName) return;
+  FName = value;
   Changed();
 }
 
 void TFont::SetHeight(int value) {
-  if (value == height_) return;
-  height_ = value;
+  if (value == FHeight) return;
+  FHeight = value;
   Changed();
 }
 
-int TFont::Size() const { return -MulDiv(height_, 72, 96); }
+int TFont::Size() const { return -MulDiv(FHeight, 72, 96); }
 
 void TFont::SetSize(int points) { SetHeight(-MulDiv(points, 96, 72)); }
 
 void TFont::SetColor(TColor value) {
-  if (value == color_) return;
-  color_ = value;
+  if (value == FColor) return;
+  FColor = value;
   Changed();
 }
 
 void TFont::SetStyle(TFontStyles value) {
-  if (value == style_) return;
-  style_ = value;
+  if (value == FStyle) return;
+  FStyle = value;
   Changed();
 }
 
 void TFont::SetCharset(TFontCharset value) {
-  if (value == charset_) return;
-  charset_ = value;
+  if (value == FCharset) return;
+  FCharset = value;
   Changed();
 }
 
 HFONT TFont::Handle() {
-  if (!handle_) {
+  if (!FHandle) {
     LOGFONTA font = {};
-    font.lfHeight = height_;
-    font.lfWeight = style_.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = style_.Contains(fsItalic);
-    font.lfUnderline = style_.Contains(fsUnderline);
-    font.lfStrikeOut = style_.Contains(fsStrikeOut);
-    font.lfCharSet = charset_;
+    font.lfHeight = FHeight;
+    font.lfWeight = FStyle.Contains(fsBold) ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = FStyle.Contains(fsItalic);
+    font.lfUnderline = FStyle.Contains(fsUnderline);
+    font.lfStrikeOut = FStyle.Contains(fsStrikeOut);
+    font.lfCharSet = FCharset;
     font.lfQuality = DEFAULT_QUALITY;
-    std::strncpy(font.lfFaceName, name_.c_str(), LF_FACESIZE - 1);
+    std::strncpy(font.lfFaceName, FName.c_str(), LF_FACESIZE - 1);
     font.lfHeight = FittedFontHeight(font);
-    handle_ = CreateFontIndirectA(&font);
+    FHandle = CreateFontIndirectA(&font);
   }
-  return handle_;
+  return FHandle;
 }
 
 void TFont::Changed() {
   // The old GDI font may still be selected into a window; it is released only after the
   // owner has been told and has taken the new one.
-  HFONT old = handle_;
-  handle_ = nullptr;
+  HFONT old = FHandle;
+  FHandle = nullptr;
   if (OnChange) OnChange();
   if (old) DeleteObject(old);
 }

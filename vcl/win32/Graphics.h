@@ -52,21 +52,21 @@ enum TFontStyle : std::uint8_t { fsBold = 0, fsItalic = 1, fsUnderline = 2, fsSt
 class TFontStyles {
  public:
   constexpr TFontStyles() = default;
-  constexpr explicit TFontStyles(std::uint8_t bits) : bits_(bits) {}
-  constexpr bool Contains(TFontStyle s) const { return (bits_ >> s) & 1; }
+  constexpr explicit TFontStyles(std::uint8_t bits) : FBits(bits) {}
+  constexpr bool Contains(TFontStyle s) const { return (FBits >> s) & 1; }
   constexpr TFontStyles& operator<<(TFontStyle s) {
-    bits_ = static_cast<std::uint8_t>(bits_ | (1u << s));
+    FBits = static_cast<std::uint8_t>(FBits | (1u << s));
     return *this;
   }
   constexpr TFontStyles& operator>>(TFontStyle s) {
-    bits_ = static_cast<std::uint8_t>(bits_ & ~(1u << s));
+    FBits = static_cast<std::uint8_t>(FBits & ~(1u << s));
     return *this;
   }
-  constexpr std::uint8_t Bits() const { return bits_; }
-  friend constexpr bool operator==(TFontStyles a, TFontStyles b) { return a.bits_ == b.bits_; }
+  constexpr std::uint8_t Bits() const { return FBits; }
+  friend constexpr bool operator==(TFontStyles a, TFontStyles b) { return a.FBits == b.FBits; }
 
  private:
-  std::uint8_t bits_ = 0;
+  std::uint8_t FBits = 0;
 };
 
 using TFontCharset = BYTE;
@@ -86,18 +86,18 @@ class TFont : public TPersistent {
   void Assign(const TFont& other);
   bool SameAs(const TFont& other) const;
 
-  const AnsiString& Name() const { return name_; }
+  const AnsiString& Name() const { return FName; }
   void SetName(const AnsiString& value);
-  int Height() const { return height_; }
+  int Height() const { return FHeight; }
   void SetHeight(int value);
   // Size in points at 96 pixels per inch.
   int Size() const;
   void SetSize(int points);
-  TColor Color() const { return color_; }
+  TColor Color() const { return FColor; }
   void SetColor(TColor value);
-  TFontStyles Style() const { return style_; }
+  TFontStyles Style() const { return FStyle; }
   void SetStyle(TFontStyles value);
-  TFontCharset Charset() const { return charset_; }
+  TFontCharset Charset() const { return FCharset; }
   void SetCharset(TFontCharset value);
 
   HFONT Handle();
@@ -108,10 +108,10 @@ class TFont : public TPersistent {
  private:
   void Changed();
 
-  AnsiString name_ = "MS Sans Serif";
-  int height_ = -11;
-  TColor color_ = clWindowText;
-  TFontStyles style_;
-  TFontCharset charset_ = DEFAULT_CHARSET;
-  HFONT handle_ = nullptr;
+  AnsiString FName = "MS Sans Serif";
+  int FHeight = -11;
+  TColor FColor = clWindowText;
+  TFontStyles FStyle;
+  TFontCharset FCharset = DEFAULT_CHARSET;
+  HFONT FHandle = nullptr;
 };

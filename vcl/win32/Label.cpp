@@ -2,15 +2,15 @@
 
 TLabel::TLabel(TComponent* AOwner) : TWindowedControl(AOwner) {
   SetParentColor(true);
-  width_ = 65;
-  height_ = 13;
+  FWidth = 65;
+  FHeight = 13;
 }
 
 void TLabel::CreateParams(TCreateParams& params) {
   TWindowedControl::CreateParams(params);
   params.WindowClass = "STATIC";
   params.Style &= ~WS_TABSTOP;
-  switch (alignment_) {
+  switch (FAlignment) {
     case taCenter:
       params.Style |= SS_CENTER;
       break;
@@ -18,7 +18,7 @@ void TLabel::CreateParams(TCreateParams& params) {
       params.Style |= SS_RIGHT;
       break;
     default:
-      params.Style |= wordWrap_ ? SS_LEFT : SS_LEFTNOWORDWRAP;
+      params.Style |= FWordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
       break;
   }
   params.Style |= SS_NOTIFY;
@@ -42,35 +42,35 @@ void TLabel::CommandNotify(WORD code) {
 }
 
 void TLabel::AdjustSize() {
-  if (!autoSize_ || !HandleAllocated()) return;
+  if (!FAutoSize || !HandleAllocated()) return;
   HDC dc = GetDC(Handle());
   HGDIOBJ old = SelectObject(dc, Font()->Handle());
   AnsiString text = Text();
-  RECT r = {0, 0, wordWrap_ ? Width() : 0, 0};
-  DrawTextA(dc, text.IsEmpty() ? " " : text.c_str(), -1, &r, DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : 0));
+  RECT r = {0, 0, FWordWrap ? Width() : 0, 0};
+  DrawTextA(dc, text.IsEmpty() ? " " : text.c_str(), -1, &r, DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0));
   SelectObject(dc, old);
   ReleaseDC(Handle(), dc);
-  SetBounds(Left(), Top(), wordWrap_ ? Width() : r.right, r.bottom);
+  SetBounds(Left(), Top(), FWordWrap ? Width() : r.right, r.bottom);
 }
 
 void TLabel::SetAlignment(TAlignment value) {
-  alignment_ = value;
-  DWORD bits = value == taCenter ? SS_CENTER : value == taRightJustify ? SS_RIGHT : (wordWrap_ ? SS_LEFT : SS_LEFTNOWORDWRAP);
+  FAlignment = value;
+  DWORD bits = value == taCenter ? SS_CENTER : value == taRightJustify ? SS_RIGHT : (FWordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
   ApplyStyle(bits, SS_TYPEMASK & ~bits);
 }
 
 void TLabel::SetAutoSize(bool value) {
-  autoSize_ = value;
+  FAutoSize = value;
   AdjustSize();
 }
 
 void TLabel::SetWordWrap(bool value) {
-  wordWrap_ = value;
-  SetAlignment(alignment_);
+  FWordWrap = value;
+  SetAlignment(FAlignment);
   AdjustSize();
 }
 
-void TLabel::SetTransparent(bool value) { transparent_ = value; }
+void TLabel::SetTransparent(bool value) { FTransparent = value; }
 
 const TClassInfo& TLabel::StaticClassInfo() {
   static const TClassInfo info = DescribeClass<TLabel, TWindowedControl>("TLabel", [](auto& p) {

@@ -6,15 +6,15 @@
 // The entries live in the LISTBOX window once there is one, before that in the control.
 class TListBoxStrings : public TControlStrings {
  public:
-  explicit TListBoxStrings(TListBox& box) : box_(box) {}
+  explicit TListBoxStrings(TListBox& box) : FBox(box) {}
 
   int Count() const override {
-    if (!box_.HandleAllocated()) return static_cast<int>(box_.pending_.size());
+    if (!FBox.HandleAllocated()) return static_cast<int>(FBox.FPending.size());
     return static_cast<int>(Send(LB_GETCOUNT, 0, 0));
   }
   AnsiString Strings(int index) const override {
     CheckIndex(index, Count());
-    if (!box_.HandleAllocated()) return box_.pending_[static_cast<std::size_t>(index)];
+    if (!FBox.HandleAllocated()) return FBox.FPending[static_cast<std::size_t>(index)];
     LRESULT length = Send(LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     AnsiString text;
     text.SetLength(static_cast<int>(length) + 1);
@@ -24,55 +24,55 @@ class TListBoxStrings : public TControlStrings {
   }
   void SetStrings(int index, const AnsiString& value) override {
     CheckIndex(index, Count());
-    int selected = box_.ItemIndex();
+    int selected = FBox.ItemIndex();
     Delete(index);
     Insert(index, value);
-    if (selected == index) box_.SetItemIndex(index);
+    if (selected == index) FBox.SetItemIndex(index);
   }
   int Add(const AnsiString& value) override {
-    if (!box_.HandleAllocated()) {
-      box_.pending_.push_back(value);
-      return static_cast<int>(box_.pending_.size()) - 1;
+    if (!FBox.HandleAllocated()) {
+      FBox.FPending.push_back(value);
+      return static_cast<int>(FBox.FPending.size()) - 1;
     }
     return Checked(Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(value.c_str())));
   }
   void Insert(int index, const AnsiString& value) override {
     CheckIndex(index, Count() + 1);
-    if (!box_.HandleAllocated()) {
-      box_.pending_.insert(box_.pending_.begin() + index, value);
+    if (!FBox.HandleAllocated()) {
+      FBox.FPending.insert(FBox.FPending.begin() + index, value);
       return;
     }
     Checked(Send(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(value.c_str())));
   }
   void Delete(int index) override {
     CheckIndex(index, Count());
-    if (!box_.HandleAllocated()) {
-      box_.pending_.erase(box_.pending_.begin() + index);
+    if (!FBox.HandleAllocated()) {
+      FBox.FPending.erase(FBox.FPending.begin() + index);
       return;
     }
     Send(LB_DELETESTRING, static_cast<WPARAM>(index), 0);
   }
   void Clear() override {
-    box_.pending_.clear();
-    if (box_.HandleAllocated()) Send(LB_RESETCONTENT, 0, 0);
+    FBox.FPending.clear();
+    if (FBox.HandleAllocated()) Send(LB_RESETCONTENT, 0, 0);
   }
 
  private:
   LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam) const {
-    return SendMessageA(box_.Handle(), message, wParam, lParam);
+    return SendMessageA(FBox.Handle(), message, wParam, lParam);
   }
   static int Checked(LRESULT result) {
     if (result == LB_ERR || result == LB_ERRSPACE) throw Exception("The list box has no room for another entry");
     return static_cast<int>(result);
   }
-  TListBox& box_;
+  TListBox& FBox;
 };
 
-TListBox::TListBox(TComponent* AOwner) : TWindowedControl(AOwner), items_(std::make_unique<TListBoxStrings>(*this)) {
+TListBox::TListBox(TComponent* AOwner) : TWindowedControl(AOwner), FItems(std::make_unique<TListBoxStrings>(*this)) {
   SetTabStop(true);
   SetColor(clWindow);
-  width_ = 121;
-  height_ = 97;
+  FWidth = 121;
+  FHeight = 97;
 }
 
 TListBox::~TListBox() = default;
@@ -82,23 +82,23 @@ void TListBox::CreateParams(TCreateParams& params) {
   params.WindowClass = "LISTBOX";
   params.ExStyle |= WS_EX_CLIENTEDGE;
   params.Style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | LBS_HASSTRINGS;
-  if (sorted_) params.Style |= LBS_SORT;
-  if (multiSelect_) params.Style |= LBS_EXTENDEDSEL;
+  if (FSorted) params.Style |= LBS_SORT;
+  if (FMultiSelect) params.Style |= LBS_EXTENDEDSEL;
 }
 
 void TListBox::CreateWnd() {
-  SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, itemHeight_);
+  SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, FItemHeight);
   std::vector<AnsiString> entries;
-  entries.swap(pending_);
+  entries.swap(FPending);
   for (const AnsiString& entry : entries) SendMessageA(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.c_str()));
-  if (itemIndex_ >= 0) SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(itemIndex_), 0);
+  if (FItemIndex >= 0) SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(FItemIndex), 0);
 }
 
 void TListBox::DestroyWnd() {
   std::vector<AnsiString> entries;
-  for (int i = 0, n = items_->Count(); i < n; ++i) entries.push_back(items_->Strings(i));
-  itemIndex_ = ItemIndex();
-  pending_ = std::move(entries);
+  for (int i = 0, n = FItems->Count(); i < n; ++i) entries.push_back(FItems->Strings(i));
+  FItemIndex = ItemIndex();
+  FPending = std::move(entries);
   TWindowedControl::DestroyWnd();
 }
 
@@ -107,22 +107,22 @@ void TListBox::CommandNotify(WORD code) {
 }
 
 int TListBox::ItemIndex() const {
-  if (!HandleAllocated()) return itemIndex_;
+  if (!HandleAllocated()) return FItemIndex;
   HWND window = const_cast<TListBox*>(this)->Handle();
-  if (multiSelect_) return static_cast<int>(SendMessageA(window, LB_GETCARETINDEX, 0, 0));
+  if (FMultiSelect) return static_cast<int>(SendMessageA(window, LB_GETCARETINDEX, 0, 0));
   LRESULT selected = SendMessageA(window, LB_GETCURSEL, 0, 0);
   return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 
 void TListBox::SetItemIndex(int value) {
-  if (value < -1 || value >= items_->Count()) value = -1;
-  itemIndex_ = value;
+  if (value < -1 || value >= FItems->Count()) value = -1;
+  FItemIndex = value;
   if (HandleAllocated()) SendMessageA(Handle(), LB_SETCURSEL, static_cast<WPARAM>(value), 0);
 }
 
 void TListBox::SetItemHeight(int value) {
   if (value <= 0) return;
-  itemHeight_ = value;
+  FItemHeight = value;
   if (HandleAllocated()) {
     SendMessageA(Handle(), LB_SETITEMHEIGHT, 0, value);
     Invalidate();
@@ -130,7 +130,7 @@ void TListBox::SetItemHeight(int value) {
 }
 
 void TListBox::SetSorted(bool value) {
-  sorted_ = value;
+  FSorted = value;
   if (HandleAllocated()) {
     DestroyHandle();
     Handle();
@@ -138,7 +138,7 @@ void TListBox::SetSorted(bool value) {
 }
 
 void TListBox::SetMultiSelect(bool value) {
-  multiSelect_ = value;
+  FMultiSelect = value;
   if (HandleAllocated()) {
     DestroyHandle();
     Handle();

@@ -18,24 +18,24 @@ int ColumnFormat(TAlignment alignment) {
 }
 }  // namespace
 
-TListColumn::TListColumn(TListColumns* columns, int index) : columns_(columns), index_(index) {}
+TListColumn::TListColumn(TListColumns* columns, int index) : FColumns(columns), FIndex(index) {}
 
 void TListColumn::SetCaption(const AnsiString& value) {
-  caption_ = value;
+  FCaption = value;
   Changed();
 }
 
 void TListColumn::SetWidth(int value) {
-  width_ = value;
+  FWidth = value;
   Changed();
 }
 
 void TListColumn::SetAlignment(TAlignment value) {
-  alignment_ = value;
+  FAlignment = value;
   Changed();
 }
 
-void TListColumn::Changed() { columns_->Owner()->ColumnChanged(index_); }
+void TListColumn::Changed() { FColumns->Owner()->ColumnChanged(FIndex); }
 
 const TClassInfo& TListColumn::StaticClassInfo() {
   static const TClassInfo info = DescribeClass<TListColumn, TPersistent>("TListColumn", [](auto& p) {
@@ -48,75 +48,75 @@ const TClassInfo& TListColumn::StaticClassInfo() {
 }
 
 TListColumn* TListColumns::Add() {
-  columns_.push_back(std::make_unique<TListColumn>(this, Count()));
-  owner_->ColumnAdded(Count() - 1);
-  return columns_.back().get();
+  FColumns.push_back(std::make_unique<TListColumn>(this, Count()));
+  FOwner->ColumnAdded(Count() - 1);
+  return FColumns.back().get();
 }
 
 TListColumn* TListColumns::Items(int index) const {
   if (index < 0 || index >= Count()) throw EListError::IndexOutOfBounds(index);
-  return columns_[static_cast<std::size_t>(index)].get();
+  return FColumns[static_cast<std::size_t>(index)].get();
 }
 
 void TListColumns::Clear() {
-  columns_.clear();
-  owner_->ColumnsCleared();
+  FColumns.clear();
+  FOwner->ColumnsCleared();
 }
 
-TListItem::TListItem(TListItems* items) : items_(items) {
-  subItems_.OnChange = [this] { items_->Owner()->ItemChanged(Index()); };
+TListItem::TListItem(TListItems* items) : FItems(items) {
+  FSubItems.OnChange = [this] { FItems->Owner()->ItemChanged(Index()); };
 }
 
-int TListItem::Index() const { return items_->IndexOf(this); }
+int TListItem::Index() const { return FItems->IndexOf(this); }
 
 void TListItem::SetCaption(const AnsiString& value) {
-  caption_ = value;
-  items_->Owner()->ItemChanged(Index());
+  FCaption = value;
+  FItems->Owner()->ItemChanged(Index());
 }
 
 TListItem* TListItems::Add() {
-  items_.push_back(std::make_unique<TListItem>(this));
-  owner_->ItemAdded(Count() - 1);
-  return items_.back().get();
+  FItems.push_back(std::make_unique<TListItem>(this));
+  FOwner->ItemAdded(Count() - 1);
+  return FItems.back().get();
 }
 
 TListItem* TListItems::Item(int index) const {
   if (index < 0 || index >= Count()) throw EListError::IndexOutOfBounds(index);
-  return items_[static_cast<std::size_t>(index)].get();
+  return FItems[static_cast<std::size_t>(index)].get();
 }
 
 void TListItems::Delete(int index) {
   Item(index);
-  items_.erase(items_.begin() + index);
-  owner_->ItemDeleted(index);
+  FItems.erase(FItems.begin() + index);
+  FOwner->ItemDeleted(index);
 }
 
 void TListItems::Clear() {
-  items_.clear();
-  owner_->ItemsCleared();
+  FItems.clear();
+  FOwner->ItemsCleared();
 }
 
 int TListItems::IndexOf(const TListItem* item) const {
   // From the end: a row is mostly filled in right after it was appended.
-  for (std::size_t i = items_.size(); i-- > 0;) {
-    if (items_[i].get() == item) return static_cast<int>(i);
+  for (std::size_t i = FItems.size(); i-- > 0;) {
+    if (FItems[i].get() == item) return static_cast<int>(i);
   }
   return -1;
 }
 
 void TListItems::BeginUpdate() {
-  if (updateCount_++ == 0) owner_->UpdatingChanged();
+  if (FUpdateCount++ == 0) FOwner->UpdatingChanged();
 }
 
 void TListItems::EndUpdate() {
-  if (updateCount_ > 0 && --updateCount_ == 0) owner_->UpdatingChanged();
+  if (FUpdateCount > 0 && --FUpdateCount == 0) FOwner->UpdatingChanged();
 }
 
 TListView::TListView(TComponent* AOwner) : TWindowedControl(AOwner) {
   SetTabStop(true);
   SetColor(clWindow);
-  width_ = 250;
-  height_ = 150;
+  FWidth = 250;
+  FHeight = 150;
 }
 
 TListView::~TListView() = default;
@@ -126,7 +126,7 @@ void TListView::CreateParams(TCreateParams& params) {
   params.WindowClass = WC_LISTVIEWA;
   params.ExStyle |= WS_EX_CLIENTEDGE;
   params.Style |= LVS_SHAREIMAGELISTS | LVS_SHOWSELALWAYS;
-  switch (viewStyle_) {
+  switch (FViewStyle) {
     case vsIcon:
       params.Style |= LVS_ICON;
       break;
@@ -140,9 +140,9 @@ void TListView::CreateParams(TCreateParams& params) {
       params.Style |= LVS_REPORT;
       break;
   }
-  if (readOnly_) params.Style |= 0;
+  if (FReadOnly) params.Style |= 0;
   else params.Style |= LVS_EDITLABELS;
-  if (!columnClick_) params.Style |= LVS_NOSORTHEADER;
+  if (!FColumnClick) params.Style |= LVS_NOSORTHEADER;
 }
 
 void TListView::CreateWnd() {
@@ -151,25 +151,25 @@ void TListView::CreateWnd() {
   ListView_SetTextBkColor(window, ColorToRGB(Color()));
   ListView_SetTextColor(window, ColorToRGB(Font()->Color()));
   ApplyExtendedStyle();
-  if (items_.UpdateCount() > 0) UpdatingChanged();
-  for (int i = 0; i < columns_.Count(); ++i) ColumnAdded(i);
-  for (int i = 0; i < items_.Count(); ++i) ItemAdded(i);
+  if (FItems.UpdateCount() > 0) UpdatingChanged();
+  for (int i = 0; i < FColumns.Count(); ++i) ColumnAdded(i);
+  for (int i = 0; i < FItems.Count(); ++i) ItemAdded(i);
 }
 
 void TListView::ApplyExtendedStyle() {
   if (!HandleAllocated()) return;
   DWORD style = 0;
-  if (rowSelect_) style |= LVS_EX_FULLROWSELECT;
-  if (gridLines_) style |= LVS_EX_GRIDLINES;
-  if (hotTrackStyles_ & (1u << htHandPoint)) style |= LVS_EX_ONECLICKACTIVATE;
-  if (hotTrackStyles_ & (1u << htUnderlineCold)) style |= LVS_EX_UNDERLINECOLD;
-  if (hotTrackStyles_ & (1u << htUnderlineHot)) style |= LVS_EX_UNDERLINEHOT;
+  if (FRowSelect) style |= LVS_EX_FULLROWSELECT;
+  if (FGridLines) style |= LVS_EX_GRIDLINES;
+  if (FHotTrackStyles & (1u << htHandPoint)) style |= LVS_EX_ONECLICKACTIVATE;
+  if (FHotTrackStyles & (1u << htUnderlineCold)) style |= LVS_EX_UNDERLINECOLD;
+  if (FHotTrackStyles & (1u << htUnderlineHot)) style |= LVS_EX_UNDERLINEHOT;
   ListView_SetExtendedListViewStyle(Handle(), style);
 }
 
 void TListView::ColumnAdded(int index) {
   if (!HandleAllocated()) return;
-  TListColumn* column = columns_.Items(index);
+  TListColumn* column = FColumns.Items(index);
   LVCOLUMNA lvc = {};
   lvc.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
   lvc.fmt = ColumnFormat(column->Alignment());
@@ -181,7 +181,7 @@ void TListView::ColumnAdded(int index) {
 
 void TListView::ColumnChanged(int index) {
   if (!HandleAllocated()) return;
-  TListColumn* column = columns_.Items(index);
+  TListColumn* column = FColumns.Items(index);
   LVCOLUMNA lvc = {};
   lvc.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
   lvc.fmt = ColumnFormat(column->Alignment());
@@ -201,14 +201,14 @@ void TListView::ItemAdded(int index) {
   LVITEMA item = {};
   item.mask = LVIF_TEXT;
   item.iItem = index;
-  item.pszText = const_cast<char*>(items_.Item(index)->Caption().c_str());
+  item.pszText = const_cast<char*>(FItems.Item(index)->Caption().c_str());
   SendMessageA(Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
   ItemChanged(index);
 }
 
 void TListView::ItemChanged(int index) {
   if (!HandleAllocated() || index < 0) return;
-  TListItem* row = items_.Item(index);
+  TListItem* row = FItems.Item(index);
   LVITEMA item = {};
   item.iItem = index;
   item.mask = LVIF_TEXT;
@@ -233,39 +233,39 @@ void TListView::ItemsCleared() {
 
 void TListView::UpdatingChanged() {
   if (!HandleAllocated()) return;
-  const bool redraw = items_.UpdateCount() == 0;
+  const bool redraw = FItems.UpdateCount() == 0;
   SendMessageA(Handle(), WM_SETREDRAW, redraw, 0);
   if (redraw) InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TListView::SetViewStyle(TViewStyle value) {
-  viewStyle_ = value;
+  FViewStyle = value;
   static const DWORD styles[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
   ApplyStyle(styles[value], LVS_TYPEMASK & ~styles[value]);
 }
 
 void TListView::SetRowSelect(bool value) {
-  rowSelect_ = value;
+  FRowSelect = value;
   ApplyExtendedStyle();
 }
 
 void TListView::SetGridLines(bool value) {
-  gridLines_ = value;
+  FGridLines = value;
   ApplyExtendedStyle();
 }
 
 void TListView::SetReadOnly(bool value) {
-  readOnly_ = value;
+  FReadOnly = value;
   ApplyStyle(value ? 0 : LVS_EDITLABELS, value ? LVS_EDITLABELS : 0);
 }
 
 void TListView::SetColumnClick(bool value) {
-  columnClick_ = value;
+  FColumnClick = value;
   ApplyStyle(value ? 0 : LVS_NOSORTHEADER, value ? LVS_NOSORTHEADER : 0);
 }
 
 void TListView::SetHotTrackStyles(TListHotTrackStyles value) {
-  hotTrackStyles_ = value;
+  FHotTrackStyles = value;
   ApplyExtendedStyle();
 }
 

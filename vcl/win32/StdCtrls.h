@@ -18,14 +18,14 @@ class TLabel : public TWindowedControl {
   static const TClassInfo& StaticClassInfo();
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
-  TAlignment Alignment() const { return alignment_; }
+  TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
   // On: the label takes the size of its text whenever the text or font changes.
-  bool AutoSize() const { return autoSize_; }
+  bool AutoSize() const { return FAutoSize; }
   void SetAutoSize(bool value);
-  bool WordWrap() const { return wordWrap_; }
+  bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool value);
-  bool Transparent() const { return transparent_; }
+  bool Transparent() const { return FTransparent; }
   void SetTransparent(bool value);
 
  protected:
@@ -37,10 +37,10 @@ class TLabel : public TWindowedControl {
 
  private:
   void AdjustSize();
-  TAlignment alignment_ = taLeftJustify;
-  bool autoSize_ = true;
-  bool wordWrap_ = false;
-  bool transparent_ = false;
+  TAlignment FAlignment = taLeftJustify;
+  bool FAutoSize = true;
+  bool FWordWrap = false;
+  bool FTransparent = false;
 };
 
 // Shared by the one-line edit box and the memo.
@@ -50,15 +50,15 @@ class TCustomEdit : public TWindowedControl {
   static const TClassInfo& StaticClassInfo();
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
-  bool ReadOnly() const { return readOnly_; }
+  bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool value);
-  int MaxLength() const { return maxLength_; }
+  int MaxLength() const { return FMaxLength; }
   void SetMaxLength(int value);
   void Clear() { SetText(AnsiString()); }
   void SelectAll();
 
-  const TNotifyEvent& OnChange() const { return onChange_; }
-  void SetOnChange(TNotifyEvent value) { onChange_ = value; }
+  const TNotifyEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent value) { FOnChange = value; }
 
  protected:
   void CreateParams(TCreateParams& params) override;
@@ -67,9 +67,9 @@ class TCustomEdit : public TWindowedControl {
 
  private:
   void ApplyMaxLength();
-  bool readOnly_ = false;
-  int maxLength_ = 0;
-  TNotifyEvent onChange_;
+  bool FReadOnly = false;
+  int FMaxLength = 0;
+  TNotifyEvent FOnChange;
 };
 
 class TEdit : public TCustomEdit {
@@ -90,15 +90,15 @@ class TMemo : public TCustomEdit {
   ~TMemo() override;
 
   // The memo's text line by line.
-  TControlStrings* Lines() { return lines_.get(); }
-  TScrollStyle ScrollBars() const { return scrollBars_; }
+  TControlStrings* Lines() { return FLines.get(); }
+  TScrollStyle ScrollBars() const { return FScrollBars; }
   void SetScrollBars(TScrollStyle value);
   // On: Tab goes into the text instead of moving the focus.
-  bool WantTabs() const { return wantTabs_; }
-  void SetWantTabs(bool value) { wantTabs_ = value; }
-  bool WantReturns() const { return wantReturns_; }
-  void SetWantReturns(bool value) { wantReturns_ = value; }
-  bool WordWrap() const { return wordWrap_; }
+  bool WantTabs() const { return FWantTabs; }
+  void SetWantTabs(bool value) { FWantTabs = value; }
+  bool WantReturns() const { return FWantReturns; }
+  void SetWantReturns(bool value) { FWantReturns = value; }
+  bool WordWrap() const { return FWordWrap; }
   void SetWordWrap(bool value);
 
  protected:
@@ -106,11 +106,11 @@ class TMemo : public TCustomEdit {
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  std::unique_ptr<TControlStrings> lines_;
-  TScrollStyle scrollBars_ = ssNone;
-  bool wantTabs_ = false;
-  bool wantReturns_ = true;
-  bool wordWrap_ = true;
+  std::unique_ptr<TControlStrings> FLines;
+  TScrollStyle FScrollBars = ssNone;
+  bool FWantTabs = false;
+  bool FWantReturns = true;
+  bool FWordWrap = true;
 };
 
 class TButton : public TWindowedControl {
@@ -120,11 +120,11 @@ class TButton : public TWindowedControl {
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
 
   // Enter anywhere on the form presses the default button.
-  bool Default() const { return default_; }
+  bool Default() const { return FDefault; }
   void SetDefault(bool value);
   // Escape anywhere on the form presses the cancel button.
-  bool Cancel() const { return cancel_; }
-  void SetCancel(bool value) { cancel_ = value; }
+  bool Cancel() const { return FCancel; }
+  void SetCancel(bool value) { FCancel = value; }
   // The same as a click by the user.
   void Click() override;
 
@@ -133,8 +133,8 @@ class TButton : public TWindowedControl {
   void CommandNotify(WORD code) override;
 
  private:
-  bool default_ = false;
-  bool cancel_ = false;
+  bool FDefault = false;
+  bool FCancel = false;
 };
 
 class TCheckBox : public TWindowedControl {
@@ -145,7 +145,7 @@ class TCheckBox : public TWindowedControl {
 
   bool Checked() const;
   void SetChecked(bool value);
-  TAlignment Alignment() const { return alignment_; }
+  TAlignment Alignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
 
  protected:
@@ -155,8 +155,8 @@ class TCheckBox : public TWindowedControl {
   void CommandNotify(WORD code) override;
 
  private:
-  bool checked_ = false;
-  TAlignment alignment_ = taRightJustify;
+  bool FChecked = false;
+  TAlignment FAlignment = taRightJustify;
 };
 
 class TListBox : public TWindowedControl {
@@ -166,15 +166,15 @@ class TListBox : public TWindowedControl {
   const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
   ~TListBox() override;
 
-  TControlStrings* Items() { return items_.get(); }
+  TControlStrings* Items() { return FItems.get(); }
   // -1 when nothing is selected.
   int ItemIndex() const;
   void SetItemIndex(int value);
-  int ItemHeight() const { return itemHeight_; }
+  int ItemHeight() const { return FItemHeight; }
   void SetItemHeight(int value);
-  bool Sorted() const { return sorted_; }
+  bool Sorted() const { return FSorted; }
   void SetSorted(bool value);
-  bool MultiSelect() const { return multiSelect_; }
+  bool MultiSelect() const { return FMultiSelect; }
   void SetMultiSelect(bool value);
 
  protected:
@@ -185,10 +185,10 @@ class TListBox : public TWindowedControl {
 
  private:
   friend class TListBoxStrings;
-  std::unique_ptr<TControlStrings> items_;
-  std::vector<AnsiString> pending_;  // entries while there is no window
-  int itemIndex_ = -1;
-  int itemHeight_ = 16;
-  bool sorted_ = false;
-  bool multiSelect_ = false;
+  std::unique_ptr<TControlStrings> FItems;
+  std::vector<AnsiString> FPending;  // entries while there is no window
+  int FItemIndex = -1;
+  int FItemHeight = 16;
+  bool FSorted = false;
+  bool FMultiSelect = false;
 };

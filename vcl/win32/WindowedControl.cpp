@@ -30,7 +30,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
   TWindowedControl* control = TWindowedControl::FromHandle(window);
   if (!control && creating) {
     control = creating;
-    control->handle_ = window;
+    control->FHandle = window;
     ControlMap()[window] = control;
   }
   if (!control) return DefWindowProcA(window, message, wParam, lParam);
@@ -45,18 +45,18 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 }
 
 TWindowedControl::TWindowedControl(TComponent* AOwner) : TWinControl(AOwner) {
-  font_.OnChange = [this] {
-    if (!applyingParentFont_) parentFont_ = false;
+  FFont.OnChange = [this] {
+    if (!FApplyingParentFont) FParentFont = false;
     FontChanged();
   };
 }
 
 TWindowedControl::~TWindowedControl() {
-  for (TWindowedControl* child : controls_) child->parent_ = nullptr;
-  controls_.clear();
+  for (TWindowedControl* child : FControls) child->FParent = nullptr;
+  FControls.clear();
   DestroyHandle();
-  if (parent_) parent_->DetachChild(this);
-  if (brush_) DeleteObject(brush_);
+  if (FParent) FParent->DetachChild(this);
+  if (FBrush) DeleteObject(FBrush);
 }
 
 TWindowedControl* TWindowedControl::FromHandle(HWND window) {
@@ -65,14 +65,14 @@ TWindowedControl* TWindowedControl::FromHandle(HWND window) {
 }
 
 HWND TWindowedControl::Handle() {
-  if (!handle_) CreateHandle();
-  return handle_;
+  if (!FHandle) CreateHandle();
+  return FHandle;
 }
 
 void TWindowedControl::CreateParams(TCreateParams& params) {
   params.Style = WS_CHILD | WS_CLIPSIBLINGS;
-  if (tabStop_) params.Style |= WS_TABSTOP;
-  if (!enabled_) params.Style |= WS_DISABLED;
+  if (FTabStop) params.Style |= WS_TABSTOP;
+  if (!FEnabled) params.Style |= WS_DISABLED;
 }
 
 void TWindowedControl::CreateHandle() {
@@ -81,36 +81,36 @@ void TWindowedControl::CreateHandle() {
   CreateParams(params);
   HWND parentWindow = nullptr;
   if (params.Style & WS_CHILD) {
-    if (!parent_) throw Exception("Control '" + Name() + "' has no parent window");
-    parentWindow = parent_->Handle();
-    if (handle_) return;  // the parent created its children, this one among them
+    if (!FParent) throw Exception("Control '" + Name() + "' has no parent window");
+    parentWindow = FParent->Handle();
+    if (FHandle) return;  // the parent created its children, this one among them
   }
-  if (visible_) params.Style |= WS_VISIBLE;
+  if (FVisible) params.Style |= WS_VISIBLE;
   bool ownClass = params.WindowClass == FormWindowClass() || params.WindowClass == PanelWindowClass();
-  if (!id_ && (params.Style & WS_CHILD)) id_ = nextControlId++;
+  if (!FId && (params.Style & WS_CHILD)) FId = nextControlId++;
   TWindowedControl* outer = creating;
   creating = ownClass ? this : nullptr;
-  HWND window = CreateWindowExA(params.ExStyle, params.WindowClass, text_.c_str(), params.Style, left_, top_,
-                                width_, height_, parentWindow,
-                                (params.Style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)) : nullptr,
+  HWND window = CreateWindowExA(params.ExStyle, params.WindowClass, FText.c_str(), params.Style, FLeft, FTop,
+                                FWidth, FHeight, parentWindow,
+                                (params.Style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)) : nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
   creating = outer;
   if (!window) {
-    handle_ = nullptr;
+    FHandle = nullptr;
     throw Exception("Cannot create the window of '" + Name() + "' (" + params.WindowClass + ")");
   }
-  handle_ = window;
+  FHandle = window;
   ControlMap()[window] = this;
   if (ownClass) {
-    classProc_ = DefWindowProcA;
+    FClassProc = DefWindowProcA;
   } else {
-    classProc_ = reinterpret_cast<WNDPROC>(
+    FClassProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlWindowProc)));
   }
-  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), FALSE);
+  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), FALSE);
   CreateWnd();
-  for (TWindowedControl* child : controls_) {
-    if (!child->handle_) child->CreateHandle();
+  for (TWindowedControl* child : FControls) {
+    if (!child->FHandle) child->CreateHandle();
   }
   ArrangeTabOrder();
   UpdateToolTip();
@@ -118,17 +118,17 @@ void TWindowedControl::CreateHandle() {
 
 void TWindowedControl::CreateWnd() {}
 
-void TWindowedControl::DestroyWnd() { text_ = Text(); }
+void TWindowedControl::DestroyWnd() { FText = Text(); }
 
 void TWindowedControl::DestroyHandle() {
-  if (!handle_) return;
-  for (TWindowedControl* child : controls_) child->DestroyHandle();
+  if (!FHandle) return;
+  for (TWindowedControl* child : FControls) child->DestroyHandle();
   DestroyWnd();
-  HWND window = handle_;
+  HWND window = FHandle;
   // The window goes without calling back into a control that is being destroyed.
-  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_ ? classProc_ : DefWindowProcA));
+  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FClassProc ? FClassProc : DefWindowProcA));
   ControlMap().erase(window);
-  handle_ = nullptr;
+  FHandle = nullptr;
   DestroyWindow(window);
 }
 
@@ -158,15 +158,15 @@ LRESULT TWindowedControl::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(child->ControlColor(reinterpret_cast<HDC>(wParam)));
       break;
     case WM_SETFOCUS:
-      if (TForm* form = GetParentForm(this); form && form != this) form->activeControl_ = this;
+      if (TForm* form = GetParentForm(this); form && form != this) form->FActiveControl = this;
       break;
     case WM_NCDESTROY: {
       // Destroyed with its parent window: forget the handle, keep the object.
       LRESULT result = WndProc(message, wParam, lParam);
-      if (handle_) {
-        text_ = AnsiString();
-        ControlMap().erase(handle_);
-        handle_ = nullptr;
+      if (FHandle) {
+        FText = AnsiString();
+        ControlMap().erase(FHandle);
+        FHandle = nullptr;
       }
       return result;
     }
@@ -179,8 +179,8 @@ LRESULT TWindowedControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TWindowedControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (classProc_) return CallWindowProcA(classProc_, handle_, message, wParam, lParam);
-  return DefWindowProcA(handle_, message, wParam, lParam);
+  if (FClassProc) return CallWindowProcA(FClassProc, FHandle, message, wParam, lParam);
+  return DefWindowProcA(FHandle, message, wParam, lParam);
 }
 
 void TWindowedControl::CommandNotify(WORD) {}
@@ -188,31 +188,31 @@ void TWindowedControl::CommandNotify(WORD) {}
 bool TWindowedControl::Notify(NMHDR&, LRESULT&) { return false; }
 
 void TWindowedControl::Click() {
-  if (onClick_) onClick_(this);
+  if (FOnClick) FOnClick(this);
 }
 
 HBRUSH TWindowedControl::ControlColor(HDC dc) {
-  SetTextColor(dc, ColorToRGB(font_.Color()));
+  SetTextColor(dc, ColorToRGB(FFont.Color()));
   SetBkColor(dc, ColorToRGB(EffectiveColor()));
   return BackgroundBrush();
 }
 
 HBRUSH TWindowedControl::BackgroundBrush() {
   TColor color = EffectiveColor();
-  if (brush_ && brushColor_ != color) {
-    DeleteObject(brush_);
-    brush_ = nullptr;
+  if (FBrush && FBrushColor != color) {
+    DeleteObject(FBrush);
+    FBrush = nullptr;
   }
-  if (!brush_) {
-    brush_ = CreateSolidBrush(ColorToRGB(color));
-    brushColor_ = color;
+  if (!FBrush) {
+    FBrush = CreateSolidBrush(ColorToRGB(color));
+    FBrushColor = color;
   }
-  return brush_;
+  return FBrush;
 }
 
 TColor TWindowedControl::EffectiveColor() const {
-  if (parentColor_ && parent_) return parent_->EffectiveColor();
-  return color_;
+  if (FParentColor && FParent) return FParent->EffectiveColor();
+  return FColor;
 }
 
 void TWindowedControl::SetParentComponent(TComponent* parent) {
@@ -223,103 +223,103 @@ void TWindowedControl::SetParentComponent(TComponent* parent) {
 }
 
 void TWindowedControl::SetParent(TWindowedControl* parent) {
-  if (parent == parent_) return;
-  for (TWindowedControl* p = parent; p; p = p->parent_) {
+  if (parent == FParent) return;
+  for (TWindowedControl* p = parent; p; p = p->FParent) {
     if (p == this) throw Exception("A control cannot be placed inside itself");
   }
-  if (parent_) {
-    parent_->DetachChild(this);
+  if (FParent) {
+    FParent->DetachChild(this);
     DestroyHandle();
   }
-  parent_ = nullptr;
+  FParent = nullptr;
   if (parent) parent->AttachChild(this);
 }
 
 void TWindowedControl::AttachChild(TWindowedControl* child) {
-  child->parent_ = this;
-  controls_.push_back(child);
-  if (child->parentFont_) child->ParentFontChanged();
+  child->FParent = this;
+  FControls.push_back(child);
+  if (child->FParentFont) child->ParentFontChanged();
   SortControls();
-  if (handle_) {
+  if (FHandle) {
     child->CreateHandle();
     ArrangeTabOrder();
   }
 }
 
 void TWindowedControl::DetachChild(TWindowedControl* child) {
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), child), controls_.end());
-  child->parent_ = nullptr;
+  FControls.erase(std::remove(FControls.begin(), FControls.end(), child), FControls.end());
+  child->FParent = nullptr;
 }
 
 int TWindowedControl::TabOrder() const {
-  if (!parent_) return tabOrder_;
-  auto& siblings = parent_->controls_;
+  if (!FParent) return FTabOrder;
+  auto& siblings = FParent->FControls;
   return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void TWindowedControl::SetTabOrder(int value) {
-  tabOrder_ = value < 0 ? -1 : value;
-  tabOrderStamp_ = ++nextTabOrderStamp;
-  if (parent_) parent_->SortControls();
+  FTabOrder = value < 0 ? -1 : value;
+  FTabOrderStamp = ++nextTabOrderStamp;
+  if (FParent) FParent->SortControls();
 }
 
 void TWindowedControl::SortControls() {
-  std::stable_sort(controls_.begin(), controls_.end(), [](const TWindowedControl* a, const TWindowedControl* b) {
-    int ka = a->tabOrder_ < 0 ? INT_MAX : a->tabOrder_;
-    int kb = b->tabOrder_ < 0 ? INT_MAX : b->tabOrder_;
+  std::stable_sort(FControls.begin(), FControls.end(), [](const TWindowedControl* a, const TWindowedControl* b) {
+    int ka = a->FTabOrder < 0 ? INT_MAX : a->FTabOrder;
+    int kb = b->FTabOrder < 0 ? INT_MAX : b->FTabOrder;
     if (ka != kb) return ka < kb;
-    return ka != INT_MAX && a->tabOrderStamp_ > b->tabOrderStamp_;
+    return ka != INT_MAX && a->FTabOrderStamp > b->FTabOrderStamp;
   });
   // While a form file is read, the wishes stay as written: later lines may still fill gaps.
   TForm* form = GetParentForm(this);
   if (!form || form->Initialized()) NumberTabOrder();
-  if (handle_) ArrangeTabOrder();
+  if (FHandle) ArrangeTabOrder();
 }
 
 void TWindowedControl::NumberTabOrder() {
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    controls_[i]->tabOrder_ = static_cast<int>(i);
-    controls_[i]->NumberTabOrder();
+  for (std::size_t i = 0; i < FControls.size(); ++i) {
+    FControls[i]->FTabOrder = static_cast<int>(i);
+    FControls[i]->NumberTabOrder();
   }
 }
 
 void TWindowedControl::ArrangeTabOrder() {
   // Dialog navigation walks the child windows in their stacking order.
   HWND previous = HWND_TOP;
-  for (TWindowedControl* child : controls_) {
-    if (!child->handle_) continue;
-    SetWindowPos(child->handle_, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    previous = child->handle_;
+  for (TWindowedControl* child : FControls) {
+    if (!child->FHandle) continue;
+    SetWindowPos(child->FHandle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    previous = child->FHandle;
   }
 }
 
 int TWindowedControl::Left() const {
-  if (!handle_) return left_;
+  if (!FHandle) return FLeft;
   RECT r;
-  GetWindowRect(handle_, &r);
-  if (parent_ && (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD)) MapWindowPoints(nullptr, parent_->handle_, reinterpret_cast<POINT*>(&r), 2);
+  GetWindowRect(FHandle, &r);
+  if (FParent && (GetWindowLongA(FHandle, GWL_STYLE) & WS_CHILD)) MapWindowPoints(nullptr, FParent->FHandle, reinterpret_cast<POINT*>(&r), 2);
   return r.left;
 }
 
 int TWindowedControl::Top() const {
-  if (!handle_) return top_;
+  if (!FHandle) return FTop;
   RECT r;
-  GetWindowRect(handle_, &r);
-  if (parent_ && (GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD)) MapWindowPoints(nullptr, parent_->handle_, reinterpret_cast<POINT*>(&r), 2);
+  GetWindowRect(FHandle, &r);
+  if (FParent && (GetWindowLongA(FHandle, GWL_STYLE) & WS_CHILD)) MapWindowPoints(nullptr, FParent->FHandle, reinterpret_cast<POINT*>(&r), 2);
   return r.top;
 }
 
 int TWindowedControl::Width() const {
-  if (!handle_) return width_;
+  if (!FHandle) return FWidth;
   RECT r;
-  GetWindowRect(handle_, &r);
+  GetWindowRect(FHandle, &r);
   return r.right - r.left;
 }
 
 int TWindowedControl::Height() const {
-  if (!handle_) return height_;
+  if (!FHandle) return FHeight;
   RECT r;
-  GetWindowRect(handle_, &r);
+  GetWindowRect(FHandle, &r);
   return r.bottom - r.top;
 }
 
@@ -329,112 +329,112 @@ void TWindowedControl::SetWidth(int value) { SetBounds(Left(), Top(), value, Hei
 void TWindowedControl::SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
 
 void TWindowedControl::SetBounds(int left, int top, int width, int height) {
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-  if (handle_) MoveWindow(handle_, left, top, width, height, TRUE);
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  if (FHandle) MoveWindow(FHandle, left, top, width, height, TRUE);
   BoundsChanged();
 }
 
 AnsiString TWindowedControl::Text() const {
-  if (!handle_) return text_;
-  int length = GetWindowTextLengthA(handle_);
+  if (!FHandle) return FText;
+  int length = GetWindowTextLengthA(FHandle);
   AnsiString text;
   text.SetLength(length);
   if (length > 0) {
-    int got = GetWindowTextA(handle_, text.data(), length + 1);
+    int got = GetWindowTextA(FHandle, text.data(), length + 1);
     text.SetLength(got);
   }
   return text;
 }
 
 void TWindowedControl::SetText(const AnsiString& value) {
-  text_ = value;
-  if (handle_) SetWindowTextA(handle_, value.c_str());
+  FText = value;
+  if (FHandle) SetWindowTextA(FHandle, value.c_str());
 }
 
 void TWindowedControl::SetVisible(bool value) {
-  visible_ = value;
-  if (handle_) ShowWindow(handle_, value ? SW_SHOW : SW_HIDE);
+  FVisible = value;
+  if (FHandle) ShowWindow(FHandle, value ? SW_SHOW : SW_HIDE);
 }
 
 void TWindowedControl::SetEnabled(bool value) {
-  enabled_ = value;
-  if (handle_) EnableWindow(handle_, value);
+  FEnabled = value;
+  if (FHandle) EnableWindow(FHandle, value);
 }
 
 void TWindowedControl::SetTabStop(bool value) {
-  tabStop_ = value;
-  if (handle_) ApplyStyle(value ? WS_TABSTOP : 0, value ? 0 : WS_TABSTOP);
+  FTabStop = value;
+  if (FHandle) ApplyStyle(value ? WS_TABSTOP : 0, value ? 0 : WS_TABSTOP);
 }
 
-LONG_PTR TWindowedControl::WindowStyle() const { return handle_ ? GetWindowLongPtrA(handle_, GWL_STYLE) : 0; }
+LONG_PTR TWindowedControl::WindowStyle() const { return FHandle ? GetWindowLongPtrA(FHandle, GWL_STYLE) : 0; }
 
 void TWindowedControl::ApplyStyle(DWORD add, DWORD remove) {
-  if (!handle_) return;
-  LONG_PTR style = (GetWindowLongPtrA(handle_, GWL_STYLE) & ~static_cast<LONG_PTR>(remove)) | add;
-  SetWindowLongPtrA(handle_, GWL_STYLE, style);
-  SetWindowPos(handle_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if (!FHandle) return;
+  LONG_PTR style = (GetWindowLongPtrA(FHandle, GWL_STYLE) & ~static_cast<LONG_PTR>(remove)) | add;
+  SetWindowLongPtrA(FHandle, GWL_STYLE, style);
+  SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   Invalidate();
 }
 
 void TWindowedControl::SetColor(TColor value) {
-  color_ = value;
-  parentColor_ = false;
+  FColor = value;
+  FParentColor = false;
   ColorChanged();
 }
 
 void TWindowedControl::SetParentColor(bool value) {
-  parentColor_ = value;
+  FParentColor = value;
   ColorChanged();
 }
 
 void TWindowedControl::ColorChanged() {
   Invalidate();
-  for (TWindowedControl* child : controls_) {
-    if (child->parentColor_) child->ColorChanged();
+  for (TWindowedControl* child : FControls) {
+    if (child->FParentColor) child->ColorChanged();
   }
 }
 
 void TWindowedControl::ParentColorChanged() { ColorChanged(); }
 
 void TWindowedControl::SetParentFont(bool value) {
-  parentFont_ = value;
+  FParentFont = value;
   if (value) ParentFontChanged();
 }
 
 void TWindowedControl::ParentFontChanged() {
-  if (!parent_) return;
-  applyingParentFont_ = true;
-  font_.Assign(parent_->font_);
-  applyingParentFont_ = false;
-  parentFont_ = true;
+  if (!FParent) return;
+  FApplyingParentFont = true;
+  FFont.Assign(FParent->FFont);
+  FApplyingParentFont = false;
+  FParentFont = true;
 }
 
 void TWindowedControl::FontChanged() {
-  if (handle_) SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
-  for (TWindowedControl* child : controls_) {
-    if (child->parentFont_) child->ParentFontChanged();
+  if (FHandle) SendMessageA(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(FFont.Handle()), TRUE);
+  for (TWindowedControl* child : FControls) {
+    if (child->FParentFont) child->ParentFontChanged();
   }
 }
 
 void TWindowedControl::Invalidate() {
-  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+  if (FHandle) InvalidateRect(FHandle, nullptr, TRUE);
 }
 
 void TWindowedControl::SetHint(const AnsiString& value) {
-  hint_ = value;
+  FHint = value;
   UpdateToolTip();
 }
 
 void TWindowedControl::SetShowHint(bool value) {
-  showHint_ = value;
+  FShowHint = value;
   UpdateToolTip();
 }
 
 void TWindowedControl::UpdateToolTip() {
-  if (!handle_ || !(GetWindowLongA(handle_, GWL_STYLE) & WS_CHILD)) return;
+  if (!FHandle || !(GetWindowLongA(FHandle, GWL_STYLE) & WS_CHILD)) return;
   TForm* form = GetParentForm(this);
   if (!form) return;
   HWND tip = form->ToolTipWindow();
@@ -442,25 +442,25 @@ void TWindowedControl::UpdateToolTip() {
   TTTOOLINFOA info = {};
   info.cbSize = TTTOOLINFOA_V1_SIZE;
   info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  info.hwnd = form->handle_;
-  info.uId = reinterpret_cast<UINT_PTR>(handle_);
+  info.hwnd = form->FHandle;
+  info.uId = reinterpret_cast<UINT_PTR>(FHandle);
   SendMessageA(tip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
-  if (showHint_ && !hint_.IsEmpty()) {
-    info.lpszText = const_cast<char*>(hint_.c_str());
+  if (FShowHint && !FHint.IsEmpty()) {
+    info.lpszText = const_cast<char*>(FHint.c_str());
     SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
   }
 }
 
 void TWindowedControl::SetFocus() {
-  if (TForm* form = GetParentForm(this); form && form != this) form->activeControl_ = this;
-  if (handle_ || parent_) ::SetFocus(Handle());
+  if (TForm* form = GetParentForm(this); form && form != this) form->FActiveControl = this;
+  if (FHandle || FParent) ::SetFocus(Handle());
 }
 
-bool TWindowedControl::Focused() const { return handle_ && GetFocus() == handle_; }
+bool TWindowedControl::Focused() const { return FHandle && GetFocus() == FHandle; }
 
 bool TWindowedControl::CanFocus() const {
-  for (const TWindowedControl* c = this; c; c = c->parent_) {
-    if (!c->visible_ || !c->enabled_) return false;
+  for (const TWindowedControl* c = this; c; c = c->FParent) {
+    if (!c->FVisible || !c->FEnabled) return false;
   }
   return true;
 }

@@ -27,16 +27,16 @@ class TWindowedControl : public TWinControl {
 
   // Creates the window (and its parent's) when there is none yet.
   HWND Handle() override;
-  bool HandleAllocated() const override { return handle_ != nullptr; }
+  bool HandleAllocated() const override { return FHandle != nullptr; }
 
   // The form-file reader nests a control inside the control it was read in.
   void SetParentComponent(TComponent* parent) override;
-  TComponent* GetParentComponent() const override { return parent_; }
+  TComponent* GetParentComponent() const override { return FParent; }
 
-  TWindowedControl* Parent() const { return parent_; }
+  TWindowedControl* Parent() const { return FParent; }
   void SetParent(TWindowedControl* parent);
-  int ControlCount() const { return static_cast<int>(controls_.size()); }
-  TWindowedControl* Controls(int index) const { return controls_.at(static_cast<std::size_t>(index)); }
+  int ControlCount() const { return static_cast<int>(FControls.size()); }
+  TWindowedControl* Controls(int index) const { return FControls.at(static_cast<std::size_t>(index)); }
 
   int Left() const;
   void SetLeft(int value);
@@ -54,35 +54,35 @@ class TWindowedControl : public TWinControl {
   AnsiString Text() const;
   void SetText(const AnsiString& value);
 
-  bool Visible() const { return visible_; }
+  bool Visible() const { return FVisible; }
   virtual void SetVisible(bool value);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
-  bool Enabled() const { return enabled_; }
+  bool Enabled() const { return FEnabled; }
   void SetEnabled(bool value);
 
   // Position among the parent's controls for Tab; -1 places it last.
   int TabOrder() const;
   void SetTabOrder(int value);
-  bool TabStop() const { return tabStop_; }
+  bool TabStop() const { return FTabStop; }
   void SetTabStop(bool value);
 
-  TColor Color() const { return color_; }
+  TColor Color() const { return FColor; }
   void SetColor(TColor value);
-  bool ParentColor() const { return parentColor_; }
+  bool ParentColor() const { return FParentColor; }
   void SetParentColor(bool value);
-  TFont* Font() { return &font_; }
-  const TFont* Font() const { return &font_; }
-  bool ParentFont() const { return parentFont_; }
+  TFont* Font() { return &FFont; }
+  const TFont* Font() const { return &FFont; }
+  bool ParentFont() const { return FParentFont; }
   void SetParentFont(bool value);
 
-  const AnsiString& Hint() const { return hint_; }
+  const AnsiString& Hint() const { return FHint; }
   void SetHint(const AnsiString& value);
-  bool ShowHint() const { return showHint_; }
+  bool ShowHint() const { return FShowHint; }
   void SetShowHint(bool value);
 
-  const TNotifyEvent& OnClick() const { return onClick_; }
-  void SetOnClick(TNotifyEvent value) { onClick_ = value; }
+  const TNotifyEvent& OnClick() const { return FOnClick; }
+  void SetOnClick(TNotifyEvent value) { FOnClick = value; }
 
   void SetFocus();
   bool Focused() const;
@@ -124,8 +124,8 @@ class TWindowedControl : public TWinControl {
   LONG_PTR WindowStyle() const;
   void ApplyStyle(DWORD add, DWORD remove);
 
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  AnsiString text_;
+  int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+  AnsiString FText;
 
  private:
   friend class TForm;
@@ -143,26 +143,26 @@ class TWindowedControl : public TWinControl {
   void UpdateToolTip();
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
-  HWND handle_ = nullptr;
-  WNDPROC classProc_ = nullptr;
-  TWindowedControl* parent_ = nullptr;
-  std::vector<TWindowedControl*> controls_;  // in tab order
-  int tabOrder_ = -1;         // wanted position; -1: after the numbered ones
-  unsigned tabOrderStamp_ = 0;  // the later of two equal wishes goes first
-  int id_ = 0;
-  bool visible_ = true;
-  bool enabled_ = true;
-  bool tabStop_ = false;
-  TColor color_ = clBtnFace;
-  bool parentColor_ = false;
-  TFont font_;
-  bool parentFont_ = true;
-  AnsiString hint_;
-  bool showHint_ = false;
-  bool applyingParentFont_ = false;
-  HBRUSH brush_ = nullptr;
-  TColor brushColor_ = 0;
-  TNotifyEvent onClick_;
+  HWND FHandle = nullptr;
+  WNDPROC FClassProc = nullptr;
+  TWindowedControl* FParent = nullptr;
+  std::vector<TWindowedControl*> FControls;  // in tab order
+  int FTabOrder = -1;         // wanted position; -1: after the numbered ones
+  unsigned FTabOrderStamp = 0;  // the later of two equal wishes goes first
+  int FId = 0;
+  bool FVisible = true;
+  bool FEnabled = true;
+  bool FTabStop = false;
+  TColor FColor = clBtnFace;
+  bool FParentColor = false;
+  TFont FFont;
+  bool FParentFont = true;
+  AnsiString FHint;
+  bool FShowHint = false;
+  bool FApplyingParentFont = false;
+  HBRUSH FBrush = nullptr;
+  TColor FBrushColor = 0;
+  TNotifyEvent FOnClick;
 };
 
 // The form that a control sits on, or nullptr.

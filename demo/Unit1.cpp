@@ -111,9 +111,12 @@ void TForm1::Button1Click(TObject* /*Sender*/) {
   }
   if (target == nullptr) {
     Beep();
-    // Refused for running inside too many pushes: the window is there, and a message box's
-    // own message loop would only start the next queued push inside it.
-    if (Typomat1->LastPush().Ending == peTooDeep) return;
+    // Only a window that was not found, or was lost, is the user's to hear of. A push refused
+    // for running inside too many others had its window, and a message box's own message loop
+    // would only start the next queued push inside it; one that the demo's closing ended has
+    // no one left to tell.
+    const TPushEnding ending = Typomat1->LastPush().Ending;
+    if (ending != peNoWindow && ending != peTargetLost) return;
     Application->MessageBox("Could Not Find Target Window", "Window Error", MB_ICONWARNING);
   }
 }

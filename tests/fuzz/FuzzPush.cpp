@@ -1,6 +1,6 @@
-// Fuzz target: one push per input on a freshly reset simulated desktop. Afterwards no key may
-// be left down and no modifier latch set, whatever the sequence and whatever the OnKey handler
-// did to the key texts and key states.
+// Fuzz target: one push per input on a freshly reset simulated desktop and module state.
+// Afterwards no key may be left down and no modifier latch set, whatever the sequence and
+// whatever the OnKey handler did to the key texts and key states.
 //
 // Input: one byte of settings, then the sequence; an optional NUL splits off a replacement text
 // that the OnKey handler writes into some key texts.
@@ -16,6 +16,7 @@
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string sequence(rest);
 
-  sim::Reset();
+  ResetDesktopAndModule();
   sim::SetLogMode(sim::LogMode::CountOnly);
   sim::SetLayout((settings & 0x02) ? sim::Layout::German : sim::Layout::UsEnglish);
   sim::SetForeground(sim::AddWindow("Fuzz Window"));

@@ -121,10 +121,7 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-std::string AnsiToTerminal(std::string_view ansi) {
-#ifdef _WIN32
-  return std::string(ansi);
-#else
+std::string EscapedUtf8(std::string_view ansi) {
   std::string out;
   out.reserve(ansi.size());
   for (const char c : ansi) {
@@ -139,6 +136,13 @@ std::string AnsiToTerminal(std::string_view ansi) {
     }
   }
   return out;
+}
+
+std::string AnsiToTerminal(std::string_view ansi) {
+#ifdef _WIN32
+  return std::string(ansi);
+#else
+  return EscapedUtf8(ansi);
 #endif
 }
 

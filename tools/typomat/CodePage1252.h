@@ -25,6 +25,10 @@ std::optional<char32_t> CodePage1252ToUnicode(unsigned char byte);
 
 void AppendUtf8(std::string& out, char32_t character);
 
+// A code page 1252 text as UTF-8, with bytes below 0x20, 0x7F and bytes without a character
+// written as \xHH.
+std::string EscapedUtf8(std::string_view ansi);
+
 // An ANSI text as the terminal shows it. Host build: UTF-8, with control bytes and bytes
 // without a character as \xHH. Windows build: the bytes as they are (the ANSI code page).
 std::string AnsiToTerminal(std::string_view ansi);

@@ -4,24 +4,6 @@
 
 namespace cli {
 
-std::string PrintableKeyText(const std::string& keyText) {
-  std::string out;
-  out.reserve(keyText.size());
-  for (const char c : keyText) {
-    const auto byte = static_cast<unsigned char>(c);
-    const auto character = CodePage1252ToUnicode(byte);
-    if (byte < 0x20 || byte == 0x7F || !character) {
-      static const char hex[] = "0123456789ABCDEF";
-      out += "\\x";
-      out += hex[byte >> 4];
-      out += hex[byte & 0xF];
-    } else {
-      AppendUtf8(out, *character);
-    }
-  }
-  return out;
-}
-
 void EventPrinter::Report(const std::string& keyText, bool shift, bool ctrl, bool alt, std::uint32_t clock) {
   PauseUntil(clock);
   std::string state;
@@ -33,7 +15,7 @@ void EventPrinter::Report(const std::string& keyText, bool shift, bool ctrl, boo
   add(shift, "shift");
   add(ctrl, "ctrl");
   add(alt, "alt");
-  Line("report " + PrintableKeyText(keyText) + " " + (state.empty() ? "-" : state));
+  Line("report " + EscapedUtf8(keyText) + " " + (state.empty() ? "-" : state));
 }
 
 void EventPrinter::Key(bool down, unsigned virtualKey, unsigned scanCode, std::uint32_t clock) {

@@ -14,10 +14,6 @@
 
 namespace cli {
 
-// A key text (code page 1252) as UTF-8, with bytes below 0x20, 0x7F and bytes without a
-// character written as \xHH.
-std::string PrintableKeyText(const std::string& keyText);
-
 class EventPrinter {
  public:
   EventPrinter(std::FILE* out, std::uint32_t startClock) : out_(out), lastClock_(startClock) {}

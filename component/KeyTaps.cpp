@@ -35,8 +35,12 @@ HWND SettledForeground() {
 bool Refocus(const RunningPush* push) {
   if (!TrackingOn || TrackedWindow == nullptr) return true;
   const bool guarded = push != nullptr && push->guardsTarget;
-  if (!IsWindow(TrackedWindow)) return !guarded;
-  if (guarded && !IsWindowVisible(TrackedWindow)) return false;
+  if (guarded) {
+    // One look answers both: a window that is gone is not visible either.
+    if (!IsWindowVisible(TrackedWindow)) return false;
+  } else if (!IsWindow(TrackedWindow)) {
+    return true;
+  }
   if (GetForegroundWindow() == TrackedWindow) return true;
   SetForegroundWindow(TrackedWindow);
   return !guarded || TargetThreadInFront(TrackedWindow);

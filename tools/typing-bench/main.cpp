@@ -1,5 +1,5 @@
-// typomat-typing-bench [COUNT]: types COUNT characters (default 500) into a bare receiving
-// window and into Wine's notepad, with typomat.exe, typomat.exe --no-track, typomat.exe --text
+// typomat-typing-bench [COUNT [bare]]: types COUNT characters (default 500) into a bare receiving
+// window and (unless "bare" is given) into Wine's notepad, with typomat.exe, typomat.exe --no-track, typomat.exe --text
 // and a bare keybd_event loop, three times each. Each run waits until every character has
 // arrived and checks them all, and the program prints the injection time (until the sender
 // exits) and the arrival time (until the target holds the whole text), min and median, with the
@@ -106,7 +106,7 @@ double Median(std::vector<double> values) {
 
 double Minimum(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 
-int Measure(int count) {
+int Measure(int count, int targets) {
   const std::string folder = Folder();
   const std::string typomat = "\"" + folder + "typomat.exe\"";
   const std::string text = bench::TypedText(count);
@@ -117,7 +117,7 @@ int Measure(int count) {
               count, Runs);
   std::printf("%-12s %-22s %19s %6s %21s %6s\n", "target", "sender", "injected", "ratio", "arrived", "ratio");
   bool allArrived = true;
-  for (int t = 0; t < 2; ++t) {
+  for (int t = 0; t < targets; ++t) {
     const bench::Target target = t == 0 ? bench::Target("bare window", "\"" + OwnPath() + "\" --receive \"" +
                                                                              std::string(receiverTitle) + "\"")
                                         : bench::Target("notepad", "notepad.exe");
@@ -154,12 +154,14 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--receive") == 0) return bench::RunBareReceiver(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "--inject") == 0) return bench::RunBareInjector(std::atoi(argv[2]));
   const int count = argc >= 2 ? std::atoi(argv[1]) : 500;
-  if (argc > 2 || count <= 0 || count > 20000) {
-    std::fprintf(stderr, "usage: typomat-typing-bench [COUNT]   (1 to 20000 characters, default 500)\n");
+  const bool bareOnly = argc == 3 && std::strcmp(argv[2], "bare") == 0;
+  if (argc > 3 || (argc == 3 && !bareOnly) || count <= 0 || count > 20000) {
+    std::fprintf(stderr, "usage: typomat-typing-bench [COUNT [bare]]   (1 to 20000 characters, default 500;\n"
+                         "       bare: into the bare window only, not into notepad)\n");
     return 2;
   }
   try {
-    return Measure(count);
+    return Measure(count, bareOnly ? 1 : 2);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench: %s\n", error.what());
     return 1;

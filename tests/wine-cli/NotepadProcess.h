@@ -1,25 +1,9 @@
 // Wine's notepad, started for a test and ended without its "save changes" question.
 #pragma once
 
-#include <string>
+#include "tools/edit-window-process/EditWindowProcess.h"
 
-#include "winapi/winapi.h"
-
-class NotepadProcess {
+class NotepadProcess : public EditWindowProcess {
  public:
-  NotepadProcess();  // throws when its window does not come up
-  ~NotepadProcess();
-  NotepadProcess(const NotepadProcess&) = delete;
-  NotepadProcess& operator=(const NotepadProcess&) = delete;
-
-  HWND Window() const { return window_; }
-  std::string Title() const;  // ANSI
-  std::wstring Text() const;  // its edit control's whole text
-  // Polls until the text equals expected or the time is up; true when it arrived.
-  bool WaitForText(const std::wstring& expected, DWORD timeoutMs) const;
-
- private:
-  PROCESS_INFORMATION process_{};
-  HWND window_ = nullptr;
-  HWND edit_ = nullptr;
+  NotepadProcess() : EditWindowProcess("notepad.exe") {}  // throws when its window does not come up
 };

@@ -5,6 +5,9 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+
+#include "tools/edit-window-process/EditWindowProcess.h"
 
 namespace bench {
 
@@ -16,25 +19,17 @@ int RunBareReceiver(const char* title);  // a window whose edit control takes th
 int RunBareInjector(int count);          // keybd_event for each character, nothing else
 
 // A window that receives typed text, started in a process of its own and ended with it.
-class Target {
+class Target : public EditWindowProcess {
  public:
-  Target(const std::string& name, std::string commandLine);
-  ~Target();
-  Target(const Target&) = delete;
-  Target& operator=(const Target&) = delete;
+  Target(const std::string& name, std::string commandLine)
+      : EditWindowProcess(std::move(commandLine)), name_(name) {}
 
   const std::string& Name() const { return name_; }
-  std::string Title() const;
   void Clear() const;
   void BringToFront() const;
-  int TextLength() const;
-  std::wstring Text() const;
 
  private:
   std::string name_;
-  PROCESS_INFORMATION process_{};
-  HWND window_ = nullptr;
-  HWND edit_ = nullptr;
 };
 
 }  // namespace bench

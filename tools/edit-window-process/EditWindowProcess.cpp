@@ -1,4 +1,4 @@
-#include "tests/wine-cli/NotepadProcess.h"
+#include "tools/edit-window-process/EditWindowProcess.h"
 
 #include <stdexcept>
 #include <vector>
@@ -21,12 +21,12 @@ BOOL CALLBACK FindVisibleWindowOf(HWND window, LPARAM search) {
 
 }  // namespace
 
-NotepadProcess::NotepadProcess() {
+EditWindowProcess::EditWindowProcess(std::string commandLine) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  char commandLine[] = "notepad.exe";
-  if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
-    throw std::runtime_error("cannot start notepad.exe");
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process_))
+    throw std::runtime_error("cannot start " + commandLine);
   WaitForInputIdle(process_.hProcess, 30000);
   for (int waited = 0; waited < 30000 && !edit_; waited += 50) {
     Search search{process_.dwProcessId};
@@ -39,33 +39,34 @@ NotepadProcess::NotepadProcess() {
     TerminateProcess(process_.hProcess, 1);
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
-    throw std::runtime_error("notepad's window did not appear");
+    throw std::runtime_error("no window with an edit control from " + commandLine);
   }
 }
 
-NotepadProcess::~NotepadProcess() {
+EditWindowProcess::~EditWindowProcess() {
   TerminateProcess(process_.hProcess, 0);
   WaitForSingleObject(process_.hProcess, 10000);
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
 }
 
-std::string NotepadProcess::Title() const {
+std::string EditWindowProcess::Title() const {
   char title[256] = {};
   GetWindowTextA(window_, title, sizeof title);
   return title;
 }
 
+int EditWindowProcess::TextLength() const { return static_cast<int>(SendMessageW(edit_, WM_GETTEXTLENGTH, 0, 0)); }
+
 // WM_GETTEXT crosses processes; GetWindowText would not ask another process's control.
-std::wstring NotepadProcess::Text() const {
-  const auto length = static_cast<std::size_t>(SendMessageW(edit_, WM_GETTEXTLENGTH, 0, 0));
-  std::vector<wchar_t> text(length + 1);
-  const auto got = static_cast<std::size_t>(
-      SendMessageW(edit_, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data())));
-  return std::wstring(text.data(), got);
+std::wstring EditWindowProcess::Text() const {
+  std::vector<wchar_t> text(static_cast<std::size_t>(TextLength()) + 1);
+  const auto got = SendMessageW(edit_, WM_GETTEXT, static_cast<WPARAM>(text.size()),
+                                reinterpret_cast<LPARAM>(text.data()));
+  return std::wstring(text.data(), static_cast<std::size_t>(got));
 }
 
-bool NotepadProcess::WaitForText(const std::wstring& expected, DWORD timeoutMs) const {
+bool EditWindowProcess::WaitForText(const std::wstring& expected, DWORD timeoutMs) const {
   const DWORD start = GetTickCount();
   for (;;) {
     if (Text() == expected) return true;

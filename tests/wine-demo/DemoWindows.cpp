@@ -250,6 +250,28 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
   return colour;
 }
 
+bool StartProgram(const std::string& path, const std::string& arguments, PROCESS_INFORMATION& started) {
+  std::string command = "\"" + WindowsPath(path) + "\"";
+  if (!arguments.empty()) command += " " + arguments;
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
+    started = {};
+    return false;
+  }
+  CloseHandle(started.hThread);
+  started.hThread = nullptr;
+  return true;
+}
+
+void CloseProgram(PROCESS_INFORMATION& started, HWND window) {
+  if (!started.hProcess) return;
+  if (window && IsWindow(window)) PostMessageA(window, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(started.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(started.hProcess, 1);
+  CloseHandle(started.hProcess);
+  started = {};
+}
+
 bool WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds bound) {
   const auto end = std::chrono::steady_clock::now() + bound;
   for (;;) {

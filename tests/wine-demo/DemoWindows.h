@@ -54,6 +54,13 @@ void ClickCentre(HWND window);
 // The screen's pixel at (x, y) of the window's client area.
 COLORREF ScreenPixel(HWND window, int x, int y);
 
+// Starts the program at the Unix path with the arguments, keeping only its process handle;
+// false when it does not start.
+bool StartProgram(const std::string& path, const std::string& arguments, PROCESS_INFORMATION& started);
+// Posts WM_CLOSE to the window while it exists and waits for the process to end, ending it
+// after 20 s; then closes the handle and clears started.
+void CloseProgram(PROCESS_INFORMATION& started, HWND window);
+
 // Calls ready every 100 ms until it holds or the bound passes; true when it held.
 bool WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds bound);
 

@@ -60,14 +60,7 @@ bool StartsWith(const std::string& text, const std::string& start) { return text
 class HelpTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string command = "\"" + WindowsPath(DEMO_PROGRAM) + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &demo_)) {
-      demo_ = {};
-      return;
-    }
-    CloseHandle(demo_.hThread);
+    if (!StartProgram(DEMO_PROGRAM, "", demo_)) return;
     WaitForInputIdle(demo_.hProcess, 30000);
     WaitUntil([] { return (sender_ = FindTopLevel(SenderCaption, demo_.dwProcessId)) && IsWindowVisible(sender_); },
               WindowBound);
@@ -75,10 +68,7 @@ class HelpTest : public ::testing::Test {
 
   static void TearDownTestSuite() {
     if (!demo_.hProcess) return;
-    if (sender_ && IsWindow(sender_)) PostMessageA(sender_, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(demo_.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(demo_.hProcess, 1);
-    CloseHandle(demo_.hProcess);
-    demo_ = {};
+    CloseProgram(demo_, sender_);
     for (HWND viewer : VisibleViewers()) PostMessageA(viewer, WM_CLOSE, 0, 0);
   }
 

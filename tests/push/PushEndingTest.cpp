@@ -17,6 +17,7 @@
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
+#include "tests/support/OwnerForm.h"
 #include "vcl/Application.h"
 #include "vcl/Controls.h"
 #include "winapi/sim/SimDesktop.h"
@@ -27,15 +28,6 @@ std::string EndingText(const TPushResult& result) {
   static const char* const names[] = {"peTyped", "peNoWindow", "peTargetLost", "peTooDeep", "peInterrupted"};
   return std::string(names[result.Ending]) + " " + std::to_string(result.KeysSent);
 }
-
-class OwnerForm : public TWinControl {
- public:
-  explicit OwnerForm(HWND window) : TWinControl(nullptr), window_(window) {}
-  HWND Handle() override { return window_; }
-
- private:
-  HWND window_;
-};
 
 class PushEndingTest : public ::testing::Test {
  protected:

@@ -11,20 +11,11 @@
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
+#include "tests/support/OwnerForm.h"
 #include "vcl/Controls.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
-
-// A windowed owner whose window is a window of the simulated desktop.
-class OwnerForm : public TWinControl {
- public:
-  explicit OwnerForm(HWND window) : TWinControl(nullptr), window_(window) {}
-  HWND Handle() override { return window_; }
-
- private:
-  HWND window_;
-};
 
 // What OnPush saw, and what it changes.
 struct PushHandler {

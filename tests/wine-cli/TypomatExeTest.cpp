@@ -3,121 +3,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/wine-cli/NotepadProcess.h"
 #include "tests/wine-contract/ReceiverProcess.h"
+#include "tests/wine-support/ConsoleRun.h"
+#include "tests/wine-support/OwnFolder.h"
 #include "winapi/winapi.h"
 
 namespace {
 
 constexpr DWORD ArrivalBound = 120000;
 
-std::string OwnFolder() {
-  char path[MAX_PATH];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length == MAX_PATH) throw std::runtime_error("cannot locate the test program");
-  const std::string full(path, length);
-  return full.substr(0, full.find_last_of("\\/") + 1);
-}
+using ExeResult = ConsoleResult;
 
-struct ExeResult {
-  DWORD status = 0;
-  std::string out;
-  std::string err;  // line breaks as LF
-};
-
-std::wstring Widened(const std::string& utf8) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-  return wide;
-}
-
-std::string ReadAndDelete(const std::string& path) {
-  std::string text;
-  HANDLE read = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (read != INVALID_HANDLE_VALUE) {
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
-    CloseHandle(read);
-  }
-  DeleteFileA(path.c_str());
-  return text;
-}
-
-std::string WithoutCarriageReturns(std::string text) {
-  text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-  return text;
-}
-
-// typomat.exe started with the given arguments (UTF-8, already quoted for the command line,
-// passed on as the wide command line), its standard output and error going to files.
+// typomat.exe started with the given arguments (UTF-8, already quoted for the command line),
+// its errors read back with line breaks as LF.
 class TypomatRun {
  public:
-  explicit TypomatRun(const std::string& arguments) {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    static int runs = 0;
-    const std::string stem =
-        std::string(temp) + "typomat-cli-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
-    outPath_ = stem + ".out";
-    errPath_ = stem + ".err";
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    HANDLE out = CreateFileA(outPath_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    HANDLE err = CreateFileA(errPath_.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot create " + stem);
+  explicit TypomatRun(const std::string& arguments) : run_(OwnFolder() + "typomat.exe", arguments, ArrivalBound) {}
 
-    const std::wstring exe = Widened(OwnFolder() + "typomat.exe");
-    std::wstring commandLine = L"\"" + exe + L"\" " + Widened(arguments);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    const BOOL started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                        nullptr, &startup, &process_);
-    CloseHandle(out);
-    CloseHandle(err);
-    if (!started) throw std::runtime_error("cannot start typomat.exe");
-  }
-
-  ~TypomatRun() {
-    if (process_.hProcess) Finish();
-  }
-
-  TypomatRun(const TypomatRun&) = delete;
-  TypomatRun& operator=(const TypomatRun&) = delete;
-
-  bool Ended() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }
+  bool Ended() const { return run_.Ended(); }
 
   // Waits for the end (killing it after the bound: status 99) and collects what it printed.
   ExeResult Finish() {
-    ExeResult result;
-    if (WaitForSingleObject(process_.hProcess, ArrivalBound) != WAIT_OBJECT_0) {
-      TerminateProcess(process_.hProcess, 99);
-      WaitForSingleObject(process_.hProcess, 5000);
-    }
-    GetExitCodeProcess(process_.hProcess, &result.status);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-    process_ = {};
-    result.out = ReadAndDelete(outPath_);
-    result.err = WithoutCarriageReturns(ReadAndDelete(errPath_));
+    ExeResult result = run_.Finish();
+    result.err = WithoutCarriageReturns(result.err);
     return result;
   }
 
  private:
-  std::string outPath_;
-  std::string errPath_;
-  PROCESS_INFORMATION process_{};
+  ConsoleRun run_;
 };
 
 ExeResult RunTypomat(const std::string& arguments) { return TypomatRun(arguments).Finish(); }

@@ -4,15 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
+#include "tests/wine-support/OwnFolder.h"
 
-std::string OwnFolder() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (length == 0 || length == MAX_PATH) throw std::runtime_error("cannot locate the test program");
-  std::string full(path, length);
-  return full.substr(0, full.find_last_of("\\/") + 1);
-}
+namespace {
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "DemoWindows.h"
+#include "tests/wine-support/Clipboard.h"
 
 using namespace demo_windows;
 using namespace std::chrono_literals;
@@ -35,11 +35,7 @@ class HelperWindow {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     log_ = std::string(temp) + "typomat-demo-helper.log";
-    std::string command = "\"" + WindowsPath(RECEIVER_PROGRAM) + "\" --title \"" + title + "\" --log \"" + log_ + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info_)) {
-      CloseHandle(info_.hThread);
+    if (StartProgram(RECEIVER_PROGRAM, "--title \"" + title + "\" --log \"" + log_ + "\"", info_)) {
       WaitUntil([&] { return (window_ = FindTopLevel(title_, info_.dwProcessId)) != nullptr; }, WindowBound);
       // Out of the way of the demo's windows, so that it takes none of the clicks meant for them.
       if (window_) SetWindowPos(window_, HWND_BOTTOM, 960, 600, 300, 200, SWP_NOACTIVATE);
@@ -94,14 +90,7 @@ std::string Repeat(const std::string& text, int times) {
 class DemoTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    std::string command = "\"" + WindowsPath(DEMO_PROGRAM) + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &demo_)) {
-      demo_ = {};
-      return;
-    }
-    CloseHandle(demo_.hThread);
+    if (!StartProgram(DEMO_PROGRAM, "", demo_)) return;
     WaitForInputIdle(demo_.hProcess, 30000);
     WaitUntil(
         [] {
@@ -115,10 +104,7 @@ class DemoTest : public ::testing::Test {
   static void TearDownTestSuite() {
     if (!demo_.hProcess) return;
     CloseMessageBoxes();
-    if (sender_ && IsWindow(sender_)) PostMessageA(sender_, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(demo_.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(demo_.hProcess, 1);
-    CloseHandle(demo_.hProcess);
-    demo_ = {};
+    CloseProgram(demo_, sender_);
   }
 
   void SetUp() override {
@@ -611,14 +597,7 @@ TEST_F(DemoTest, EditBoxAndMemoAcceptA100000CharacterPaste) {
     SCOPED_TRACE(box == edit ? "the sender's edit box" : "the receiver's memo");
     // The memo takes lines, as text arrives there; a one-line box would stop at a line break.
     const std::string& text = box == edit ? line : lines;
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    ASSERT_NE(memory, nullptr);
-    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    ASSERT_NE(SetClipboardData(CF_TEXT, memory), nullptr);
-    CloseClipboard();
+    ASSERT_TRUE(PutOnClipboard(nullptr, text));
     SendMessageTimeoutA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""), SMTO_ABORTIFHUNG, 5000, nullptr);
     SendMessageTimeoutA(box, WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, 20000, nullptr);
     DWORD_PTR length = 0;

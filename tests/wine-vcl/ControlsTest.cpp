@@ -1,7 +1,6 @@
 // What each standard control holds, read back through its window.
-#include <cstring>
-
 #include "FormFixture.h"
+#include "tests/wine-support/Clipboard.h"
 #include "vcl/SysUtils.h"
 
 namespace {
@@ -177,14 +176,7 @@ TEST_F(FormTest, ButtonClickRaisesOnClickAndTheHintIsATooltip) {
 namespace {
 // Puts text on the clipboard and pastes it into the control, as Ctrl+V would.
 void Paste(HWND control, const std::string& text) {
-  ASSERT_TRUE(OpenClipboard(control));
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  ASSERT_NE(memory, nullptr);
-  std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-  GlobalUnlock(memory);
-  ASSERT_NE(SetClipboardData(CF_TEXT, memory), nullptr);
-  CloseClipboard();
+  ASSERT_TRUE(PutOnClipboard(control, text));
   SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
   SendMessageA(control, WM_PASTE, 0, 0);
 }

@@ -1,0 +1,40 @@
+// A console program started with its standard output and error going to files, waited for,
+// and what it printed read back.
+#pragma once
+
+#include <string>
+
+#include "winapi/winapi.h"
+
+struct ConsoleResult {
+  DWORD status = 0;
+  std::string out;
+  std::string err;  // empty when the errors went into out
+};
+
+class ConsoleRun {
+ public:
+  enum class Errors { Apart, IntoOutput };
+
+  // program and arguments in UTF-8, the arguments already quoted for the command line; bound:
+  // how long it may run once it is waited for. Throws when the files cannot be made or the
+  // program does not start.
+  ConsoleRun(const std::string& program, const std::string& arguments, DWORD boundMs,
+             Errors errors = Errors::Apart);
+  ~ConsoleRun();
+  ConsoleRun(const ConsoleRun&) = delete;
+  ConsoleRun& operator=(const ConsoleRun&) = delete;
+
+  bool Ended() const;
+  // Waits for the end (ending it after the bound: status 99) and collects what it printed.
+  ConsoleResult Finish();
+
+ private:
+  std::string outPath_;
+  std::string errPath_;  // empty with Errors::IntoOutput
+  DWORD boundMs_;
+  PROCESS_INFORMATION process_{};
+};
+
+std::wstring Widened(const std::string& utf8);
+std::string WithoutCarriageReturns(std::string text);

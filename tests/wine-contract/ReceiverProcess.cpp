@@ -32,10 +32,15 @@ ReceiverProcess::ReceiverProcess(const std::string& title) {
                       &process_))
     throw std::runtime_error("cannot start " + exe);
 
+  // The window exists before it is shown, and the receiver is ready once its message loop runs.
   for (int waited = 0; waited < 30000 && !window_; waited += 50) {
-    window_ = FindWindowA(nullptr, title.c_str());
-    if (!window_) Sleep(50);
+    const HWND found = FindWindowA(nullptr, title.c_str());
+    if (found && IsWindowVisible(found))
+      window_ = found;
+    else
+      Sleep(50);
   }
+  if (window_) WaitForInputIdle(process_.hProcess, 10000);
   if (!window_) {
     TerminateProcess(process_.hProcess, 1);
     CloseHandle(process_.hThread);

@@ -22,6 +22,8 @@ std::string SideNeutral(const std::string& line) {
 
 bool TypeIntoReceiver(const ReceiverProcess& receiver, const std::string& text, const std::string& expectedText) {
   SetForegroundWindow(receiver.Window());
+  // The change of foreground takes a moment under Wine; keys sent before it land elsewhere.
+  for (int waited = 0; waited < 5000 && GetForegroundWindow() != receiver.Window(); waited += 10) Sleep(10);
   Typomat::TrackedWindow = receiver.Window();
   Typomat::TrackingOn = true;
   Typomat::TypeText(text);

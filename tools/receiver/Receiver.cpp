@@ -111,13 +111,14 @@ int main(int argc, char** argv) {
   windowClass.lpszClassName = "TypomatReceiver";
   if (!RegisterClassA(&windowClass)) Fail("cannot register the window class");
 
+  // The hook comes first: a program that finds the window may type at once.
+  HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, instance, 0);
+  if (!hook) Fail("cannot install the keyboard hook");
+
   mainWindow = CreateWindowExA(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 50, 50, 480, 320,
                                nullptr, nullptr, instance, nullptr);
   if (!mainWindow) Fail("cannot create the window");
   WriteText();  // an empty text until something arrives
-
-  HHOOK hook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardHook, instance, 0);
-  if (!hook) Fail("cannot install the keyboard hook");
 
   ShowWindow(mainWindow, SW_SHOWNORMAL);
   SetForegroundWindow(mainWindow);

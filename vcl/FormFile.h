@@ -25,6 +25,8 @@
 class EFormFileError : public Exception {
  public:
   EFormFileError(const AnsiString& source, int line, const AnsiString& what);
+  // "Unit1.dfm: line 3, column 14: ...": where on the line matters (a number out of range).
+  EFormFileError(const AnsiString& source, int line, int column, const AnsiString& what);
   explicit EFormFileError(const AnsiString& message) : Exception(message) {}
 };
 

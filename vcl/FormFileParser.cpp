@@ -1,4 +1,6 @@
 // Tokens and grammar of form files.
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "vcl/FormFile.h"
@@ -6,6 +8,9 @@
 
 EFormFileError::EFormFileError(const AnsiString& source, int line, const AnsiString& what)
     : Exception(source + ": line " + IntToStr(line) + ": " + what) {}
+
+EFormFileError::EFormFileError(const AnsiString& source, int line, int column, const AnsiString& what)
+    : Exception(source + ": line " + IntToStr(line) + ", column " + IntToStr(column) + ": " + what) {}
 
 namespace {
 
@@ -50,6 +55,11 @@ class Parser {
   [[noreturn]] void Fail(int line, const AnsiString& what) const {
     throw EFormFileError(source_.IsEmpty() ? fallback_ : source_, line, what);
   }
+  // At the character 'from' of the text, on the line the tokenizer is at.
+  [[noreturn]] void FailAt(std::size_t from, const AnsiString& what) const {
+    throw EFormFileError(source_.IsEmpty() ? fallback_ : source_, line_, static_cast<int>(from - lineBegin_) + 1,
+                         what);
+  }
 
   // The name in a first line "object Name: TClass", so that even a fault in the first tokens
   // names the form.
@@ -72,6 +82,7 @@ class Parser {
       const char c = text_[at_];
       if (c == '\n') {
         ++line_;
+        lineBegin_ = at_ + 1;
         lineStart_ = true;
         blankBefore_ = true;
         ++at_;
@@ -126,14 +137,19 @@ class Parser {
   // Decimal, or hexadecimal after '$'. Letters and dots are taken in, so that 1.5 or 12px is
   // refused whole rather than read as a number and something else.
   void LexNumber() {
+    const std::size_t begin = at_;
     const bool hex = text_[at_] == '$';
     if (hex) ++at_;
     const std::size_t start = at_;
     while (at_ < text_.size() && (IsLetter(text_[at_]) || IsDigit(text_[at_]) || text_[at_] == '.')) ++at_;
     const std::string digits = text_.substr(start, at_ - start);
-    std::optional<std::int64_t> value = ParseDigits(digits, hex ? 16 : 10);
-    if (!value) Fail(line_, "bad number '" + AnsiString(hex ? "$" : "") + AnsiString(digits) + "'");
-    Push(Token::Kind::Number, AnsiString(), *value);
+    const AnsiString written(text_.substr(begin, at_ - begin));
+    const Digits value = ParseDigits(digits, hex ? 16 : 10);
+    if (value.outOfRange)
+      FailAt(begin, "the number " + written + " is out of range (at most " +
+                        AnsiString(std::to_string(std::numeric_limits<std::int64_t>::max())) + ")");
+    if (!value.value) Fail(line_, "bad number " + Quote(written));
+    Push(Token::Kind::Number, AnsiString(), *value.value);
   }
 
   // 'text' on one line; a doubled quote stands for one.
@@ -158,6 +174,7 @@ class Parser {
 
   // #13 or #$0D: one character by its code.
   void LexCharacterCode() {
+    const std::size_t begin = at_;
     ++at_;
     int base = 10;
     if (at_ < text_.size() && text_[at_] == '$') {
@@ -166,9 +183,12 @@ class Parser {
     }
     const std::size_t start = at_;
     while (at_ < text_.size() && HexValue(text_[at_]) >= 0 && (base == 16 || IsDigit(text_[at_]))) ++at_;
-    std::optional<std::int64_t> code = ParseDigits(text_.substr(start, at_ - start), base);
-    if (!code || *code > 255) Fail(line_, "bad character code after '#'");
-    Push(Token::Kind::StringPart, AnsiString(static_cast<char>(*code)));
+    const Digits code = ParseDigits(text_.substr(start, at_ - start), base);
+    if (code.outOfRange || (code.value && *code.value > 255))
+      FailAt(begin, "the character code " + AnsiString(text_.substr(begin, at_ - begin)) +
+                        " is out of range (at most 255)");
+    if (!code.value) Fail(line_, "bad character code after '#'");
+    Push(Token::Kind::StringPart, AnsiString(static_cast<char>(*code.value)));
   }
 
   static AnsiString DescribeChar(char c) {
@@ -177,15 +197,25 @@ class Parser {
     return Quote(AnsiString(c));
   }
 
-  static std::optional<std::int64_t> ParseDigits(const std::string& digits, int base) {
-    if (digits.empty() || digits.size() > 18) return std::nullopt;
+  // No value: not a number of that base. A number that a signed 64-bit integer cannot hold is
+  // out of range, however many leading zeros it has.
+  struct Digits {
+    std::optional<std::int64_t> value;
+    bool outOfRange = false;
+  };
+  static Digits ParseDigits(const std::string& digits, int base) {
+    if (digits.empty()) return {};
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
     std::int64_t value = 0;
+    bool outOfRange = false;
     for (char d : digits) {
       int v = base == 16 ? HexValue(d) : (IsDigit(d) ? d - '0' : -1);
-      if (v < 0) return std::nullopt;
-      value = value * base + v;
+      if (v < 0) return {};
+      if (value > (largest - v) / base) outOfRange = true;
+      if (!outOfRange) value = value * base + v;
     }
-    return value;
+    if (outOfRange) return {std::nullopt, true};
+    return {value, false};
   }
 
   // Grammar ----------------------------------------------------------------------------------
@@ -396,6 +426,7 @@ class Parser {
   // Where the tokenizer is: the next character, its line, and what came before on that line.
   std::size_t at_ = 0;
   int line_ = 1;
+  std::size_t lineBegin_ = 0;  // where line_ begins in the text
   bool lineStart_ = true;
   bool blankBefore_ = true;
 };

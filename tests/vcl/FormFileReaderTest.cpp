@@ -100,6 +100,20 @@ TEST(FormFileReaderTest, BuildsTheFormItDescribes) {
   EXPECT_FALSE(form.Loading());
 }
 
+// A number is judged by its value, not by how many digits spell it.
+TEST(FormFileReaderTest, ReadsNumbersWithLeadingZerosUpToTheirRange) {
+  TTestForm form;
+  ReadComponentText("object Form1: TTestForm\n  Caption = #$0000000000000000000041#0000000000000000000066\n"
+                    "  object Knob1: TKnob\n    Position = -$000000000000000000007FFFFFFF\n"
+                    "    Speed = $FFFFFFFF\n    Level = 00000000000000000000255\n  end\nend\n",
+                    form);
+  EXPECT_EQ(form.Caption.str(), "AB");
+  ASSERT_NE(form.Knob1, nullptr);
+  EXPECT_EQ(form.Knob1->Position, -2147483647);
+  EXPECT_EQ(form.Knob1->Speed, 4294967295u);
+  EXPECT_EQ(form.Knob1->Level, 255);
+}
+
 TEST(FormFileReaderTest, ReadsBackWhatTheWriterWrote) {
   TTestForm original;
   ReadComponentText(kDemoLike, original);
@@ -211,7 +225,36 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"object Form1: TTestForm\n  Caption = 'a' +\nend\n",
                       "Unit1.dfm: line 3: expected a text after '+', found 'end'"},
         MalformedCase{"object Form1: TTestForm\n  Caption = 'a'#300\nend\n",
+                      "Unit1.dfm: line 2, column 16: the character code #300 is out of range (at most 255)"},
+        MalformedCase{"object Form1: TTestForm\n  Caption = 'a'#$100000000000000041\nend\n",
+                      "Unit1.dfm: line 2, column 16: the character code #$100000000000000041 is out of range "
+                      "(at most 255)"},
+        MalformedCase{"object Form1: TTestForm\n  Caption = 'a'#\nend\n",
                       "Unit1.dfm: line 2: bad character code after '#'"},
+        // Past what a signed 64-bit integer holds: refused where it stands, not wrapped round.
+        MalformedCase{"object Form1: TTestForm\n  object Knob1: TKnob\n    Position = $FFFFFFFFFFFFFFFFFF\n"
+                      "  end\nend\n",
+                      "Unit1.dfm: line 3, column 16: the number $FFFFFFFFFFFFFFFFFF is out of range (at most "
+                      "9223372036854775807)"},
+        MalformedCase{"object Form1: TTestForm\n  object Knob1: TKnob\n    Position = $10000000000000000\n"
+                      "  end\nend\n",
+                      "Unit1.dfm: line 3, column 16: the number $10000000000000000 is out of range (at most "
+                      "9223372036854775807)"},
+        MalformedCase{"object Form1: TTestForm\n  object Knob1: TKnob\n    Position = -$8000000000000000\n"
+                      "  end\nend\n",
+                      "Unit1.dfm: line 3, column 17: the number $8000000000000000 is out of range (at most "
+                      "9223372036854775807)"},
+        MalformedCase{"object Form1: TTestForm\n  object Knob1: TKnob\n\tPosition = 9223372036854775808\n"
+                      "  end\nend\n",
+                      "Unit1.dfm: line 3, column 13: the number 9223372036854775808 is out of range (at most "
+                      "9223372036854775807)"},
+        // The largest number is read, and then refused by the property's own range.
+        MalformedCase{"object Form1: TTestForm\n  object Knob1: TKnob\n    Position = $7FFFFFFFFFFFFFFF\n"
+                      "  end\nend\n",
+                      "Unit1.dfm: line 3: bad value for 'Position' of TKnob: 9223372036854775807 is out of range"},
+        MalformedCase{"object Form1: TTestForm\n  object Knob1: TKnob\n    Position = $FFFFFFFFFFFFFFFFFG\n"
+                      "  end\nend\n",
+                      "Unit1.dfm: line 3: bad number '$FFFFFFFFFFFFFFFFFG'"},
         MalformedCase{"object Form1: TTestForm\n  Caption = 'a'\n  Left @ 3\nend\n",
                       "Unit1.dfm: line 3: unexpected character '@'"},
         MalformedCase{"object Form1: TTestForm\n  object Gadget1: TGadget\n    Lines.Strings = (\n      'a'\n"

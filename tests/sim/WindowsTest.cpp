@@ -156,4 +156,22 @@ TEST_F(WindowsTest, ActionsRunBetweenKeyEvents) {
   EXPECT_EQ(sim::Log()[2].window, a) << "the event itself still went to the window in front";
 }
 
+// An action may set up a new desktop and schedule the next one: that one counts from the reset
+// and waits for its own key event, as one scheduled after a reset outside an action does.
+TEST_F(WindowsTest, AnActionScheduledAfterAResetCountsFromTheReset) {
+  for (int i = 0; i < 3; ++i) keybd_event('X', 0x2D, 0, 0);
+  std::vector<std::string> ran;
+  sim::AfterKeyEvents(1, [&ran] {
+    ran.push_back("first");
+    sim::Reset();
+    sim::AfterKeyEvents(2, [&ran] { ran.push_back("second"); });
+  });
+  keybd_event('A', 0x1E, 0, 0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+  keybd_event('A', 0x1E, KEYEVENTF_KEYUP, 0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+  keybd_event('B', 0x30, 0, 0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
-// The millisecond clock: it moves only while messages are handled (Messages.cpp), so a wait
-// lasts exactly its time and a test can start it just below the wrap-around.
+// The millisecond clock. Nothing moves it but the program's own waiting: a step of message
+// handling (one clock step), a blocking wait (to the next message or its time-out; both in
+// Messages.cpp) and Sleep (by its time, here). So a wait lasts exactly its time, and a test can
+// start the clock just below the wrap-around.
 #include "winapi/sim/DesktopState.h"
 
 namespace sim {

@@ -27,14 +27,15 @@ void Record(Event event) {
   if (keyEvent) RunKeyEventActions();
 }
 
-// Runs the actions due after this key event. An action may add others, or reset the desktop.
+// Runs the actions due after this key event. An action may add others, or reset the desktop:
+// the count is read afresh for each, since a reset sets it back to 0.
 void RunKeyEventActions() {
   DesktopState& s = State();
-  const std::uint64_t sent = ++s.keyEventsSent;
+  ++s.keyEventsSent;
   while (!s.keyEventActions.empty()) {
     auto& actions = s.keyEventActions;
     auto due = std::find_if(actions.begin(), actions.end(),
-                            [sent](const KeyEventAction& a) { return a.due <= sent; });
+                            [&s](const KeyEventAction& a) { return a.due <= s.keyEventsSent; });
     if (due == actions.end()) return;
     auto run = std::move(due->run);
     actions.erase(due);

@@ -3,8 +3,14 @@
 // services of winapi.h, and read back the one ordered log of what left the program.
 //
 // The desktop is a model: it keeps what is held down, which window is in front and what the
-// clock reads, and answers the services from that state. Its clock moves only while messages
-// are handled (each PeekMessageA is one step of message handling), so waits are exact.
+// clock reads, and answers the services from that state. Its clock moves only while the
+// program waits: a step of message handling (each PeekMessageA), a blocking wait and Sleep (see
+// Clock below), so waits are exact.
+//
+// Threads: the desktop is one state without locks, for the one thread that runs the test and
+// the code under test. Only an event (CreateEventA) may be set and reset from any thread or a
+// signal handler, as a stop request is; everything else, the control API here included,
+// belongs to that one thread.
 #pragma once
 
 #include <cstddef>
@@ -90,11 +96,12 @@ bool IsKeyDown(int vk);                  // what GetAsyncKeyState reports
 std::vector<int> KeysDown();             // every virtual key now down, ascending
 void SetKeyboardSpeed(DWORD speed, bool queryWorks = true);
 
-// Clock.
+// Clock. It moves by one clock step for each step of message handling, jumps in whole steps
+// during a blocking wait (below), and Sleep moves it by its time, with no message handling and
+// no log entry. Nothing else moves it.
 void SetClock(DWORD ms);
 DWORD Clock();
 void SetClockStep(DWORD ms);  // how far one step of message handling moves the clock
-// Sleep moves the clock by its time, with no message handling and no log entry.
 
 // Message handling: a task runs inside the next step of message handling, as a window
 // message handler would. Tasks posted by a running task wait for the step after.

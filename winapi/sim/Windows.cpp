@@ -124,7 +124,7 @@ BOOL SetForegroundWindow(HWND hWnd) {
   sim::Event event{};
   event.kind = sim::EventKind::Foreground;
   event.window = hWnd;
-  event.title = FindWindow(hWnd)->title;
+  event.title = FindWindow(hWnd)->title;  // not w: raising moved the windows, w now holds another
   sim::detail::Record(std::move(event));
   return TRUE;
 }

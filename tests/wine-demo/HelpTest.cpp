@@ -1,6 +1,7 @@
 // The demo's help under Wine: "Typomat Help" opens the help viewer on our contents topic, a
-// jump in it shows its topic, and closing the demo closes the viewer. The viewer's text is read
-// from its rich-edit control; a jump is clicked with the mouse where that control draws it.
+// jump in it shows its topic (in either of the help file's topic blocks), and closing the demo
+// closes the viewer. The viewer's text is read from its rich-edit control; a jump is clicked
+// with the mouse where that control draws it, once the control's layout has settled.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -100,6 +101,17 @@ class HelpTest : public ::testing::Test {
     ClickCentre(button);
   }
 
+  // Where the control draws the character at index, in its client area; (-1, -1) for none.
+  static POINT CharacterPlace(HWND text, LRESULT index) {
+    // A character index in wParam (not a pointer): the position comes back packed, so this
+    // works across processes.
+    DWORD_PTR packed = 0;
+    if (!SendMessageTimeoutA(text, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0, SMTO_ABORTIFHUNG, 2000, &packed)) {
+      return {-1, -1};
+    }
+    return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
+  }
+
   // Clicks the jump jumpText where it first follows the text before in the topic shown.
   static void ClickJump(const std::string& before, const std::string& jumpText) {
     const std::vector<HWND> viewers = VisibleViewers();
@@ -113,11 +125,18 @@ class HelpTest : public ::testing::Test {
     // The control counts a paragraph end as one character; its text comes with CR LF.
     LRESULT index = 0;
     for (std::size_t i = 0; i < at; ++i) index += shown[i] == '\n' ? 0 : 1;
-    // A character index in wParam (not a pointer): the position comes back packed, so this
-    // works across processes.
-    const LRESULT packed = SendMessageA(text, EM_POSFROMCHAR, static_cast<WPARAM>(index + 2), 0);
-    POINT point = {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
-    ASSERT_GT(point.y, 0) << "no place for \"" << jumpText << "\"";
+    index += 2;  // inside the jump's text, not on its edge
+    // The viewer fills the control first and lays the topic out after: a place read too early
+    // moves when the layout settles. The place counts once three readings 200 ms apart agree.
+    POINT point = CharacterPlace(text, index);
+    int agreeing = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+      const POINT now = CharacterPlace(text, index);
+      agreeing = now.x == point.x && now.y == point.y && now.y > 0 ? agreeing + 1 : 0;
+      point = now;
+      if (agreeing < 2) Sleep(100);
+      return agreeing >= 2;
+    }, WindowBound)) << "the place of \"" << jumpText << "\" does not settle";
     point.y += 5;  // inside the line, below its top
     ClientToScreen(text, &point);
     SetForegroundWindow(viewers[0]);
@@ -142,7 +161,7 @@ TEST_F(HelpTest, TypomatHelpOpensTheViewerOnTheContentsTopic) {
   PlaceViewerBesideTheSender();
   const std::string text = ViewerText();
   for (const char* entry : {"The key-sequence notation", "Properties", "Events", "Push and how a push ends",
-                            "The demo"}) {
+                            "Stopping a push", "Using it from C++", "The command line: typomat", "The demo"}) {
     EXPECT_NE(text.find(entry), std::string::npos) << entry << " is not listed in: " << text;
   }
 }
@@ -161,9 +180,19 @@ TEST_F(HelpTest, JumpsShowTheirTopicsAndTheButtonShowsTheContentsAgain) {
   ClickJump("", "Events");
   ASSERT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Events\r\n"); }, WindowBound)) << ViewerText();
   ClickJump("See ", "Push");
-  EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Push and how a push ends\r\n"); }, WindowBound))
+  ASSERT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Push and how a push ends\r\n"); }, WindowBound))
       << ViewerText();
   EXPECT_NE(ViewerText().find("peTooDeep"), std::string::npos) << ViewerText();
+
+  // Into the topics of the file's second topic block, and from there back into the first.
+  ClickJump("See ", "Stopping a push");
+  ASSERT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Stopping a push, pacing by the target\r\n"); },
+                        WindowBound))
+      << ViewerText();
+  EXPECT_NE(ViewerText().find("safe from any thread"), std::string::npos) << ViewerText();
+  ClickJump("See ", "Push");
+  EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Push and how a push ends\r\n"); }, WindowBound))
+      << ViewerText();
 }
 
 // Last: it ends the demo.

@@ -1,7 +1,6 @@
-"""The help writer's output read back by a reader of its own, and the writer's refusals.
-
-The reader below walks the file the way the help viewer does (header, directory, internal
-files, the record chain of |TOPIC) and shares no code with the writer.
+"""The help writer's output read back by a reader of its own (help_file_reader, which walks
+the file the way the help viewer does and shares no code with the writer), and the writer's
+refusals.
 """
 import os
 import random
@@ -15,21 +14,28 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 WRITER = os.path.join(ROOT, "tools", "winhelp-writer")
 sys.path.insert(0, WRITER)
+sys.path.insert(0, HERE)
 
 import help_source  # noqa: E402
+import lz77  # noqa: E402
+import text_records  # noqa: E402
+import topic_blocks  # noqa: E402
 import winhelp_file  # noqa: E402
+from help_file_reader import HelpFile, Malformed, expand, plain_text  # noqa: E402
 
 FIXTURE = """\
 # a comment line
 title: Fixture Help
 
 = contents: Fixture Contents
+keywords: start;  the   Notation
 Start *here*, then
 read on.
 - [The notation](notation)
 - [Events](Events)
 
 = notation: The key-sequence notation
+keywords: the notation; key names
 Type `{\\065}` or `{ENTER}`; a star: \\*.
 Back to [the contents](contents).
 
@@ -43,187 +49,34 @@ def write(text):
     return winhelp_file.build(help_source.parse(text, "fixture.help"), "fixture.help")
 
 
-def unsigned16(data, at):
-    return struct.unpack_from("<H", data, at)[0]
+def write_with_blocks(text):
+    return winhelp_file.build_with_blocks(help_source.parse(text, "fixture.help"), "fixture.help")
 
 
-class Reader:
-    """Reads a help file the way the viewer does; fails on anything the viewer would refuse."""
+class Reader(HelpFile):
+    """The reader, with what the viewer would refuse or misread reported as a test failure."""
 
     def __init__(self, data, test):
-        self.data = data
         self.t = test
-        magic, directory, free, size = struct.unpack_from("<IIiI", data, 0)
-        test.assertEqual(magic, 0x00035F3F)
-        test.assertEqual(free, -1)
-        test.assertEqual(size, len(data), "the header's size is the file's size")
-        names = self.btree(self.internal(directory), b"z4", self.directory_entry)
-        keys = [name for name, _ in names]
-        test.assertEqual(keys, sorted(keys), "directory in byte order")
-        self.files = {name.decode(): self.internal(offset) for name, offset in names}
-        for required in ("|SYSTEM", "|FONT", "|CONTEXT", "|TOPIC"):
-            test.assertIn(required, self.files)
+        self.guarded(super().__init__, data)
 
-    def internal(self, offset):
-        reserved, used, _flags = struct.unpack_from("<IIB", self.data, offset)
-        self.t.assertEqual(reserved, used + 9)
-        self.t.assertLessEqual(offset + reserved, len(self.data))
-        return self.data[offset + 9:offset + 9 + used]
-
-    @staticmethod
-    def directory_entry(page, at):
-        end = page.index(b"\0", at)
-        return (page[at:end], struct.unpack_from("<I", page, end + 1)[0]), end + 5
-
-    def btree(self, content, layout, entry):
-        magic, _flags, page_size, letters = struct.unpack_from("<HHH16s", content, 0)
-        self.t.assertEqual(magic, 0x293B)
-        self.t.assertEqual(letters.rstrip(b"\0"), layout)
-        root, must_be_minus_one, pages, levels, total = struct.unpack_from("<hhhhi", content, 26)
-        self.t.assertEqual((root, must_be_minus_one, pages, levels), (0, -1, 1, 1))
-        page = content[38:38 + page_size]
-        self.t.assertEqual(len(content), 38 + page_size)
-        unused, count = struct.unpack_from("<Hh", page, 0)
-        self.t.assertEqual(count, total)
-        entries, at = [], 8
-        for _ in range(count):
-            value, at = entry(page, at)
-            entries.append(value)
-        self.t.assertEqual(unused, page_size - at)
-        return entries
-
-    def context(self):
-        entries = self.btree(self.files["|CONTEXT"], b"L4", lambda page, at: (struct.unpack_from("<iI", page, at), at + 8))
-        hashes = [h for h, _ in entries]
-        self.t.assertEqual(hashes, sorted(hashes), "|CONTEXT sorted by signed hash")
-        return dict(entries)
-
-    def system(self):
-        content = self.files["|SYSTEM"]
-        self.t.assertEqual(struct.unpack_from("<HHH", content, 0), (0x036C, 21, 1))
-        self.t.assertEqual(unsigned16(content, 10), 4, "LZ77 topic blocks of 4096 bytes")
-        records, at = {}, 12
-        while at < len(content):
-            kind, size = struct.unpack_from("<HH", content, at)
-            records[kind] = content[at + 4:at + 4 + size]
-            at += 4 + size
-        self.t.assertEqual(at, len(content))
-        return records
+    def guarded(self, call, *arguments):
+        try:
+            return call(*arguments)
+        except Malformed as e:
+            self.t.fail(f"the viewer would refuse or misread the file: {e}")
 
     def topics(self):
-        """Walks the record chain from TOPICPOS 12: per topic its offset, its title and its
-        paragraphs as (font, text) runs and jumps, decoded strictly."""
-        content = self.files["|TOPIC"]
-        self.t.assertEqual(len(content), 4096)
-        self.t.assertEqual(struct.unpack_from("<iii", content, 0), (-1, 12, -1))
-        area = expand(content[12:])
-        self.t.assertLessEqual(len(area), 0x4000, "a block expands to 16 KiB at most")
-        topics, characters, previous, position = [], 0, -1, 12
-        while position != -1:
-            at = position - 12
-            size, length2, prev, next_, length1, kind = struct.unpack_from("<IIiiIB", area, at)
-            self.t.assertEqual(prev, previous, "the chain's back link")
-            self.t.assertEqual(length2, size - length1)
-            data1, data2 = area[at + 21:at + length1], area[at + length1:at + size]
-            if kind == 0x02:
-                topics.append({"offset": characters, "title": data2.decode("cp1252"), "paragraphs": [],
-                               "position": position, "size": struct.unpack_from("<I", data1, 0)[0], "records": []})
-            else:
-                self.t.assertEqual(kind, 0x20)
-                characters += self.text_record(data1, data2, topics[-1])
-            topics[-1]["records"].append(size)
-            previous, position = position, next_
-        for topic in topics:
-            self.t.assertEqual(topic["size"], sum(topic["records"]), "topic size")
-        self.t.assertTrue(all(b == 0 for b in area[at + size:]), "nothing but zeros after the last record")
-        self.used = at + size
-        return topics
+        return self.guarded(super().topics)
 
-    def text_record(self, data1, data2, topic):
-        def cs32(at):
-            value = unsigned16(data1, at)
-            if value & 1:
-                return (struct.unpack_from("<I", data1, at)[0] - 0x80000000) // 2, at + 4
-            return (value - 0x8000) // 2, at + 2
+    def context(self):
+        return self.guarded(super().context)
 
-        def cu16(at):
-            if data1[at] & 1:
-                return unsigned16(data1, at) // 2, at + 2
-            return data1[at] // 2, at + 1
+    def titles(self):
+        return self.guarded(super().titles)
 
-        expanded, at = cs32(0)
-        length, at = cu16(at)
-        self.t.assertEqual(length, len(data2), "the length counts every NUL")
-        self.t.assertEqual(expanded, len(data2))
-        bits = unsigned16(data1, at + 4)
-        at += 6
-        fields = []
-        for bit in (0x0002, 0x0004, 0x0008, 0x0010, 0x0020, 0x0040):
-            if bits & bit:
-                fields.append((data1[at] - 0x80) // 2)
-                at += 1
-        self.t.assertEqual(bits & ~0x0056, 0, "only spacing and indent bits")
-        strings = data2.split(b"\0")
-        self.t.assertEqual(strings[-1], b"", "every string ends with a NUL")
-        strings = [s.decode("cp1252") for s in strings[:-1]]
-        paragraph, font, jump, shown = [], None, None, 0
-        while True:
-            text = strings[shown]
-            shown += 1
-            if text:
-                self.t.assertIsNotNone(font, "a font before any text")
-                (jump if jump is not None else paragraph).append((font, text))
-            command = data1[at]
-            if command == 0xFF:
-                self.t.assertEqual(at + 1, len(data1), "0xFF is the last command")
-                break
-            if command == 0x80:
-                font = unsigned16(data1, at + 1)
-                at += 3
-            elif command == 0xE3:
-                self.t.assertIsNone(jump, "jumps do not nest")
-                target = struct.unpack_from("<i", data1, at + 1)[0]
-                jump = []
-                at += 5
-            elif command == 0x89:
-                paragraph.append(("jump", target, "".join(t for _, t in jump)))
-                jump = None
-                at += 1
-            elif command == 0x82:
-                self.t.assertIsNone(jump, "a jump ends before its paragraph")
-                topic["paragraphs"].append({"fields": fields, "runs": paragraph})
-                paragraph = []
-                at += 1
-            else:
-                self.t.fail(f"unknown command {command:#x}")
-        self.t.assertEqual(shown, len(strings), "one string per command")
-        self.t.assertEqual(paragraph, [], "every paragraph ends with 0x82")
-        return length
-
-
-def expand(block):
-    """Undoes the topic block's LZ77, over the whole block as the viewer does: a flag byte,
-    lowest bit first, 0 a literal, 1 a u16 (length - 3) << 12 | (distance - 1)."""
-    out, i = bytearray(), 0
-    while i < len(block):
-        flags = block[i]
-        i += 1
-        for bit in range(8):
-            if i >= len(block):
-                break
-            if flags >> bit & 1:
-                code = unsigned16(block, i)
-                i += 2
-                for _ in range((code >> 12) + 3):
-                    out.append(out[len(out) - (code & 0xFFF) - 1])
-            else:
-                out.append(block[i])
-                i += 1
-    return bytes(out)
-
-
-def plain_text(paragraph):
-    return "".join(run[2] if run[0] == "jump" else run[1] for run in paragraph["runs"])
+    def system(self):
+        return self.guarded(super().system)
 
 
 class WrittenFileTest(unittest.TestCase):
@@ -238,11 +91,11 @@ class WrittenFileTest(unittest.TestCase):
         by_offset = {topic["offset"]: topic for topic in self.topics}
         self.assertEqual(len(by_offset), len(self.topics), "topic offsets differ")
         for name, heading in HEADINGS.items():
-            offset = self.context[winhelp_file.context_hash(name)]
+            offset = self.context[text_records.context_hash(name)]
             topic = by_offset[offset]
             self.assertEqual(topic["title"], heading, name)
             first = topic["paragraphs"][0]
-            self.assertEqual(first["runs"], [(winhelp_file.HEADING, heading)], f"{name}: the heading comes first")
+            self.assertEqual(first["runs"], [(text_records.HEADING, heading)], f"{name}: the heading comes first")
         system = self.reader.system()
         self.assertEqual(system[1], b"Fixture Help\0")
         self.assertEqual(struct.unpack("<I", system[3])[0], self.topics[0]["offset"], "contents is the first topic")
@@ -263,22 +116,26 @@ class WrittenFileTest(unittest.TestCase):
         contents, notation, events = self.topics
         body = contents["paragraphs"][1]
         self.assertEqual(plain_text(body), "Start here, then read on.", "lines join with a blank")
-        self.assertIn((winhelp_file.BOLD, "here"), body["runs"])
+        self.assertIn((text_records.BOLD, "here"), body["runs"])
         self.assertEqual([p["fields"] for p in contents["paragraphs"]], [[12], [6], [6, 20], [6, 20]],
                          "space after a heading, a paragraph; list entries indented")
         self.assertEqual(plain_text(notation["paragraphs"][1]),
                          "Type {\\065} or {ENTER}; a star: *. Back to the contents.")
-        self.assertIn((winhelp_file.FIXED, "{\\065}"), notation["paragraphs"][1]["runs"],
+        self.assertIn((text_records.FIXED, "{\\065}"), notation["paragraphs"][1]["runs"],
                       "a fixed span is literal, backslash included")
-        self.assertEqual(events["paragraphs"][1]["runs"][0], (winhelp_file.BOLD, "OnKey"))
+        self.assertEqual(events["paragraphs"][1]["runs"][0], (text_records.BOLD, "OnKey"))
 
     def test_titles_index_lists_every_topic_by_offset(self):
-        def entry(page, at):
-            end = page.index(b"\0", at + 4)
-            return (struct.unpack_from("<I", page, at)[0], page[at + 4:end].decode()), end + 1
+        self.assertEqual(self.reader.titles(), [(topic["offset"], topic["title"]) for topic in self.topics])
 
-        titles = self.reader.btree(self.reader.files["|TTLBTREE"], b"Lz", entry)
-        self.assertEqual(titles, [(topic["offset"], topic["title"]) for topic in self.topics])
+    def test_keywords_name_their_topics_case_ignored(self):
+        keywords = self.reader.guarded(self.reader.keywords)
+        offset = {topic["title"]: topic["offset"] for topic in self.topics}
+        self.assertEqual(keywords, {
+            "key names": [offset["The key-sequence notation"]],
+            "start": [offset["Fixture Contents"]],
+            "the Notation": [offset["Fixture Contents"], offset["The key-sequence notation"]],
+        }, "blanks folded, one entry for both spellings, spelt as first written")
 
     def test_the_same_source_gives_the_same_bytes(self):
         self.assertEqual(write(FIXTURE), self.data)
@@ -301,9 +158,9 @@ class Lz77Test(unittest.TestCase):
         }
         for label, data in cases.items():
             with self.subTest(label):
-                packed = winhelp_file.lz77.compress(data)
+                packed = lz77.compress(data)
                 self.assertEqual(expand(packed), data)
-        self.assertLess(len(winhelp_file.lz77.compress(cases["text"])), 0.6 * len(cases["text"]))
+        self.assertLess(len(lz77.compress(cases["text"])), 0.6 * len(cases["text"]))
 
 
 class ContextHashTest(unittest.TestCase):
@@ -311,7 +168,7 @@ class ContextHashTest(unittest.TestCase):
         # Checked against the viewer's own hashing of these names.
         for name, expected in [("notation", 0x80E5986E), ("events", 0xBFDB4589),
                                ("properties", 0x257840DF), ("contents", 0x25F4558A), ("Properties", 0x257840DF)]:
-            self.assertEqual(winhelp_file.context_hash(name) & 0xFFFFFFFF, expected, name)
+            self.assertEqual(text_records.context_hash(name) & 0xFFFFFFFF, expected, name)
 
 
 def words(count, seed=1):
@@ -320,12 +177,78 @@ def words(count, seed=1):
     return " ".join("".join(generator.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(6)) for _ in range(count))
 
 
+def several_blocks(topics=8, count=260):
+    """A contents topic that jumps to every other topic; each of those holds hardly
+    compressible words and jumps on to the next one and back to the contents."""
+    lines = ["title: Several Blocks", "= contents: Contents"]
+    lines += [f"- [Topic {i}](topic{i})" for i in range(1, topics + 1)]
+    for i in range(1, topics + 1):
+        lines += ["", f"= topic{i}: Topic {i}", words(count, seed=i),
+                  f"On to [the next](topic{i % topics + 1}), back to [the contents](contents)."]
+    return "\n".join(lines) + "\n"
+
+
+class SeveralBlocksTest(unittest.TestCase):
+    def setUp(self):
+        self.data, self.blocks = write_with_blocks(several_blocks())
+        self.reader = Reader(self.data, self)
+        self.topics = self.reader.topics()
+
+    def test_every_jump_finds_its_topic_in_whichever_block(self):
+        self.assertGreaterEqual(len(self.blocks), 3)
+        self.assertEqual(len({topic["block"] for topic in self.topics}), len(self.blocks), "every block is read")
+        context = self.reader.context()
+        by_offset = {topic["offset"]: topic for topic in self.topics}
+        for topic in self.topics:
+            with self.subTest(topic["title"]):
+                self.assertGreaterEqual(topic["offset"], topic["block"] * 0x8000)
+                for paragraph in topic["paragraphs"]:
+                    for run in paragraph["runs"]:
+                        if run[0] == "jump":
+                            target = by_offset[context[run[1]]]
+                            self.assertEqual(run[1], text_records.context_hash(
+                                "contents" if target["number"] == 0 else f"topic{target['number']}"))
+        self.assertEqual(self.reader.titles(), [(topic["offset"], topic["title"]) for topic in self.topics])
+
+    def test_words_cut_by_no_block(self):
+        for number, topic in enumerate(self.topics[1:], start=1):
+            self.assertEqual(plain_text(topic["paragraphs"][1]), words(260, seed=number) + " On to the next, "
+                             "back to the contents.")
+
+    def test_the_program_tells_how_full_each_block_is(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "several.help")
+            with open(source, "w", encoding="utf-8") as f:
+                f.write(several_blocks())
+            run = subprocess.run([sys.executable, os.path.join(WRITER, "write_winhelp.py"), source,
+                                  os.path.join(folder, "several.hlp")], capture_output=True, text=True)
+            self.assertEqual((run.returncode, run.stderr), (0, ""))
+            lines = run.stdout.splitlines()
+            self.assertEqual(len(lines), len(self.blocks))
+            for block, line in zip(self.blocks, lines):
+                self.assertTrue(line.startswith(
+                    f"several.hlp: topic block {block.number + 1} of {len(self.blocks)}: "
+                    f"{len(block.packed)} of 4084 compressed bytes, {len(block.data)} of 16384 expanded; "
+                    f"topics {block.topics[0].context} to "), line)
+
+
 class RefusalTest(unittest.TestCase):
     CASES = [
-        ("text over one block", "title: T\n= contents: C\nsmall\n= big: Big\n" + words(800) + "\n",
+        ("a topic over one block", "title: T\n= contents: C\nsmall\n= big: Big\n" + words(800) + "\n",
          ["fixture.help:4, topic 'big'", "4084 compressed"]),
-        ("text over one block expanded, though it compresses well", "title: T\n= contents: C\nsmall\n"
-         "= big: Big\n" + "word " * 4000 + "\n", ["topic 'big'", "holds 16384"]),
+        ("a topic over one block expanded, though it compresses well", "title: T\n= contents: C\nsmall\n"
+         "= big: Big\n" + "word " * 3200 + "\n", ["fixture.help:4, topic 'big'", "holds 16384"]),
+        ("a paragraph over one block", "title: T\n= contents: C\nsmall\n\n" + "x" * 40000 + "\n",
+         ["fixture.help:5, topic 'contents'", "the paragraph takes 40007 bytes"]),
+        ("a NUL in the text", "title: T\n= contents: C\nsee\0this\n", ["fixture.help:3:", "U+0000", "column 4"]),
+        ("a lone carriage return", "title: T\n= contents: C\none\rtwo\n", ["fixture.help:3:", "U+000D"]),
+        ("a title of 70,000 characters", "title: " + "T" * 70000 + "\n= contents: C\n",
+         ["fixture.help:1:", "a title of 70000 characters; at most 50"]),
+        ("a heading of 70,000 characters", "title: T\n= contents: " + "C" * 70000 + "\n",
+         ["fixture.help:2:", "a heading of 70000 characters; at most 255"]),
+        ("more topics than the context index takes", "title: T\n" + "".join(
+            f"= t{i}: T\n" for i in range(300)), ["fixture.help:", "the context names outgrow their index page of 2048 bytes"]),
+        ("an empty keyword", "title: T\n= contents: C\nkeywords: one;; two\n", ["fixture.help:3:", "empty keyword"]),
         ("unknown jump target", "title: T\n= contents: C\nSee [x](nowhere).\n",
          ["fixture.help:3, topic 'contents'", "unknown topic 'nowhere'"]),
         ("duplicate context name", "title: T\n= contents: C\n= Contents: D\n",
@@ -338,56 +261,63 @@ class RefusalTest(unittest.TestCase):
         ("no title", "= contents: C\n", ["no 'title:' line"]),
     ]
 
-    def test_each_refusal_names_the_place(self):
+    def test_each_refusal_names_the_place_in_one_line(self):
         for label, source, fragments in self.CASES:
             with self.subTest(label):
                 with self.assertRaises(help_source.HelpSourceError) as caught:
                     write(source)
+                message = str(caught.exception)
                 for fragment in fragments:
-                    self.assertIn(fragment, str(caught.exception))
+                    self.assertIn(fragment, message)
+                self.assertNotIn("\n", message)
+                self.assertLess(len(message), 300, "the message quotes no long text")
 
-    def test_the_limit_is_one_compressed_block(self):
-        # The most words that are accepted fill the block to within a word, and the reader
-        # reads that fullest file back.
-        def source(count):
-            return "title: T\n= contents: C\n" + words(count) + "\n"
+    def test_a_topic_fills_its_block_to_within_a_word(self):
+        # The most words one topic may hold fill its block to within a word; two such topics
+        # take a block each, and the reader reads both back.
+        def source(count, topics=1):
+            return "title: T\n" + "".join(f"= t{i}: C\n{words(count)}\n\n" for i in range(topics))
 
         accepted, refused = 1, 2000
         with self.assertRaises(help_source.HelpSourceError):
-            write(source(refused))
+            write(source(refused, topics=2))
         while refused - accepted > 1:
             middle = (accepted + refused) // 2
             try:
-                write(source(middle))
+                write(source(middle, topics=2))
                 accepted = middle
             except help_source.HelpSourceError:
                 refused = middle
-        reader = Reader(write(source(accepted)), self)
-        reader.topics()
-        self.assertEqual(plain_text(reader.topics()[0]["paragraphs"][1]), words(accepted))
-        topic = reader.files["|TOPIC"]
-        packed = len(topic.rstrip(b"\0")) - 12  # the compressed records, give or take a zero
-        self.assertGreater(packed, 4084 - 10)
+        data, blocks = write_with_blocks(source(accepted, topics=2))
+        self.assertEqual(len(blocks), 2)
+        self.assertGreater(len(blocks[0].packed), 4084 - 10)
+        reader = Reader(data, self)
+        self.assertEqual([plain_text(topic["paragraphs"][1]) for topic in reader.topics()], [words(accepted)] * 2)
 
     def test_the_program_fails_and_leaves_no_file(self):
+        program = os.path.join(WRITER, "write_winhelp.py")
         with tempfile.TemporaryDirectory() as folder:
             source = os.path.join(folder, "bad.help")
             output = os.path.join(folder, "bad.hlp")
-            with open(source, "w", encoding="utf-8") as f:
-                f.write("title: T\n= contents: C\nSee [x](nowhere).\n")
-            with open(output, "wb") as f:
-                f.write(b"stale")
-            run = subprocess.run([sys.executable, os.path.join(WRITER, "write_winhelp.py"), source, output],
-                                 capture_output=True, text=True)
-            self.assertEqual(run.returncode, 1)
-            self.assertIn("unknown topic 'nowhere'", run.stderr)
-            self.assertFalse(os.path.exists(output), "a stale file would pass for this build's")
+            for label, text in [("unknown jump target", b"title: T\n= contents: C\nSee [x](nowhere).\n"),
+                                ("not UTF-8", b"title: T\n= contents: C\ncaf\xe9\n"),
+                                ("a paragraph over a block", b"title: T\n= contents: C\n" + b"x" * 40000 + b"\n")]:
+                with self.subTest(label):
+                    with open(source, "wb") as f:
+                        f.write(text)
+                    with open(output, "wb") as f:
+                        f.write(b"stale")
+                    run = subprocess.run([sys.executable, program, source, output], capture_output=True, text=True)
+                    self.assertEqual(run.returncode, 1)
+                    self.assertRegex(run.stderr, r"^write_winhelp: .*bad\.help:3[:,] [^\n]*\n$")
+                    self.assertEqual(sorted(os.listdir(folder)), ["bad.help"],
+                                     "neither a stale file nor a temporary one is left")
 
             with open(source, "w", encoding="utf-8") as f:
                 f.write(FIXTURE)
-            run = subprocess.run([sys.executable, os.path.join(WRITER, "write_winhelp.py"), source, output],
-                                 capture_output=True, text=True)
+            run = subprocess.run([sys.executable, program, source, output], capture_output=True, text=True)
             self.assertEqual((run.returncode, run.stderr), (0, ""))
+            self.assertEqual(sorted(os.listdir(folder)), ["bad.help", "bad.hlp"])
             with open(output, "rb") as f:
                 self.assertEqual(f.read(), write(FIXTURE))
 
@@ -425,13 +355,16 @@ class ShippedHelpTest(unittest.TestCase):
             ("notation", "| Form | Example | Effect |", [1]),
             ("keys", "| Names | Key | Names | Key |", [0, 2]),
             ("properties", "| Property | Default | Meaning |", [0]),
+            ("commandline", "| Option | Meaning |", [0]),
         ]
         for context, header, columns in checks:
             text = self.topic_text(context) + " " + self.topic_text("events")
             words = set(text.replace("(", " ").split())
             for row in readme_table(header):
                 for column in columns:
-                    for name in code_spans(row[column]) if column < len(row) else []:
+                    for span in code_spans(row[column]) if column < len(row) else []:
+                        # An option is named by its first word: `--title TEXT` by --title.
+                        name = span.split()[0] if context == "commandline" else span
                         with self.subTest(topic=context, name=name):
                             found = name in words if context != "notation" else name in text
                             self.assertTrue(found, f"'{name}' is in the README's table, not in the help")
@@ -445,6 +378,13 @@ class ShippedHelpTest(unittest.TestCase):
         reached = {by_offset[context[run[1]]]["title"] for p in topics[0]["paragraphs"] for run in p["runs"]
                    if run[0] == "jump"}
         self.assertEqual(reached, {topic["title"] for topic in topics[1:]})
+
+    def test_the_viewer_test_jumps_between_topic_blocks(self):
+        # wine_help_tests follows a jump from "push" to "stopping" and back: it reads both
+        # blocks only while the two lie in different ones.
+        topics = Reader(winhelp_file.build(self.source, "TTypomat.help"), self).topics()
+        block = {topic["title"]: topic["block"] for topic in topics}
+        self.assertEqual((block["Push and how a push ends"], block["Stopping a push, pacing by the target"]), (0, 1))
 
 
 if __name__ == "__main__":

@@ -3,8 +3,11 @@
 The markup, line by line:
 
   # a comment                  ignored
-  title: Typomat Help          the help file's title, before the first topic
-  = context: Heading           starts a topic; the context name is what jumps name
+  title: Typomat Help          the help file's title, before the first topic (at most 50
+                               characters: the viewer's caption holds no more)
+  = context: Heading           starts a topic; the context name is what jumps name (a heading
+                               has at most 255 characters)
+  keywords: word; two words    the topic's entries in the keyword index, inside a topic
   - text                       a paragraph of its own, indented (a list entry)
   text                         body text; lines up to a blank line make one paragraph
 
@@ -12,11 +15,15 @@ Inside a paragraph: *bold*, `fixed pitch` (taken literally up to the closing bac
 [jump text](context) and a backslash that makes the next character plain.
 Context names use letters, digits, '.' and '_' only: the viewer's hash knows no others,
 and it ignores case, so names that differ only in case are the same topic.
+Lines end with LF or CR LF; control characters (NUL among them) other than a tab are refused.
 """
 import re
 from dataclasses import dataclass, field
 
 CONTEXT_NAME = re.compile(r"[A-Za-z0-9._]+")
+CONTROL = re.compile(r"[\x00-\x08\x0a-\x1f\x7f]")
+MAX_TITLE = 50
+MAX_HEADING = 255
 
 
 class HelpSourceError(Exception):
@@ -43,6 +50,7 @@ class Topic:
     heading: str
     line: int
     paragraphs: list = field(default_factory=list)
+    keywords: list = field(default_factory=list)  # (keyword, line)
 
 
 @dataclass
@@ -140,8 +148,16 @@ def parse(text, name="<source>"):
             add("body", pending[0][0], " ".join(part for _, part in pending))
             pending.clear()
 
-    for number, raw in enumerate(text.splitlines(), start=1):
-        line = raw.strip()
+    lines = text.split("\n")
+    if lines[-1] == "":
+        lines.pop()
+    for number, raw in enumerate(lines, start=1):
+        line = raw[:-1] if raw.endswith("\r") else raw
+        control = CONTROL.search(line)
+        if control:
+            raise HelpSourceError(f"{name}:{number}: control character U+{ord(control.group()):04X} "
+                                  f"at column {control.start() + 1}")
+        line = line.strip()
         if line.startswith("#"):
             continue
         if not line:
@@ -155,12 +171,27 @@ def parse(text, name="<source>"):
             if not CONTEXT_NAME.fullmatch(context):
                 raise HelpSourceError(
                     f"{name}:{number}: '{context}' is not a context name (letters, digits, '.' and '_' only)")
+            if len(heading) > MAX_HEADING:
+                raise HelpSourceError(f"{name}:{number}: a heading of {len(heading)} characters; "
+                                      f"at most {MAX_HEADING}")
             topics.append(Topic(context, heading, number))
+        elif line.startswith("keywords:") and topics:
+            finish_body()
+            for keyword in line[len("keywords:"):].split(";"):
+                keyword = " ".join(keyword.split())
+                if not keyword:
+                    raise HelpSourceError(f"{name}:{number}: an empty keyword")
+                if len(keyword) > MAX_HEADING:
+                    raise HelpSourceError(f"{name}:{number}: a keyword of {len(keyword)} characters; "
+                                          f"at most {MAX_HEADING}")
+                topics[-1].keywords.append((keyword, number))
         elif line.startswith("- "):
             finish_body()
             add("item", number, line[2:].strip())
         elif line.startswith("title:") and not topics and not pending:
             title = line[len("title:"):].strip()
+            if len(title) > MAX_TITLE:
+                raise HelpSourceError(f"{name}:{number}: a title of {len(title)} characters; at most {MAX_TITLE}")
         else:
             pending.append((number, line))
     finish_body()

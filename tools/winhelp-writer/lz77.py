@@ -60,3 +60,23 @@ def compress(data):
                 out.append(data[i])
             i += length
     return bytes(out)
+
+
+def expand(packed):
+    """What packed expands to, read to its end as the viewer reads a whole block."""
+    out, i = bytearray(), 0
+    while i < len(packed):
+        flags = packed[i]
+        i += 1
+        for bit in range(8):
+            if i >= len(packed):
+                break
+            if flags >> bit & 1:
+                code = packed[i] | packed[i + 1] << 8 if i + 1 < len(packed) else packed[i]
+                i += 2
+                for _ in range((code >> 12) + MIN_MATCH):
+                    out.append(out[len(out) - (code & 0xFFF) - 1])
+            else:
+                out.append(packed[i])
+                i += 1
+    return bytes(out)

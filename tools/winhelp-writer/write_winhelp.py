@@ -3,19 +3,63 @@
 
 Usage: write_winhelp.py SOURCE OUTPUT
 
-The first topic is the contents topic. A source that cannot be written (text over one topic
-block, a jump to an unknown topic, a context name used twice, ...) is refused with a message
-naming the place, exit status 1, and no output file.
+The first topic is the contents topic. A source that cannot be written (a topic over one
+topic block, a jump to an unknown topic, a context name used twice, ...) is refused with a
+one-line message naming the line, exit status 1, and no output file: the old one is removed,
+and the new one appears only whole (written to a temporary file beside it, then renamed).
+On success one line per topic block tells how full it is.
 SOURCE_DATE_EPOCH, when set, is the build time written into the file; otherwise 0.
 """
 import os
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True  # the build runs this from the source tree: leave it clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import help_source  # noqa: E402
+import topic_blocks  # noqa: E402
 import winhelp_file  # noqa: E402
+
+
+def fullness(blocks, output_name):
+    for block in blocks:
+        first, last = block.topics[0].context, block.topics[-1].context
+        yield (f"{output_name}: topic block {block.number + 1} of {len(blocks)}: {len(block.packed)} of "
+               f"{topic_blocks.BLOCK_DATA} compressed bytes, {len(block.data)} of {topic_blocks.BLOCK_EXPANDED} "
+               f"expanded; topics {first} to {last}")
+
+
+def read_source(source_path):
+    with open(source_path, "rb") as f:
+        raw = f.read()
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        line = raw[:e.start].count(b"\n") + 1
+        raise help_source.HelpSourceError(f"{source_path}:{line}: not UTF-8 (byte 0x{raw[e.start]:02X})") from None
+    return help_source.parse(text, source_path)
+
+
+def write_whole(output_path, data):
+    """Writes data to output_path through a temporary file in the same folder, renamed into
+    place only once it is complete."""
+    folder = os.path.dirname(os.path.abspath(output_path))
+    handle, temporary = tempfile.mkstemp(dir=folder, prefix=os.path.basename(output_path) + ".", suffix=".tmp")
+    try:
+        with os.fdopen(handle, "wb") as f:
+            f.write(data)
+        os.replace(temporary, output_path)
+    except BaseException:
+        os.remove(temporary)
+        raise
+
+
+def remove_stale(output_path):
+    try:
+        os.remove(output_path)  # a stale file must not pass for this build's
+    except FileNotFoundError:
+        pass
 
 
 def main(argv):
@@ -24,18 +68,19 @@ def main(argv):
         return 2
     source_path, output_path = argv[1], argv[2]
     try:
-        with open(source_path, encoding="utf-8") as f:
-            source = help_source.parse(f.read(), source_path)
-        data = winhelp_file.build(source, source_path, int(os.environ.get("SOURCE_DATE_EPOCH", "0")))
-    except (help_source.HelpSourceError, OSError, UnicodeDecodeError, ValueError) as e:
+        source = read_source(source_path)
+        data, blocks = winhelp_file.build_with_blocks(source, source_path,
+                                                      int(os.environ.get("SOURCE_DATE_EPOCH", "0")))
+        write_whole(output_path, data)
+    except (help_source.HelpSourceError, OSError, ValueError) as e:
+        remove_stale(output_path)
         print(f"write_winhelp: {e}", file=sys.stderr)
-        if os.path.exists(output_path):
-            os.remove(output_path)  # a stale file must not pass for this build's
         return 1
-    temporary = output_path + ".tmp"
-    with open(temporary, "wb") as f:
-        f.write(data)
-    os.replace(temporary, output_path)
+    except BaseException:
+        remove_stale(output_path)  # then the traceback: a fault of the writer's own
+        raise
+    for line in fullness(blocks, os.path.basename(output_path)):
+        print(line)
     return 0
 
 

@@ -70,12 +70,12 @@ void RefocusBeforeRelease() {
   Refocus(nullptr);
 }
 
-void StrikeKey(int virtualKey, int scanCode) {
+void StrikeKey(int virtualKey, int scanCode, DWORD flags) {
   RefocusTarget();
   BYTE vk = static_cast<BYTE>(virtualKey);
   BYTE scan = static_cast<BYTE>(scanCode);
-  keybd_event(vk, scan, 0, 0);
-  keybd_event(vk, scan, KEYEVENTF_KEYUP, 0);
+  keybd_event(vk, scan, flags, 0);
+  keybd_event(vk, scan, flags | KEYEVENTF_KEYUP, 0);
 }
 
 }  // namespace Typomat

@@ -35,10 +35,15 @@ void RefocusTarget();
 void RefocusBeforeRelease();
 // The foreground window is the target or a window of the target's thread (its dialogs).
 bool TargetThreadInFront(HWND target);
-void StrikeKey(int virtualKey, int scanCode);
+// flags: 0, or KEYEVENTF_EXTENDEDKEY for a key of the extended-key table (NamedKeys.cpp).
+void StrikeKey(int virtualKey, int scanCode, DWORD flags = 0);
 
 // Waiting.cpp: a timed wait that keeps the application's messages handled.
 void WaitPumping(DWORD milliseconds);
+
+// NamedKeys.cpp: a named key's tap with its scan code, and the extended-key flag for the keys
+// that a keyboard sends with the E0 prefix.
+void StrikeNamedKey(int virtualKey);
 
 // CharacterTyping.cpp: characters through the current keyboard layout.
 void TypeChar(char character);

@@ -97,8 +97,7 @@ void SendEscape(const AnsiString& escape) {
   for (int p = 2; p <= escape.Length(); ++p) {
     const char ch = escape[p];
     if (ch < '0' || ch > '9') continue;
-    const int key = NumpadDigitKeys[static_cast<std::size_t>(ch - '0')];
-    StrikeKey(key, static_cast<int>(MapVirtualKeyA(static_cast<UINT>(key), MAPVK_VK_TO_VSC)));
+    StrikeNamedKey(NumpadDigitKeys[static_cast<std::size_t>(ch - '0')]);
   }
   ReleaseAlt();
 }
@@ -108,8 +107,8 @@ void SendNewLine() {
     CtrlChord('M', true);
     CtrlChord('J', true);
   } else {
-    StrikeKey(VK_RETURN, static_cast<int>(MapVirtualKeyA(VK_RETURN, MAPVK_VK_TO_VSC)));
-    StrikeKey(0x0A, static_cast<int>(MapVirtualKeyA(0x0A, MAPVK_VK_TO_VSC)));
+    StrikeNamedKey(VK_RETURN);
+    StrikeNamedKey(0x0A);
   }
 }
 
@@ -184,11 +183,7 @@ void SendBraceToken(AnsiString token) {
         return;
       }
     }
-    for (int k = 0; k < count; ++k) {
-      // Print Screen without Alt carries scan code 1; under Alt its real one.
-      const int scan = code == VK_SNAPSHOT && !AltHeld ? 1 : static_cast<int>(MapVirtualKeyA(code, MAPVK_VK_TO_VSC));
-      StrikeKey(code, scan);
-    }
+    for (int k = 0; k < count; ++k) StrikeNamedKey(code);
     return;
   }
   if (ModifierIndex(bare) != -1) {

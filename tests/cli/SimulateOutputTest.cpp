@@ -30,6 +30,8 @@ const OutputCase OutputCases[] = {
     {"EmptySequenceOnlyLetsGoOfHeldKeys", {"--simulate", "--held", "ctrl,alt", ""}, "",
      "up 12 38\nup 11 1D\n"},
     {"EmptySequenceWithNothingHeldPrintsNothing", {"--simulate", ""}, "", ""},
+    {"ExtendedKeysShowTheFlag", {"--simulate", "{DEL}{NUMPAD.}"}, "",
+     "report {DEL} -\ndown 2E 53 ext\nup 2E 53 ext\nreport {NUMPAD.} -\ndown 6E 53\nup 6E 53\n"},
     {"GermanAtSignIsAltGrQ", {"--simulate", "--layout", "de", "@"}, "",
      "report @ -\ndown 11 1D\ndown 12 38\ndown 51 10\nup 51 10\nup 11 1D\nup 12 38\n"},
     {"KeyDelayPausesAfterEveryKey", {"--simulate", "--delay", "5", "ab"}, "",

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Braces, ScannerTable, ::testing::Values(
     Case{"{NEWLINE}", "key {NEWLINE} | down 0D 1C | up 0D 1C | down 0A 00 | up 0A 00"},
     Case{"{nl 2}", "key {NL} | down 0D 1C | up 0D 1C | down 0A 00 | up 0A 00 | key {NL} | down 0D 1C | up 0D 1C"
                    " | down 0A 00 | up 0A 00"},
-    Case{"{PRTSC}", "key {PRTSC} | down 2C 01 | up 2C 01"},
+    Case{"{PRTSC}", "key {PRTSC} | down 2C 37 ext | up 2C 37 ext"},
     Case{"%{PrintScreen}", "down 12 38 | key {PRINTSCREEN} Alt | down 2C 54 | up 2C 54 | up 12 38"}));
 
 std::string Hex(unsigned value) {
@@ -148,21 +148,27 @@ std::string Hex(unsigned value) {
 }
 
 // Every key name in braces taps its own key, reported under its own name; the two names of
-// the new line send Enter and code 0x0A.
+// the new line send Enter and code 0x0A. The keys of the extended block carry the flag (their
+// scan codes are checked in tests/token-sender).
 TEST_F(ScannerTest, EveryKeyNameTapsItsKey) {
+  const std::string extendedNames =
+      " INSERT INS DELETE DEL HOME END PGUP PAGEUP PRIOR PGDN PAGEDOWN NEXT LEFT UP RIGHT DOWN NUMLOCK"
+      " NUMPADDIVIDE NUMPAD/ PRINTSCREEN PRTSC BREAK CANCEL LEFTWIN START RIGHTWIN APPS CONTEXT ";
   for (const auto& entry : Typomat::KeyNameTable) {
     sim::Reset();
     log.Clear();
     const std::string name = entry.name;
     std::string expected = "key {" + name + "}";
-    auto tap = [&](unsigned vk, unsigned scan) {
-      expected += " | down " + Hex(vk) + " " + Hex(scan) + " | up " + Hex(vk) + " " + Hex(scan);
+    auto tap = [&](unsigned vk, unsigned scan, const char* flag) {
+      expected += " | down " + Hex(vk) + " " + Hex(scan) + flag + " | up " + Hex(vk) + " " + Hex(scan) + flag;
     };
     if (name == "NEWLINE" || name == "NL") {
-      tap(VK_RETURN, MapVirtualKeyA(VK_RETURN, 0));
-      tap(0x0A, 0);
+      tap(VK_RETURN, MapVirtualKeyA(VK_RETURN, 0), "");
+      tap(0x0A, 0, "");
+    } else if (extendedNames.find(" " + name + " ") != std::string::npos) {
+      tap(entry.code, entry.code == VK_SNAPSHOT ? 0x37 : MapVirtualKeyA(entry.code, 0), " ext");
     } else {
-      tap(entry.code, entry.code == VK_SNAPSHOT ? 1 : MapVirtualKeyA(entry.code, 0));
+      tap(entry.code, MapVirtualKeyA(entry.code, 0), "");
     }
     EXPECT_EQ(Run("{" + name + "}"), expected) << name;
   }

@@ -16,7 +16,7 @@ class ReceiverProcess {
 
   HWND Window() const { return window_; }
   std::string Text() const;                   // the edit control's whole text
-  std::vector<std::string> KeyLog() const;     // "down VK" / "up VK" lines of the hook
+  std::vector<std::string> KeyLog() const;     // "down VK" / "up VK" lines of the hook, " ext" after an extended key
   // Polls until the text equals expected or the time is up; true when it arrived.
   bool WaitForText(const std::string& expected, DWORD timeoutMs) const;
 

@@ -1,5 +1,6 @@
 #include "ReceiverTyping.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "component/KeystrokeOutput.h"
@@ -7,15 +8,19 @@
 namespace contract {
 namespace {
 
-std::string SideNeutral(const std::string& line) {
-  std::size_t blank = line.rfind(' ');
-  unsigned vk = std::stoul(line.substr(blank + 1), nullptr, 16);
+// "down A0" becomes "down 10"; what follows the key (" ext") stays. The receiver writes its log
+// in text mode: the CR of a line end goes.
+std::string SideNeutral(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::size_t start = line.find(' ') + 1;
+  const std::size_t end = std::min(line.find(' ', start), line.size());
+  unsigned vk = std::stoul(line.substr(start, end - start), nullptr, 16);
   if (vk == 0xA0 || vk == 0xA1) vk = VK_SHIFT;
   if (vk == 0xA2 || vk == 0xA3) vk = VK_CONTROL;
   if (vk == 0xA4 || vk == 0xA5) vk = VK_MENU;
   char hex[3];
   std::snprintf(hex, sizeof hex, "%02X", vk);
-  return line.substr(0, blank + 1) + hex;
+  return line.substr(0, start) + hex + line.substr(end);
 }
 
 }  // namespace

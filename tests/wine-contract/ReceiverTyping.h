@@ -15,7 +15,8 @@ namespace contract {
 bool TypeIntoReceiver(const ReceiverProcess& receiver, const std::string& text, const std::string& expectedText);
 
 // The hook's key lines with modifiers side-neutral (left Shift A0 becomes 10, as keystroke
-// output sends it), once at least count lines are there or a few seconds have passed.
+// output sends it; " ext" stays), once at least count lines are there or a few seconds have
+// passed.
 std::vector<std::string> HookKeys(const ReceiverProcess& receiver, std::size_t count);
 
 // Where two key logs part: the first differing line and a few around it in both, or empty

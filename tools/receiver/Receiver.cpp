@@ -2,7 +2,8 @@
 //
 // Opens a top-level window titled TITLE whose multi-line edit control holds the keyboard
 // focus. A low-level keyboard hook appends one line per key event to FILE ("down VK" or
-// "up VK", VK as the hook reports it, two upper-case hex digits), and after every change of
+// "up VK", VK as the hook reports it, two upper-case hex digits, then " ext" when the hook
+// reports the extended-key flag, LLKHF_EXTENDED), and after every change of
 // the edit control FILE.text holds its whole text as bytes (line breaks as CR LF). Ends on
 // WM_CLOSE.
 #include <windows.h>
@@ -43,7 +44,8 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data) {
   if (code == HC_ACTION && keyLog) {
     const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
     bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-    std::fprintf(keyLog, "%s %02X\n", down ? "down" : "up", static_cast<unsigned>(event->vkCode & 0xFF));
+    std::fprintf(keyLog, "%s %02X%s\n", down ? "down" : "up", static_cast<unsigned>(event->vkCode & 0xFF),
+                 (event->flags & LLKHF_EXTENDED) ? " ext" : "");
     std::fflush(keyLog);
   }
   return CallNextHookEx(nullptr, code, message, data);

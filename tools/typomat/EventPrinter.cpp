@@ -18,10 +18,11 @@ void EventPrinter::Report(const std::string& keyText, bool shift, bool ctrl, boo
   Line("report " + EscapedUtf8(keyText) + " " + (state.empty() ? "-" : state));
 }
 
-void EventPrinter::Key(bool down, unsigned virtualKey, unsigned scanCode, std::uint32_t clock) {
+void EventPrinter::Key(bool down, unsigned virtualKey, unsigned scanCode, bool extended, std::uint32_t clock) {
   PauseUntil(clock);
   char line[32];
-  std::snprintf(line, sizeof line, "%s %02X %02X", down ? "down" : "up", virtualKey & 0xFF, scanCode & 0xFF);
+  std::snprintf(line, sizeof line, "%s %02X %02X%s", down ? "down" : "up", virtualKey & 0xFF, scanCode & 0xFF,
+                extended ? " ext" : "");
   Line(line);
 }
 

@@ -2,6 +2,8 @@
 //   report <key text> <state>   an OnKey report; state "-" or e.g. "shift+ctrl+alt"
 //   down <vk> <scan>            a key press, two upper-case hex digits each
 //   up <vk> <scan>              a key release
+//   down <vk> <scan> ext        an extended key's press (KEYEVENTF_EXTENDEDKEY), and its
+//   up <vk> <scan> ext          release
 //   down E7 U+<hex>             a Unicode packet's press: VK_PACKET, then its UTF-16 unit in
 //   up E7 U+<hex>               four upper-case hex digits; and its release
 //   pause <ms>                  the clock moved this far since the previous line
@@ -19,7 +21,7 @@ class EventPrinter {
   EventPrinter(std::FILE* out, std::uint32_t startClock) : out_(out), lastClock_(startClock) {}
 
   void Report(const std::string& keyText, bool shift, bool ctrl, bool alt, std::uint32_t clock);
-  void Key(bool down, unsigned virtualKey, unsigned scanCode, std::uint32_t clock);
+  void Key(bool down, unsigned virtualKey, unsigned scanCode, bool extended, std::uint32_t clock);
   void Packet(bool down, unsigned character, std::uint32_t clock);
   // The end of the run: a wait after the last line still shows.
   void Finish(std::uint32_t clock);

@@ -33,11 +33,12 @@ void SetKeyboardSpeed(DWORD speed, bool queryWorks) {
 
 namespace {
 
-void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release) {
+void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release, bool extended) {
   sim::Event event{};
   event.kind = release ? sim::EventKind::KeyUp : sim::EventKind::KeyDown;
   event.vk = vk;
   event.scan = scan;
+  event.extended = extended;
   event.character = character;
   event.window = State().foreground;
   sim::detail::Record(std::move(event));
@@ -48,7 +49,7 @@ void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release) {
 void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
   const bool release = (dwFlags & KEYEVENTF_KEYUP) != 0;
   State().keyDown[bVk] = !release;
-  RecordKeyEvent(bVk, bScan, 0, release);
+  RecordKeyEvent(bVk, bScan, 0, release, (dwFlags & KEYEVENTF_EXTENDEDKEY) != 0);
 }
 
 // A Unicode packet is no key: it reaches the window as VK_PACKET with its character and
@@ -62,7 +63,7 @@ UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
     const KEYBDINPUT& key = input.ki;
     const bool release = (key.dwFlags & KEYEVENTF_KEYUP) != 0;
     if (key.dwFlags & KEYEVENTF_UNICODE)
-      RecordKeyEvent(VK_PACKET, 0, key.wScan, release);
+      RecordKeyEvent(VK_PACKET, 0, key.wScan, release, false);
     else
       keybd_event(BYTE(key.wVk), BYTE(key.wScan), key.dwFlags, key.dwExtraInfo);
     ++sent;

@@ -37,6 +37,7 @@ struct Event {
   EventKind kind;
   BYTE vk = 0;            // key events
   BYTE scan = 0;          // key events
+  bool extended = false;  // key events sent with KEYEVENTF_EXTENDEDKEY (the E0 keys of a keyboard)
   WCHAR character = 0;    // key events of a Unicode packet (vk VK_PACKET): the UTF-16 unit
   HWND window = nullptr;  // key events: the foreground window at that moment; Foreground: the new one
   HANDLE process = nullptr;  // InputIdleWait
@@ -121,7 +122,8 @@ const std::vector<Event>& Log();
 void ClearLog();
 Counters Counts();
 
-// One event as a line: "down 41 1E", "up 10 2A" (virtual key, scan code, upper-case hex);
+// One event as a line: "down 41 1E", "up 10 2A" (virtual key, scan code, upper-case hex), an
+// extended key's with " ext" after them ("down 25 4B ext");
 // a Unicode packet's key event "down E7 U+00E9" (VK_PACKET, the character's UTF-16 unit);
 // "foreground <title>", "idle <process as decimal> <timeout>", "step <clock>",
 // "wait <timeout> until <clock>".

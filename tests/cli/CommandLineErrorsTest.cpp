@@ -22,7 +22,20 @@ const UsageErrorCase UsageErrorCases[] = {
     {"MissingSequenceAfterDoubleDash", {"--simulate", "--"}, "typomat: missing sequence after --"},
     {"NothingAtAll", {}, "typomat: missing sequence"},
     {"SecondSequence", {"--simulate", "a", "b"}, "typomat: unexpected argument after the sequence: b"},
-    {"OptionAfterSequence", {"--simulate", "a", "--ansi"}, "typomat: unexpected argument after the sequence: --ansi"},
+    {"SecondSequenceAfterAnOption", {"--simulate", "a", "--ansi", "b"},
+     "typomat: unexpected argument after the sequence: b"},
+    {"OptionAfterDoubleDashSequence", {"--simulate", "--", "a", "--ansi"},
+     "typomat: unexpected argument after the sequence: --ansi"},
+    {"DoubleDashAfterTheSequence", {"--simulate", "a", "--", "b"}, "typomat: unexpected argument after the sequence: --"},
+    // An empty title would mean the window in front without a word.
+    {"EmptyTitle", {"--simulate", "--title", "", "a"},
+     "typomat: --title takes a window title (leave --title out for the window in front), not \"\""},
+    {"EmptyTitleInline", {"--simulate", "--title=", "a"},
+     "typomat: --title takes a window title (leave --title out for the window in front), not \"\""},
+    {"MatchWithoutTitle", {"--simulate", "--match", "start", "a"}, "typomat: --match compares --title, which is missing"},
+    {"MatchWithoutTitleInList", {"--simulate", "--list", "--match=partial"},
+     "typomat: --match compares --title, which is missing"},
+    {"AllWithoutList", {"--simulate", "--all", "a"}, "typomat: --all goes with --list"},
     {"MatchValue", {"--simulate", "--match", "fuzzy", "a"},
      "typomat: --match takes exact, start or partial, not \"fuzzy\""},
     {"MissingValueAtEnd", {"--simulate", "--delay"}, "typomat: --delay needs a value"},
@@ -90,17 +103,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextErrors, testing::ValuesIn(TextErrorCases),
 TEST(Help, UsageOnStdoutAndExit0) {
   for (const char* option : {"--help", "-h"}) {
     const ProgramResult result = RunTypomat({option});
-    EXPECT_EQ(result.out.rfind("usage: typomat [options] [--] SEQUENCE\n", 0), 0u) << result.out;
+    EXPECT_EQ(result.out.rfind("usage: typomat [options] SEQUENCE [options]\n", 0), 0u) << result.out;
     EXPECT_NE(result.out.find("--simulate"), std::string::npos);
+    // Long texts go through standard input, where a line break is Enter.
+    EXPECT_NE(result.out.find("is the Enter key. Give long texts that way:\n"
+                              "a Windows command line holds at most 32,767 characters."),
+              std::string::npos)
+        << result.out;
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
   }
 }
 
 TEST(Version, OneLineAndExit0) {
-  const ProgramResult result = RunTypomat({"--version"});
-  EXPECT_EQ(result.out, "typomat 1.0.0\n");
-  EXPECT_EQ(result.err, "");
+  for (const char* option : {"--version", "-V"}) {
+    const ProgramResult result = RunTypomat({option});
+    EXPECT_EQ(result.out, "typomat 1.0.0\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+  }
+}
+
+// A brace that holds what looks like a key name but is none is typed as its characters, as the
+// notation says, with a warning naming it; key names, pauses, escapes and texts with other
+// characters are not warned of.
+TEST(UnknownKeyName, WarnsOnceForEachAndTypesAsDescribed) {
+  const ProgramResult result =
+      RunTypomat({"--simulate", "{ENTR}{space 2}{Enter}{tab 2}{F12}{nl}{SLEEP 1}{abc def}{\\065}{+}{ENTR}{x}"});
+  EXPECT_EQ(result.err,
+            "typomat: warning: {ENTR} is no key name; its characters are typed one by one\n"
+            "typomat: warning: {space 2} is no key name; its characters are typed one by one\n");
+  EXPECT_EQ(result.out.rfind("report E -\ndown 10 2A\ndown 45 12\n", 0), 0u) << result.out;
+  EXPECT_NE(result.out.find("report s -\ndown 53 1F\nup 53 1F\nreport p -"), std::string::npos) << result.out;
   EXPECT_EQ(result.status, 0);
 }
 

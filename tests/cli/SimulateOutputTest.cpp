@@ -56,9 +56,23 @@ const OutputCase OutputCases[] = {
      "report a -\ndown 41 1E\nup 41 1E\nreport b -\ndown 42 30\nup 42 30\n"},
     {"StdinDropsOneFinalCrLf", {"--simulate", "-"}, "ab\r\n",
      "report a -\ndown 41 1E\nup 41 1E\nreport b -\ndown 42 30\nup 42 30\n"},
-    {"StdinKeepsInnerLineBreaks", {"--simulate", "-"}, "a\tb\n\n",
+    // A line break inside standard input is the Enter key, LF and CR LF alike, as a lone CR is:
+    // also under a modifier, inside braces, in ANSI mode and in text mode.
+    {"StdinLineBreaksAreEnter", {"--simulate", "-"}, "a\tb\nc\r\n\rd\n\n",
      "report a -\ndown 41 1E\nup 41 1E\nreport \\x09 -\ndown 09 0F\nup 09 0F\nreport b -\ndown 42 30\nup 42 30\n"
-     "report \\x0A -\ndown 11 1D\ndown 0D 1C\nup 0D 1C\nup 11 1D\n"},
+     "report \\x0D -\ndown 0D 1C\nup 0D 1C\nreport c -\ndown 43 2E\nup 43 2E\nreport \\x0D -\ndown 0D 1C\nup 0D 1C\n"
+     "report \\x0D -\ndown 0D 1C\nup 0D 1C\nreport d -\ndown 44 20\nup 44 20\nreport \\x0D -\ndown 0D 1C\nup 0D 1C\n"},
+    {"StdinLineBreakUnderAModifierIsShiftEnter", {"--simulate", "-"}, "+\r\nx\n",
+     "down 10 2A\nreport \\x0D shift\ndown 0D 1C\nup 0D 1C\nup 10 2A\nreport x -\ndown 58 2D\nup 58 2D\n"},
+    {"StdinLineBreakInBracesIsEnter", {"--simulate", "-"}, "{a\nb}",
+     "report a -\ndown 41 1E\nup 41 1E\nreport \\x0D -\ndown 0D 1C\nup 0D 1C\nreport b -\ndown 42 30\nup 42 30\n"},
+    {"StdinLineBreakInAnsiAndTextModeIsEnter", {"--simulate", "--ansi", "--text", "-"}, "\nx",
+     "report \\x0D -\ndown 0D 1C\nup 0D 1C\nreport x -\ndown E7 U+0078\nup E7 U+0078\n"},
+    // Read as UTF-8, as the arguments are.
+    {"StdinIsUtf8", {"--simulate", "--layout", "de", "-"}, "\xC3\xA4\n", "report \xC3\xA4 -\ndown DE 28\nup DE 28\n"},
+    {"OptionsAfterTheSequence", {"--simulate", "a", "--delay", "5", "--title=Simulated Window"}, "",
+     "report a -\ndown 41 1E\nup 41 1E\npause 5\n"},
+    {"OptionsAroundStandardInput", {"--delay=2", "-", "--simulate"}, "a", "report a -\ndown 41 1E\nup 41 1E\npause 2\n"},
     // Latin-1 text comes in as UTF-8, is typed in code page 1252 and is reported as UTF-8.
     {"NonAsciiKeyTextRoundTrips", {"--simulate", "--layout", "de", "\xC3\xA4"}, "",
      "report \xC3\xA4 -\ndown DE 28\nup DE 28\n"},

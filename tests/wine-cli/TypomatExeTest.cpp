@@ -39,6 +39,64 @@ class TypomatRun {
 
 ExeResult RunTypomat(const std::string& arguments) { return TypomatRun(arguments).Finish(); }
 
+// typomat.exe with input as its standard input: a file that it inherits as the test's own
+// standard input for the moment it starts.
+ExeResult RunTypomatWithInput(const std::string& arguments, const std::string& input) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  const std::string path = std::string(temp) + "typomat-input-" + std::to_string(GetCurrentProcessId()) + ".txt";
+  HANDLE write = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  const bool wrote = write != INVALID_HANDLE_VALUE &&
+                     WriteFile(write, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+  if (write != INVALID_HANDLE_VALUE) CloseHandle(write);
+  if (!wrote) return {99, "", "cannot write " + path};
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE read = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE ownInput = GetStdHandle(STD_INPUT_HANDLE);
+  SetStdHandle(STD_INPUT_HANDLE, read);
+  ExeResult result;
+  try {
+    TypomatRun run(arguments);
+    SetStdHandle(STD_INPUT_HANDLE, ownInput);
+    result = run.Finish();
+  } catch (...) {
+    result = {99, "", "typomat.exe did not start"};
+  }
+  SetStdHandle(STD_INPUT_HANDLE, ownInput);
+  CloseHandle(read);
+  DeleteFileA(path.c_str());
+  return result;
+}
+
+// A top-level window of the test's own, with a title in UTF-16; destroyed with the object.
+class OwnWindow {
+ public:
+  OwnWindow(const std::wstring& title, bool visible) {
+    static const ATOM windowClass = [] {
+      WNDCLASSW c{};
+      c.lpfnWndProc = DefWindowProcW;
+      c.hInstance = GetModuleHandleW(nullptr);
+      c.lpszClassName = L"TypomatCliTestWindow";
+      return RegisterClassW(&c);
+    }();
+    (void)windowClass;
+    window_ = CreateWindowExW(0, L"TypomatCliTestWindow", title.c_str(),
+                              WS_OVERLAPPEDWINDOW | (visible ? WS_VISIBLE : 0), 0, 0, 200, 100, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  }
+  ~OwnWindow() {
+    if (window_) DestroyWindow(window_);
+  }
+  OwnWindow(const OwnWindow&) = delete;
+  OwnWindow& operator=(const OwnWindow&) = delete;
+  HWND Handle() const { return window_; }
+
+ private:
+  HWND window_ = nullptr;
+};
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -151,12 +209,14 @@ TEST(TypomatExe, RefusesAndAcceptsCharactersAsTheHostBuildDoes) {
 }
 
 TEST(TypomatExe, VersionAndHelp) {
-  ExeResult result = RunTypomat("--version");
+  for (const char* option : {"--version", "-V"}) {
+    const ExeResult result = RunTypomat(option);
+    EXPECT_EQ(result.status, 0u);
+    EXPECT_EQ(WithoutCarriageReturns(result.out), "typomat 1.0.0\n");
+  }
+  const ExeResult result = RunTypomat("-h");
   EXPECT_EQ(result.status, 0u);
-  EXPECT_EQ(WithoutCarriageReturns(result.out), "typomat 1.0.0\n");
-  result = RunTypomat("-h");
-  EXPECT_EQ(result.status, 0u);
-  EXPECT_EQ(result.out.rfind("usage: typomat [options] [--] SEQUENCE", 0), 0u) << result.out;
+  EXPECT_EQ(result.out.rfind("usage: typomat [options] SEQUENCE [options]", 0), 0u) << result.out;
   EXPECT_EQ(result.out.find("--simulate"), std::string::npos) << "the Windows build has no simulated desktop";
 }
 
@@ -183,6 +243,49 @@ TEST(TypomatExe, ListShowsTheWindowsInTheOrderTheSearchTakesThem) {
   EXPECT_EQ(typed.status, 0u) << typed.err;
   const ReceiverProcess& chosen = *firstOfStem == stem + " first" ? first : second;
   EXPECT_TRUE(chosen.WaitForText("q", ArrivalBound)) << "listed first: " << *firstOfStem;
+}
+
+// Titles are read with the wide call and printed as UTF-8, so a title outside the ANSI code
+// page shows as written; hidden windows only with --all.
+TEST(TypomatExe, ListPrintsTitlesAsUtf8AndHiddenWindowsOnlyWithAll) {
+  const std::string pid = std::to_string(GetCurrentProcessId());
+  const std::string shown = "Typomat CLI \xE4\xB8\xAD \xCE\xA9 " + pid;  // CJK and Greek
+  const std::string hidden = "Typomat CLI Hidden " + pid;
+  OwnWindow shownWindow(Widened(shown), true);
+  OwnWindow hiddenWindow(Widened(hidden), false);
+  ASSERT_TRUE(shownWindow.Handle() && hiddenWindow.Handle());
+  const auto listed = [](const std::string& arguments, const std::string& title) {
+    const ExeResult list = RunTypomat(arguments);
+    EXPECT_EQ(list.status, 0u) << list.err;
+    const std::vector<std::string> titles = Lines(list.out);
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+  };
+  EXPECT_TRUE(listed("--list", shown));
+  EXPECT_FALSE(listed("--list", hidden));
+  EXPECT_TRUE(listed("--list --all", shown));
+  EXPECT_TRUE(listed("--list --all", hidden));
+}
+
+// Standard input is UTF-8, as the arguments are, and a line break in it is Enter, LF and CR LF
+// alike (not Ctrl+Enter).
+TEST(TypomatExe, StandardInputIsUtf8AndItsLineBreaksAreEnter) {
+  NotepadProcess notepad;
+  const ExeResult result =
+      RunTypomatWithInput("--title \"" + notepad.Title() + "\" -", "caf\xC3\xA9 \xE2\x82\xAC\nx\r\ny\r\n");
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::wstring expected = Widened("caf\xC3\xA9 \xE2\x82\xAC\r\nx\r\ny");
+  EXPECT_TRUE(notepad.WaitForText(expected, ArrivalBound)) << "notepad holds a text of " << notepad.Text().size()
+                                                           << " characters";
+  EXPECT_TRUE(NoModifierDown());
+}
+
+// A mistyped key name is typed as described, with a warning that names it.
+TEST(TypomatExe, UnknownKeyNameIsWarnedOf) {
+  const ExeResult result = RunTypomat("--title \"No Such Window 4713\" \"a{ENTR}\"");
+  EXPECT_EQ(result.status, 1u);
+  EXPECT_EQ(result.err.rfind("typomat: warning: {ENTR} is no key name; its characters are typed one by one\n", 0), 0u)
+      << result.err;
 }
 
 // The usual case: the target is behind another program's window and must be brought up first.

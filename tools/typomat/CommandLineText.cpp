@@ -1,6 +1,6 @@
 #include "tools/typomat/CommandLineText.h"
 
-#include "tools/typomat/CodePage1252.h"
+#include "tools/typomat/AnsiCodePage.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +17,8 @@ namespace cli {
 
 #ifdef _WIN32
 
-// The system's wide command line as UTF-8, so that both builds convert the texts they type in
-// one way (a lone surrogate, which no code page has, comes out as bytes that are refused as
-// not UTF-8).
+// The system's wide command line, so that both builds take their arguments as UTF-8 and
+// convert them in one way.
 Arguments ReadArguments(int, char**) {
   Arguments arguments;
   int count = 0;
@@ -28,18 +27,9 @@ Arguments ReadArguments(int, char**) {
     arguments.error = "cannot read the command line";
     return arguments;
   }
-  for (int i = 1; i < count; ++i) {
-    std::string value;
-    for (const wchar_t* at = wide[i]; *at; ++at) {
-      char32_t character = static_cast<char16_t>(*at);
-      if (character >= 0xD800 && character <= 0xDBFF && at[1] >= 0xDC00 && at[1] <= 0xDFFF) {
-        character = 0x10000 + ((character - 0xD800) << 10) + (static_cast<char16_t>(at[1]) - 0xDC00);
-        ++at;
-      }
-      AppendUtf8(value, character);
-    }
-    arguments.values.push_back(std::move(value));
-  }
+  static_assert(sizeof(wchar_t) == sizeof(char16_t));
+  for (int i = 1; i < count; ++i)
+    arguments.values.push_back(Utf16ToUtf8(reinterpret_cast<const char16_t*>(wide[i])));
   LocalFree(wide);
   return arguments;
 }
@@ -54,9 +44,9 @@ Arguments ReadArguments(int argc, char** argv) {
 
 #endif
 
-std::string ReadSequenceFromStdin() {
+std::string ReadStandardInput() {
 #ifdef _WIN32
-  _setmode(_fileno(stdin), _O_BINARY);  // the line break is ours to drop, CR LF included
+  _setmode(_fileno(stdin), _O_BINARY);  // the line breaks are ours to read, CR LF included
 #endif
   std::string text;
   char buffer[1 << 16];
@@ -71,6 +61,16 @@ std::string ReadSequenceFromStdin() {
     if (!text.empty() && text.back() == '\r') text.pop_back();
   }
   return text;
+}
+
+std::string LineBreaksAsEnter(std::string_view text) {
+  std::string sequence;
+  sequence.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // the LF stands for both
+    sequence += text[i] == '\n' ? '\r' : text[i];
+  }
+  return sequence;
 }
 
 }  // namespace cli

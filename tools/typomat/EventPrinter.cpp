@@ -1,6 +1,6 @@
 #include "tools/typomat/EventPrinter.h"
 
-#include "tools/typomat/CodePage1252.h"
+#include "tools/typomat/AnsiCodePage.h"
 
 namespace cli {
 

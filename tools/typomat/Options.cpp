@@ -1,6 +1,5 @@
 #include "tools/typomat/Options.h"
 
-#include <array>
 #include <charconv>
 #include <climits>
 #include <optional>
@@ -38,6 +37,7 @@ bool SetHeld(Options& options, const std::string& list) {
 }
 
 bool SetMatch(Options& options, const std::string& value) {
+  options.hasMatch = true;
   if (value == "exact") options.match = TitleRule::Exact;
   else if (value == "start") options.match = TitleRule::Start;
   else if (value == "partial") options.match = TitleRule::Partial;
@@ -52,10 +52,11 @@ bool SetLayout(Options& options, const std::string& value) {
   return true;
 }
 
+// An empty title would silently mean the window in front, which leaving --title out says.
 bool SetTitle(Options& o, const std::string& value) {
   o.hasTitle = true;
   o.title = value;
-  return true;
+  return !value.empty();
 }
 bool SetDelay(Options& o, const std::string& value) {
   const auto delay = ParseInteger(value, INT_MIN, INT_MAX);
@@ -73,6 +74,7 @@ bool SetSendText(Options& o, const std::string&) { return o.sendText = true; }
 bool SetNoTrack(Options& o, const std::string&) { return o.track = false, true; }
 bool SetSimulate(Options& o, const std::string&) { return o.simulate = true; }
 bool SetList(Options& o, const std::string&) { return o.action = Action::List, true; }
+bool SetAllWindows(Options& o, const std::string&) { return o.allWindows = true; }
 bool SetHelp(Options& o, const std::string&) { return o.action = Action::Help, true; }
 bool SetVersion(Options& o, const std::string&) { return o.action = Action::Version, true; }
 
@@ -89,8 +91,8 @@ struct OptionRow {
 };
 
 // The usage text lists the options in this order.
-constexpr std::array<OptionRow, 14> OptionTable = {{
-    {"--title", nullptr, "TEXT", false, SetTitle, "", "the target window's title (default: the foreground window)"},
+constexpr OptionRow OptionTable[] = {
+    {"--title", nullptr, "TEXT", false, SetTitle, "a window title (leave --title out for the window in front)", "the target window's title (default: the foreground window)"},
     {"--match", nullptr, "RULE", false, SetMatch, "exact, start or partial",
      "how --title is compared: exact (default, case counts),\nstart or partial (both ignore case)"},
     {"--delay", nullptr, "N", false, SetDelay, "an integer",
@@ -103,9 +105,10 @@ constexpr std::array<OptionRow, 14> OptionTable = {{
     {"--no-track", nullptr, nullptr, false, SetNoTrack, "",
      "do not bring the target back to the front before each key"},
     {"--list", nullptr, nullptr, false, SetList, "",
-     "print the titles of the windows a title search looks at,\nin its order, and type nothing"},
+     "print the titles of the visible windows a title search looks at,\nin its order, and type nothing"},
+    {"--all", nullptr, nullptr, false, SetAllWindows, "", "with --list: the hidden windows too"},
     {"--help", "-h", nullptr, false, SetHelp, "", "show this text"},
-    {"--version", nullptr, nullptr, false, SetVersion, "", "show the version"},
+    {"--version", "-V", nullptr, false, SetVersion, "", "show the version"},
     {"--simulate", nullptr, nullptr, true, SetSimulate, "",
      "push on the simulated desktop (one window, \"Simulated Window\")\nand print what happens, one line "
      "each:\nreport KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS"},
@@ -114,7 +117,7 @@ constexpr std::array<OptionRow, 14> OptionTable = {{
      "keys the user holds when the push starts: shift,ctrl,alt"},
     {"--speed", nullptr, "N", true, SetSpeed, "an integer from 0 to 31",
      "the keyboard repeat speed, 0 to 31 (default 31)"},
-}};
+};
 
 const OptionRow* FindOption(const std::string& name) {
   for (const OptionRow& row : OptionTable)
@@ -137,37 +140,57 @@ void AppendOptionLines(std::string& usage, const OptionRow& row) {
   usage += '\n';
 }
 
-}  // namespace
+// The command line read from left to right. Options may stand before and after the sequence;
+// "--" ends them, and the next argument is the sequence as written. Each step gives the reason
+// the command line is refused, or an empty text.
+class CommandLineParser {
+ public:
+  CommandLineParser(const std::vector<std::string>& arguments, bool simulationAvailable)
+      : arguments_(arguments), simulationAvailable_(simulationAvailable) {}
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool simulationAvailable) {
-  ParsedCommandLine parsed;
-  Options& options = parsed.options;
-  bool haveSequence = false;
-  const auto fail = [&](std::string reason) {
-    parsed.error = std::move(reason);
+  ParsedCommandLine Parse() {
+    ParsedCommandLine parsed;
+    parsed.error = TakeArguments();
+    if (parsed.error.empty()) parsed.error = CheckTogether();
+    parsed.options = options_;
     return parsed;
-  };
+  }
 
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (haveSequence) return fail("unexpected argument after the sequence: " + argument);
-    if (argument == "--") {
-      if (i + 1 == arguments.size()) return fail("missing sequence after --");
-      options.sequence = arguments[++i];  // taken as written, "-" included
-      haveSequence = true;
-      continue;
+ private:
+  std::string TakeArguments() {
+    while (next_ < arguments_.size()) {
+      const std::string& argument = arguments_[next_++];
+      std::string error;
+      if (argument == "--")
+        error = TakeSequenceAfterOptionsEnd();
+      else if (argument.size() > 1 && argument[0] == '-')
+        error = TakeOption(argument);
+      else
+        error = TakeSequence(argument, argument == "-");
+      if (!error.empty()) return error;
     }
-    if (argument == "-") {
-      options.sequenceFromStdin = true;
-      haveSequence = true;
-      continue;
-    }
-    if (argument.empty() || argument[0] != '-') {
-      options.sequence = argument;
-      haveSequence = true;
-      continue;
-    }
+    return {};
+  }
 
+  std::string TakeSequenceAfterOptionsEnd() {
+    if (haveSequence_) return "unexpected argument after the sequence: --";
+    if (next_ == arguments_.size()) return "missing sequence after --";
+    std::string error = TakeSequence(arguments_[next_++], false);  // "-" included, as written
+    // Everything after the sequence is another argument, options too: "--" ended them.
+    if (error.empty() && next_ < arguments_.size())
+      error = "unexpected argument after the sequence: " + arguments_[next_];
+    return error;
+  }
+
+  std::string TakeSequence(const std::string& argument, bool fromStandardInput) {
+    if (haveSequence_) return "unexpected argument after the sequence: " + argument;
+    haveSequence_ = true;
+    options_.sequenceFromStdin = fromStandardInput;
+    if (!fromStandardInput) options_.sequence = argument;
+    return {};
+  }
+
+  std::string TakeOption(const std::string& argument) {
     std::string name = argument;
     std::optional<std::string> inlineValue;
     if (const auto equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
@@ -175,35 +198,64 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, bo
       inlineValue = argument.substr(equals + 1);
     }
     const OptionRow* row = FindOption(name);
-    if (row == nullptr) return fail("unknown option " + name);
-    if (row->simulationOnly && !simulationAvailable)
-      return fail(name + " needs the simulated desktop, which only the host build has");
-
+    if (row == nullptr) return "unknown option " + name;
+    if (row->simulationOnly && !simulationAvailable_)
+      return name + " needs the simulated desktop, which only the host build has";
     std::string value;
-    if (row->valueName == nullptr) {
-      if (inlineValue) return fail(name + " takes no value");
-    } else if (inlineValue) {
-      value = *inlineValue;
-    } else if (i + 1 < arguments.size()) {
-      value = arguments[++i];
-    } else {
-      return fail(name + " needs a value");
-    }
-    if (!row->set(options, value)) return fail(name + " takes " + row->accepts + ", not \"" + value + "\"");
+    if (std::string error = TakeValue(*row, name, inlineValue, value); !error.empty()) return error;
+    if (!row->set(options_, value)) return name + " takes " + row->accepts + ", not \"" + value + "\"";
+    return {};
   }
 
-  if (options.action == Action::Push && !haveSequence) return fail("missing sequence");
-  if (options.action == Action::List && haveSequence) return fail("--list types nothing and takes no sequence");
-  return parsed;
+  std::string TakeValue(const OptionRow& row, const std::string& name, const std::optional<std::string>& inlineValue,
+                        std::string& value) {
+    if (row.valueName == nullptr) return inlineValue ? name + " takes no value" : "";
+    if (inlineValue) {
+      value = *inlineValue;
+    } else if (next_ < arguments_.size()) {
+      value = arguments_[next_++];
+    } else {
+      return name + " needs a value";
+    }
+    return {};
+  }
+
+  // What the options mean only together.
+  std::string CheckTogether() const {
+    const Action action = options_.action;
+    if (action == Action::Help || action == Action::Version) return {};
+    if (action == Action::Push && !haveSequence_) return "missing sequence";
+    if (action == Action::List && haveSequence_) return "--list types nothing and takes no sequence";
+    if (options_.hasMatch && !options_.hasTitle) return "--match compares --title, which is missing";
+    if (options_.allWindows && action != Action::List) return "--all goes with --list";
+    return {};
+  }
+
+  const std::vector<std::string>& arguments_;
+  bool simulationAvailable_;
+  std::size_t next_ = 0;
+  bool haveSequence_ = false;
+  Options options_;
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool simulationAvailable) {
+  return CommandLineParser(arguments, simulationAvailable).Parse();
 }
 
 std::string UsageText(bool simulationAvailable) {
   std::string usage =
-      "usage: typomat [options] [--] SEQUENCE\n"
-      "       typomat --list\n"
+      "usage: typomat [options] SEQUENCE [options]\n"
+      "       typomat [options] -- SEQUENCE\n"
+      "       typomat --list [--all]\n"
       "Types SEQUENCE, written in the key-sequence notation, into the target window.\n"
-      "SEQUENCE \"-\" reads the sequence from standard input (one final line break dropped);\n"
+      "SEQUENCE \"-\" reads the sequence from standard input: one final line break is dropped\n"
+      "and every other line break, LF or CR LF, is the Enter key. Give long texts that way:\n"
+      "a Windows command line holds at most 32,767 characters.\n"
       "-- ends the options, so the next argument is the sequence even if it begins with \"-\".\n"
+      "Arguments, standard input and output are UTF-8; the text is typed in the system's\n"
+      "ANSI code page (1252 on a Western system), and a character it lacks is refused.\n"
       "\n";
   for (const OptionRow& row : OptionTable)
     if (!row.simulationOnly) AppendOptionLines(usage, row);
@@ -211,7 +263,6 @@ std::string UsageText(bool simulationAvailable) {
     usage += "\nThis build has no real desktop; it runs on a simulated one:\n";
     for (const OptionRow& row : OptionTable)
       if (row.simulationOnly) AppendOptionLines(usage, row);
-    usage += "\nArguments, standard input and output are UTF-8; the text is typed in code page 1252.\n";
   }
   usage +=
       "\n"

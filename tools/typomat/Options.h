@@ -1,4 +1,5 @@
-// The command line of typomat: typomat [options] [--] SEQUENCE, or typomat --list.
+// The command line of typomat: typomat [options] SEQUENCE [options], typomat [options] --
+// SEQUENCE, or typomat --list [--all].
 #pragma once
 
 #include <string>
@@ -16,10 +17,12 @@ struct Options {
   bool hasTitle = false;
   std::string title;  // as given on the command line
   TitleRule match = TitleRule::Exact;
+  bool hasMatch = false;  // --match was given
   int keyDelay = 0;
   bool ansi = false;
   bool track = true;
   bool sendText = false;
+  bool allWindows = false;  // --list: hidden windows too
 
   // The simulated desktop (host build only).
   bool simulate = false;

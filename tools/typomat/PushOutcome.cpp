@@ -1,6 +1,5 @@
 #include "tools/typomat/PushOutcome.h"
 
-#include "tools/typomat/CodePage1252.h"
 #include "tools/typomat/ExitStatus.h"
 
 namespace cli {
@@ -10,9 +9,9 @@ namespace {
 std::string KeysSent(int count) { return std::to_string(count) + (count == 1 ? " key" : " keys"); }
 
 // Names what was searched, so the user can tell a mistyped title from a window that is not there.
-std::string WhatWasSearched(const Options& options, const std::string& ansiTitle) {
-  if (!options.hasTitle || ansiTitle.empty()) return "no window in front";
-  const std::string title = "\"" + AnsiToTerminal(ansiTitle) + "\"";
+std::string WhatWasSearched(const Options& options) {
+  if (!options.hasTitle) return "no window in front";
+  const std::string title = "\"" + options.title + "\"";
   switch (options.match) {
     case TitleRule::Exact: return "no window titled " + title + "; exact match, case counts";
     case TitleRule::Start: return "no window title begins with " + title + "; start match, ignoring case";
@@ -23,13 +22,13 @@ std::string WhatWasSearched(const Options& options, const std::string& ansiTitle
 
 }  // namespace
 
-PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& options, const std::string& ansiTitle) {
+PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& options) {
   switch (result.Ending) {
     case peTyped:
       if (target != nullptr) return {ExitTyped, ""};
       [[fallthrough]];
     case peNoWindow:
-      return {ExitNoWindow, "typomat: Could Not Find Target Window (" + WhatWasSearched(options, ansiTitle) + ")"};
+      return {ExitNoWindow, "typomat: Could Not Find Target Window (" + WhatWasSearched(options) + ")"};
     case peTargetLost:
       return {ExitTargetLost, "typomat: the target window was lost after " + KeysSent(result.KeysSent) +
                                   "; the rest was not typed and no key was left down"};

@@ -13,7 +13,7 @@ struct PushOutcome {
   std::string message;  // a line for standard error, without its line break; empty on success
 };
 
-// target is what Push returned; ansiTitle is the --title text the component searched for.
-PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& options, const std::string& ansiTitle);
+// target is what Push returned.
+PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& options);
 
 }  // namespace cli

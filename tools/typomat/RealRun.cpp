@@ -9,7 +9,7 @@ PushOutcome RunReal(const Options& options, const std::string& sequence, const s
   TTypomat typomat(nullptr);
   ApplyPushSettings(typomat, options, title);
   const HWND target = typomat.Push(AnsiString(sequence));
-  return OutcomeOf(target, typomat.LastPush(), options, title);
+  return OutcomeOf(target, typomat.LastPush(), options);
 }
 
 }  // namespace cli

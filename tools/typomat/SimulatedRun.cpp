@@ -100,7 +100,7 @@ PushOutcome RunSimulated(const Options& options, const std::string& sequence, co
     throw;
   }
   printer.Finish();
-  return OutcomeOf(target, typomat.LastPush(), options, title);
+  return OutcomeOf(target, typomat.LastPush(), options);
 }
 
 }  // namespace cli

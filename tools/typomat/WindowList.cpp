@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "tools/typomat/AnsiCodePage.h"
 #include "winapi/winapi.h"
 
 namespace cli {
@@ -9,6 +10,7 @@ namespace cli {
 namespace {
 
 struct Walk {
+  WindowChoice choice;
   std::vector<std::string> titles;
   std::exception_ptr failure;  // nothing may unwind through the platform's enumeration
 };
@@ -16,11 +18,14 @@ struct Walk {
 BOOL CALLBACK CollectTitle(HWND window, LPARAM walk) {
   auto& state = *reinterpret_cast<Walk*>(walk);
   try {
-    // The same read as the search's: a 256-byte buffer, at most 255 bytes with the NUL.
-    char buffer[256] = {};
-    GetWindowTextA(window, buffer, 255);
-    const int length = lstrlenA(buffer);
-    if (length > 0) state.titles.emplace_back(buffer, static_cast<std::size_t>(length));
+    if (state.choice == WindowChoice::Visible && !IsWindowVisible(window)) return TRUE;
+    WCHAR buffer[255] = {};  // 254 characters and the NUL, as many as the search compares
+    const int length = GetWindowTextW(window, buffer, 255);
+    if (length > 0) {
+      static_assert(sizeof(WCHAR) == sizeof(char16_t));
+      state.titles.push_back(
+          Utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), static_cast<std::size_t>(length))));
+    }
     return TRUE;
   } catch (...) {
     state.failure = std::current_exception();
@@ -30,8 +35,8 @@ BOOL CALLBACK CollectTitle(HWND window, LPARAM walk) {
 
 }  // namespace
 
-std::vector<std::string> TopLevelTitles() {
-  Walk walk;
+std::vector<std::string> TopLevelTitles(WindowChoice choice) {
+  Walk walk{choice, {}, nullptr};
   EnumWindows(CollectTitle, reinterpret_cast<LPARAM>(&walk));
   if (walk.failure) std::rethrow_exception(walk.failure);
   return std::move(walk.titles);

@@ -1,6 +1,7 @@
 // The windows a title search looks at: every top-level window with a title, in the order the
-// platform's enumeration walks them, each title read as the search reads it (its first 254
-// characters).
+// platform's enumeration walks them, each title read with the wide call (its first 254
+// characters, as the search reads it), so that titles outside the ANSI code page can be told
+// apart.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 
 namespace cli {
 
-std::vector<std::string> TopLevelTitles();  // ANSI code page
+enum class WindowChoice { Visible, All };
+
+std::vector<std::string> TopLevelTitles(WindowChoice choice);  // UTF-8
 
 }  // namespace cli

@@ -5,12 +5,14 @@
 #include <exception>
 #include <new>
 
-#include "tools/typomat/CodePage1252.h"
+#include "tools/typomat/AnsiCodePage.h"
 #include "tools/typomat/CommandLineText.h"
 #include "tools/typomat/ExitStatus.h"
 #include "tools/typomat/Interruption.h"
+#include "tools/typomat/KeyNameWarnings.h"
 #include "tools/typomat/Options.h"
 #include "tools/typomat/Runs.h"
+#include "tools/typomat/TerminalOutput.h"
 #include "tools/typomat/WindowList.h"
 
 namespace {
@@ -46,28 +48,26 @@ int ListWindows(const cli::Options& options) {
 #else
   (void)options;
 #endif
-  for (const std::string& title : cli::TopLevelTitles()) {
-    const std::string line = cli::AnsiToTerminal(title) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
-  }
+  const auto choice = options.allWindows ? cli::WindowChoice::All : cli::WindowChoice::Visible;
+  for (const std::string& title : cli::TopLevelTitles(choice)) cli::WriteUtf8(stdout, title + "\n");
   return cli::ExitTyped;
 }
 
 int Push(const cli::Options& options) {
   doing = options.sequenceFromStdin ? "reading standard input" : "reading the sequence";
-  std::string sequence = options.sequenceFromStdin ? cli::ReadSequenceFromStdin() : options.sequence;
+  const std::string text = options.sequenceFromStdin ? cli::ReadStandardInput() : options.sequence;
 
   doing = "converting the text to the ANSI code page";
   const auto title = cli::Utf8ToAnsi(options.title);
   if (!title.error.empty()) return TextError("--title", title.error);
-  // Windows takes standard input as bytes in the ANSI code page already; the host's terminal
-  // speaks UTF-8.
-  if (!options.sequenceFromStdin || SimulationAvailable) {
-    auto converted = cli::Utf8ToAnsi(sequence);
-    if (!converted.error.empty())
-      return TextError(options.sequenceFromStdin ? "standard input" : "the sequence", converted.error);
-    sequence = std::move(converted.text);
-  }
+  auto converted = cli::Utf8ToAnsi(text);
+  if (!converted.error.empty())
+    return TextError(options.sequenceFromStdin ? "standard input" : "the sequence", converted.error);
+  // Converted first, so that a refusal names the byte as it stands in the input.
+  const std::string sequence =
+      options.sequenceFromStdin ? cli::LineBreaksAsEnter(converted.text) : std::move(converted.text);
+  for (const std::string& token : cli::UnknownKeyNames(sequence))
+    std::fprintf(stderr, "typomat: warning: %s is no key name; its characters are typed one by one\n", token.c_str());
 
   doing = "pushing the sequence (every key it held was released)";
   if (!cli::BeginPush()) return cli::ExitInterrupted;

@@ -155,4 +155,15 @@ int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
   return int(copied);
 }
 
+// The title is kept in the ANSI code page; the wide one is its conversion, as the platform's is
+// for a window made with the narrow calls.
+int GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) {
+  if (lpString == nullptr || nMaxCount <= 0) return 0;
+  sim::detail::Window* w = FindWindow(hWnd);
+  const std::size_t copied = w ? std::min<std::size_t>(w->title.size(), std::size_t(nMaxCount - 1)) : 0;
+  if (copied > 0) MultiByteToWideChar(CP_ACP, 0, w->title.data(), int(copied), lpString, int(copied));
+  lpString[copied] = u'\0';
+  return int(copied);
+}
+
 int lstrlenA(LPCSTR lpString) { return lpString ? int(std::strlen(lpString)) : 0; }

@@ -1,4 +1,4 @@
-#include "tools/typomat/CodePage1252.h"
+#include "tools/typomat/AnsiCodePage.h"
 
 #include <cstdio>
 
@@ -93,7 +93,7 @@ ConversionResult Utf8ToAnsi(std::string_view utf8) {
   return result;
 }
 
-std::optional<char32_t> CodePage1252ToUnicode(unsigned char byte) {
+std::optional<char32_t> AnsiByteToUnicode(unsigned char byte) {
   if (byte < 0x80) return byte;
   const char narrow = static_cast<char>(byte);
   WCHAR wide = 0;
@@ -121,12 +121,25 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t character = text[i];
+    const bool pair = character >= 0xD800 && character <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                      text[i + 1] <= 0xDFFF;
+    if (pair) character = 0x10000 + ((character - 0xD800) << 10) + (text[++i] - 0xDC00);
+    AppendUtf8(utf8, character);
+  }
+  return utf8;
+}
+
 std::string EscapedUtf8(std::string_view ansi) {
   std::string out;
   out.reserve(ansi.size());
   for (const char c : ansi) {
     const auto byte = static_cast<unsigned char>(c);
-    const auto character = CodePage1252ToUnicode(byte);
+    const auto character = AnsiByteToUnicode(byte);
     if (byte < 0x20 || byte == 0x7F || !character) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
@@ -136,14 +149,6 @@ std::string EscapedUtf8(std::string_view ansi) {
     }
   }
   return out;
-}
-
-std::string AnsiToTerminal(std::string_view ansi) {
-#ifdef _WIN32
-  return std::string(ansi);
-#else
-  return EscapedUtf8(ansi);
-#endif
 }
 
 }  // namespace cli

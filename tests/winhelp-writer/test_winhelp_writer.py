@@ -251,6 +251,8 @@ class RefusalTest(unittest.TestCase):
         ("an empty keyword", "title: T\n= contents: C\nkeywords: one;; two\n", ["fixture.help:3:", "empty keyword"]),
         ("unknown jump target", "title: T\n= contents: C\nSee [x](nowhere).\n",
          ["fixture.help:3, topic 'contents'", "unknown topic 'nowhere'"]),
+        ("a jump to a long unknown name, quoted short", "title: T\n= contents: C\nSee [x](" + "n" * 5000 + ").\n",
+         ["fixture.help:3, topic 'contents'", "unknown topic 'nnnnnnnnnn", "...'"]),
         ("duplicate context name", "title: T\n= contents: C\n= Contents: D\n",
          ["fixture.help:3", "topic 'Contents' is defined twice", "line 2"]),
         ("context name the hash cannot take", "title: T\n= con-tents: C\n", ["'con-tents' is not a context name"]),

@@ -30,6 +30,11 @@ class HelpSourceError(Exception):
     """A source text that cannot become a help file; the message names the place."""
 
 
+def quote(text):
+    """Text from the source for a message: in quotes, cut short, so a message stays one line."""
+    return "'" + (text if len(text) <= 40 else text[:37] + "...") + "'"
+
+
 @dataclass
 class Span:
     style: str  # "plain", "bold", "fixed" or "jump"
@@ -91,13 +96,13 @@ def parse_inline(text, where):
         elif c == "[":
             inner, i = _plain_until(text, i + 1, "]", where, "a jump's text ([)")
             if not text.startswith("(", i):
-                raise HelpSourceError(f"{where}: the jump [{inner}] has no (context) after it")
+                raise HelpSourceError(f"{where}: the jump {quote(inner)} has no (context) after it")
             end = text.find(")", i)
             if end < 0:
-                raise HelpSourceError(f"{where}: the jump [{inner}] has no closing )")
+                raise HelpSourceError(f"{where}: the jump {quote(inner)} has no closing )")
             target = text[i + 1:end].strip()
             if not CONTEXT_NAME.fullmatch(target):
-                raise HelpSourceError(f"{where}: the jump [{inner}] names '{target}', not a context name")
+                raise HelpSourceError(f"{where}: the jump {quote(inner)} names {quote(target)}, not a context name")
             flush()
             spans.append(Span("jump", inner, target))
             i = end + 1
@@ -122,7 +127,7 @@ def _plain_until(text, i, closer, where, what):
         elif c == closer:
             return "".join(out), i + 1
         elif c in "`*[]":
-            raise HelpSourceError(f"{where}: {what} holds '{c}'; spans do not nest")
+            raise HelpSourceError(f"{where}: {what} holds {quote(c)}; spans do not nest")
         else:
             out.append(c)
             i += 1
@@ -135,7 +140,7 @@ def parse(text, name="<source>"):
     pending = []  # (line number, text) of the body paragraph being gathered
 
     def where(line):
-        topic = f", topic '{topics[-1].context}'" if topics else ""
+        topic = f", topic {quote(topics[-1].context)}" if topics else ""
         return f"{name}:{line}{topic}"
 
     def add(kind, line, body):
@@ -170,7 +175,7 @@ def parse(text, name="<source>"):
                 raise HelpSourceError(f"{name}:{number}: a topic line reads '= context: Heading'")
             if not CONTEXT_NAME.fullmatch(context):
                 raise HelpSourceError(
-                    f"{name}:{number}: '{context}' is not a context name (letters, digits, '.' and '_' only)")
+                    f"{name}:{number}: {quote(context)} is not a context name (letters, digits, '.' and '_' only)")
             if len(heading) > MAX_HEADING:
                 raise HelpSourceError(f"{name}:{number}: a heading of {len(heading)} characters; "
                                       f"at most {MAX_HEADING}")
@@ -209,12 +214,12 @@ def _check_names(topics, name):
     for topic in topics:
         key = topic.context.lower()
         if key in seen:
-            raise HelpSourceError(f"{name}:{topic.line}: topic '{topic.context}' is defined twice "
+            raise HelpSourceError(f"{name}:{topic.line}: topic {quote(topic.context)} is defined twice "
                                   f"(first at line {seen[key].line}; case does not count)")
         seen[key] = topic
     for topic in topics:
         for paragraph in topic.paragraphs:
             for span in paragraph.spans:
                 if span.style == "jump" and span.target.lower() not in seen:
-                    raise HelpSourceError(f"{name}:{paragraph.line}, topic '{topic.context}': "
-                                          f"jump to unknown topic '{span.target}'")
+                    raise HelpSourceError(f"{name}:{paragraph.line}, topic {quote(topic.context)}: "
+                                          f"jump to unknown topic {quote(span.target)}")

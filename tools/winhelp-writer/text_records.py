@@ -6,7 +6,7 @@ END command, so a record holds exactly one more string than it has commands befo
 """
 import struct
 
-from help_source import HelpSourceError, Span
+from help_source import HelpSourceError, Span, quote
 
 # Font descriptors, by index: (attributes, half-points, family, face).
 FONT_FACES = ["Helv", "Courier"]
@@ -121,9 +121,9 @@ def _one_paragraph(kind, spans, where):
 def topic_records(topic, name):
     """The link data of one topic's text records: its heading, then runs of paragraphs of one
     kind, a run cut where a record would outgrow a block."""
-    records = [_one_paragraph("heading", [Span("plain", topic.heading)], f"{name}:{topic.line}, topic '{topic.context}'")]
+    records = [_one_paragraph("heading", [Span("plain", topic.heading)], f"{name}:{topic.line}, topic {quote(topic.context)}")]
     for paragraph in topic.paragraphs:
-        where = f"{name}:{paragraph.line}, topic '{topic.context}'"
+        where = f"{name}:{paragraph.line}, topic {quote(topic.context)}"
         alone = _one_paragraph(paragraph.kind, paragraph.spans, where)
         last = records[-1]
         if len(records) > 1 and last.kind == paragraph.kind and last.size() + alone.size() <= MAX_RECORD:

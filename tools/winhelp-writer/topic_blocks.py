@@ -11,7 +11,7 @@ import struct
 from dataclasses import dataclass, field
 
 import lz77
-from help_source import HelpSourceError
+from help_source import HelpSourceError, quote
 from text_records import encode, topic_records
 
 BLOCK_SIZE = 4096
@@ -55,7 +55,7 @@ class Block:
 
 
 def plan_topics(source, name):
-    return [PlannedTopic(t.context, t.line, encode(t.heading, f"{name}:{t.line}, topic '{t.context}'"),
+    return [PlannedTopic(t.context, t.line, encode(t.heading, f"{name}:{t.line}, topic {quote(t.context)}"),
                          topic_records(t, name)) for t in source.topics]
 
 
@@ -129,7 +129,7 @@ def split_into_blocks(planned, name):
             data = Block(len(blocks), start, [topic])
             records(data, previous, True)
             raise HelpSourceError(
-                f"{name}:{topic.line}, topic '{topic.context}': the topic takes {len(data.data)} bytes, "
+                f"{name}:{topic.line}, topic {quote(topic.context)}: the topic takes {len(data.data)} bytes, "
                 f"{len(lz77.compress(data.data))} compressed; one topic block holds {BLOCK_EXPANDED}, "
                 f"{BLOCK_DATA} compressed")
         fits, fails = start + 1, len(planned) + 1

@@ -8,7 +8,7 @@ Integers are little-endian, nothing is padded.
 """
 import struct
 
-from help_source import HelpSourceError
+from help_source import HelpSourceError, quote
 from text_records import FONT_FACES, FONTS, context_hash, encode
 from topic_blocks import NONE, layout_topics
 
@@ -64,8 +64,8 @@ def context_entries(source, offsets, name):
     for t, offset in zip(source.topics, offsets):
         h = context_hash(t.context)
         if h in hashes:
-            raise HelpSourceError(f"{name}:{t.line}: topic '{t.context}' has the same context hash as "
-                                  f"'{hashes[h][0]}'; rename one")
+            raise HelpSourceError(f"{name}:{t.line}: topic {quote(t.context)} has the same context hash as "
+                                  f"{quote(hashes[h][0])}; rename one")
         hashes[h] = (t.context, offset, f"{name}:{t.line}")
     # The viewer compares the hashes as signed numbers.
     return [(struct.pack("<iI", h, offset), where) for h, (_, offset, where) in sorted(hashes.items())]

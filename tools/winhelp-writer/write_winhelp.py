@@ -32,7 +32,11 @@ def fullness(blocks, output_name):
 
 def read_source(source_path):
     with open(source_path, "rb") as f:
-        raw = f.read()
+        return decode_source(f.read(), source_path)
+
+
+def decode_source(raw, source_path):
+    """The parsed source from the bytes of a source file."""
     try:
         text = raw.decode("utf-8")
     except UnicodeDecodeError as e:

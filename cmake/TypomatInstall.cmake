@@ -1,8 +1,15 @@
-# cmake --install: the headers under include/Typomat, the static libraries of the component, the
-# framework and (host build) the simulated desktop, and the CMake package Typomat, so that
-# another project writes
-#   find_package(Typomat CONFIG REQUIRED)
-#   target_link_libraries(app PRIVATE Typomat::Typomat)
+# cmake --install: every install rule of the project, included once when TYPOMAT_INSTALL is on.
+# - the headers under include/Typomat, the static libraries of the component, the framework and
+#   (host build) the simulated desktop, and the CMake package Typomat, so that another project
+#   writes
+#     find_package(Typomat CONFIG REQUIRED)
+#     target_link_libraries(app PRIVATE Typomat::Typomat)
+# - in bin, the programs the build has (typomat, TypomatDemo with its help, typomat-designer),
+#   and the packages VCL40.bpl and TTypomat.bpl with the C++ runtime DLLs they need beside them
+#   (their import libraries in lib);
+# - the README, the licence and the changelog: at the top of a Windows installation, in the
+#   documentation folder elsewhere.
+# `cmake --install BUILD --strip` (and the release archive) strips the programs and packages.
 include_guard(GLOBAL)
 include(CMakePackageConfigHelpers)
 
@@ -32,3 +39,39 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/TypomatConfigVersion.cmak
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/TypomatConfig.cmake ${PROJECT_BINARY_DIR}/TypomatConfigVersion.cmake
   DESTINATION ${TYPOMAT_INSTALL_CMAKEDIR})
+
+foreach(program typomat TypomatDemo typomat-designer)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    get_target_property(help_files ${program} TYPOMAT_HELP_FILES)
+    if(help_files)
+      install(FILES ${help_files} DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+  endif()
+endforeach()
+
+if(TARGET typomat_package)
+  install(TARGETS vcl_package typomat_package
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${TYPOMAT_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The toolchain's DLLs come with their debugging information: stripped as the targets are.
+  foreach(dll ${TYPOMAT_RUNTIME_DLLS})
+    get_filename_component(name ${dll} NAME)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+  endforeach()
+endif()
+
+if(WIN32)
+  set(TYPOMAT_INSTALL_DOCDIR .)
+else()
+  set(TYPOMAT_INSTALL_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  DESTINATION ${TYPOMAT_INSTALL_DOCDIR})
+
+if(WIN32)
+  include(ReleaseArchive)
+endif()

@@ -5,84 +5,33 @@
 
 #include <commctrl.h>
 
+#include <cstddef>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/wine-support/ChildProcess.h"
+#include "tests/wine-support/ConsoleRun.h"
+#include "tests/wine-support/OwnFolder.h"
+
 namespace {
 
-struct Outcome {
-  DWORD exitCode = 0;
-  std::string out;
-  std::string err;
-};
+const milliseconds DesignerBound(60000);
 
-std::string Folder() {
-  char path[MAX_PATH];
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string text(path, length);
-  return text.substr(0, text.find_last_of('\\') + 1);
-}
-
-std::string WithoutCarriageReturns(std::string text) {
-  std::string result;
-  for (char c : text) {
-    if (c != '\r') result += c;
-  }
-  return result;
-}
-
-std::string ReadAll(HANDLE pipe) {
-  std::string text;
-  char buffer[4096];
-  DWORD got = 0;
-  while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) text.append(buffer, got);
-  return text;
-}
-
-// Runs the designer from the test's folder with the given arguments.
-Outcome RunDesigner(const std::string& arguments) {
-  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-  HANDLE outRead, outWrite, errRead, errWrite;
-  CreatePipe(&outRead, &outWrite, &inherit, 0);
-  CreatePipe(&errRead, &errWrite, &inherit, 0);
-  SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
-  SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = outWrite;
-  startup.hStdError = errWrite;
-  std::string folder = Folder();
-  std::string command = "\"" + folder + "typomat-designer.exe\" " + arguments;
-  PROCESS_INFORMATION process = {};
-  Outcome outcome;
-  BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(), &startup,
-                                &process);
-  CloseHandle(outWrite);
-  CloseHandle(errWrite);
-  if (!started) {
-    ADD_FAILURE() << "cannot start " << command;
-    return outcome;
-  }
-  // The designer writes little; reading one pipe after the other cannot block it.
-  outcome.out = WithoutCarriageReturns(ReadAll(outRead));
-  outcome.err = WithoutCarriageReturns(ReadAll(errRead));
-  if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
-    TerminateProcess(process.hProcess, 99);
-    ADD_FAILURE() << "the designer did not end: " << command;
-  }
-  GetExitCodeProcess(process.hProcess, &outcome.exitCode);
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
-  CloseHandle(outRead);
-  CloseHandle(errRead);
+// Runs the designer found in folder (the test's own by default), from that folder.
+ConsoleResult RunDesigner(const std::string& arguments, const std::string& folder = OwnFolder()) {
+  ConsoleResult outcome = ConsoleRun(folder + "typomat-designer.exe", arguments,
+                                     static_cast<DWORD>(DesignerBound.count()), ConsoleRun::Errors::Apart, folder)
+                              .Finish();
+  outcome.out = WithoutCarriageReturns(outcome.out);
+  outcome.err = WithoutCarriageReturns(outcome.err);
   return outcome;
 }
 
 TEST(Designer, ListShowsTTypomatOnSamplesAndThePackageLists) {
-  Outcome outcome = RunDesigner("--list TTypomat.bpl");
-  EXPECT_EQ(outcome.exitCode, 0u) << outcome.err;
+  ConsoleResult outcome = RunDesigner("--list TTypomat.bpl");
+  EXPECT_EQ(outcome.status, 0u) << outcome.err;
   EXPECT_EQ(outcome.out,
             "Samples TTypomat\n"
             "requires: VCL40\n"
@@ -105,10 +54,75 @@ TEST(Designer, RefusesWhatIsNotALoadablePackageWithRegister) {
       {"--list TTypomat.bpl extra", "usage: typomat-designer [--list] PACKAGE"},
   };
   for (const Case& c : cases) {
-    Outcome outcome = RunDesigner(c.arguments);
-    EXPECT_EQ(outcome.exitCode, 1u) << c.arguments;
+    ConsoleResult outcome = RunDesigner(c.arguments);
+    EXPECT_EQ(outcome.status, 1u) << c.arguments;
     EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << ": " << outcome.err;
     EXPECT_EQ(outcome.out, "") << c.arguments;
+  }
+}
+
+std::string FileContent(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A folder of its own with a copy of the designer, TTypomat.bpl and the runtime DLLs, and a
+// VCL40.bpl of the given content; removed again with the object.
+class FolderWithFramework {
+ public:
+  explicit FolderWithFramework(const std::string& framework) : path_(OwnFolder() + "designer-framework\\") {
+    Remove();
+    CreateDirectoryA(path_.c_str(), nullptr);
+    std::vector<std::string> names = {"typomat-designer.exe", "TTypomat.bpl"};
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((OwnFolder() + "*.dll").c_str(), &found);
+    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found))
+      names.push_back(found.cFileName);
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+    for (const std::string& name : names) {
+      if (!CopyFileA((OwnFolder() + name).c_str(), (path_ + name).c_str(), FALSE)) ADD_FAILURE() << "cannot copy " << name;
+      copied_.push_back(name);
+    }
+    std::ofstream(path_ + "VCL40.bpl", std::ios::binary) << framework;
+    copied_.push_back("VCL40.bpl");
+  }
+  ~FolderWithFramework() { Remove(); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  void Remove() {
+    for (const std::string& name : copied_) DeleteFileA((path_ + name).c_str());
+    RemoveDirectoryA(path_.c_str());
+  }
+
+  std::string path_;
+  std::vector<std::string> copied_;
+};
+
+// The designer loads the framework's package itself, so that a broken one is refused with a
+// message instead of ending the program before it starts.
+TEST(Designer, RefusesABrokenFrameworkPackageWithAMessage) {
+  const std::string framework = FileContent(OwnFolder() + "VCL40.bpl");
+  ASSERT_GT(framework.size(), 100000u);
+  struct Case {
+    const char* what;
+    std::string content;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty", "", "typomat-designer: cannot load package VCL40.bpl (error "},
+      {"its headers only", framework.substr(0, 1024), "typomat-designer: cannot load package VCL40.bpl (error "},
+      {"cut in half", framework.substr(0, framework.size() / 2),
+       "typomat-designer: cannot load package VCL40.bpl (error "},
+      {"another module", FileContent(OwnFolder() + "NoRegister.bpl"),
+       "typomat-designer: VCL40.bpl is not the framework's package: it does not export SetRegisterComponentsProc"},
+  };
+  for (const Case& c : cases) {
+    FolderWithFramework folder(c.content);
+    ConsoleResult outcome = RunDesigner("--list TTypomat.bpl", folder.Path());
+    EXPECT_EQ(outcome.status, 1u) << c.what;
+    EXPECT_EQ(outcome.err.rfind(c.message, 0), 0u) << c.what << ": " << outcome.err;
+    EXPECT_EQ(outcome.out, "") << c.what;
   }
 }
 
@@ -126,47 +140,13 @@ BOOL CALLBACK CollectChild(HWND child, LPARAM context) {
   return TRUE;
 }
 
-// A designer started with its palette; ended by force if a test leaves it running.
-class DesignerProcess {
- public:
-  explicit DesignerProcess(const std::string& arguments) {
-    std::string folder = Folder();
-    std::string command = "\"" + folder + "typomat-designer.exe\" " + arguments;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                              &process_);
-  }
-  ~DesignerProcess() {
-    if (!started_) return;
-    if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 99);
-    CloseHandle(process_.hProcess);
-    CloseHandle(process_.hThread);
-  }
-  bool Started() const { return started_; }
-  // The exit code once the process has ended, 99 when it does not end in time.
-  DWORD WaitForExit() {
-    DWORD exitCode = 99;
-    if (WaitForSingleObject(process_.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process_.hProcess, &exitCode);
-    return exitCode;
-  }
-
- private:
-  PROCESS_INFORMATION process_ = {};
-  BOOL started_ = FALSE;
-};
-
 TEST(Designer, PaletteShowsOnePageWithTheTTypomatBitmapButton) {
-  DesignerProcess designer("TTypomat.bpl");
-  ASSERT_TRUE(designer.Started());
+  ChildProcess designer(OwnFolder() + "typomat-designer.exe", "TTypomat.bpl", OwnFolder());
   // The window is shown once its tab and buttons exist.
   HWND palette = nullptr;
-  for (int i = 0; i < 600; ++i) {
-    palette = FindWindowA(nullptr, "Component palette - TTypomat.bpl");
-    if (palette && IsWindowVisible(palette)) break;
-    Sleep(100);
-  }
-  ASSERT_TRUE(palette && IsWindowVisible(palette)) << "no palette window";
+  ASSERT_TRUE(WaitUntil([&] { return (palette = VisibleWindow("Component palette - TTypomat.bpl")) != nullptr; },
+                        DesignerBound))
+      << "no palette window";
 
   ChildWindows children;
   EnumChildWindows(palette, CollectChild, reinterpret_cast<LPARAM>(&children));
@@ -180,8 +160,7 @@ TEST(Designer, PaletteShowsOnePageWithTheTTypomatBitmapButton) {
   GetWindowTextA(children.buttons[0], caption, sizeof caption);
   EXPECT_STREQ(caption, "TTypomat");
 
-  PostMessageA(palette, WM_CLOSE, 0, 0);
-  EXPECT_EQ(designer.WaitForExit(), 0u);
+  EXPECT_EQ(designer.Close(palette, milliseconds(30000)), 0u);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ std::string WithoutCarriageReturns(std::string text) {
   return text;
 }
 
-ConsoleRun::ConsoleRun(const std::string& program, const std::string& arguments, DWORD boundMs, Errors errors)
+ConsoleRun::ConsoleRun(const std::string& program, const std::string& arguments, DWORD boundMs, Errors errors,
+                       const std::string& folder)
     : boundMs_(boundMs) {
   char temp[MAX_PATH];
   GetTempPathA(MAX_PATH, temp);
@@ -60,41 +61,29 @@ ConsoleRun::ConsoleRun(const std::string& program, const std::string& arguments,
       throw;
     }
   }
-
-  const std::wstring exe = Widened(program);
-  std::wstring commandLine = L"\"" + exe + L"\" " + Widened(arguments);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = out;
-  startup.hStdError = err;
-  const BOOL started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                      &startup, &process_);
+  try {
+    process_ = std::make_unique<ChildProcess>(program, arguments,
+                                              ChildProcess::StandardHandles{GetStdHandle(STD_INPUT_HANDLE), out, err},
+                                              folder);
+  } catch (...) {
+    CloseHandle(out);
+    if (err != out) CloseHandle(err);
+    throw;
+  }
   CloseHandle(out);
   if (err != out) CloseHandle(err);
-  if (!started) {
-    process_ = {};
-    throw std::runtime_error("cannot start " + program);
-  }
 }
 
 ConsoleRun::~ConsoleRun() {
-  if (process_.hProcess) Finish();
+  if (process_) Finish();
 }
 
-bool ConsoleRun::Ended() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }
+bool ConsoleRun::Ended() const { return !process_ || process_->Ended(); }
 
 ConsoleResult ConsoleRun::Finish() {
   ConsoleResult result;
-  if (WaitForSingleObject(process_.hProcess, boundMs_) != WAIT_OBJECT_0) {
-    TerminateProcess(process_.hProcess, 99);
-    WaitForSingleObject(process_.hProcess, 5000);
-  }
-  GetExitCodeProcess(process_.hProcess, &result.status);
-  CloseHandle(process_.hThread);
-  CloseHandle(process_.hProcess);
-  process_ = {};
+  result.status = process_->Finish(milliseconds(boundMs_));
+  process_.reset();
   result.out = ReadAndDelete(outPath_);
   if (!errPath_.empty()) result.err = ReadAndDelete(errPath_);
   return result;

@@ -2,9 +2,10 @@
 // and what it printed read back.
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "winapi/winapi.h"
+#include "tests/wine-support/ChildProcess.h"
 
 struct ConsoleResult {
   DWORD status = 0;
@@ -17,10 +18,10 @@ class ConsoleRun {
   enum class Errors { Apart, IntoOutput };
 
   // program and arguments in UTF-8, the arguments already quoted for the command line; bound:
-  // how long it may run once it is waited for. Throws when the files cannot be made or the
-  // program does not start.
+  // how long it may run once it is waited for; folder: its working folder (empty: the test's).
+  // Throws when the files cannot be made or the program does not start.
   ConsoleRun(const std::string& program, const std::string& arguments, DWORD boundMs,
-             Errors errors = Errors::Apart);
+             Errors errors = Errors::Apart, const std::string& folder = "");
   ~ConsoleRun();
   ConsoleRun(const ConsoleRun&) = delete;
   ConsoleRun& operator=(const ConsoleRun&) = delete;
@@ -33,7 +34,7 @@ class ConsoleRun {
   std::string outPath_;
   std::string errPath_;  // empty with Errors::IntoOutput
   DWORD boundMs_;
-  PROCESS_INFORMATION process_{};
+  std::unique_ptr<ChildProcess> process_;  // null once finished
 };
 
 std::wstring Widened(const std::string& utf8);

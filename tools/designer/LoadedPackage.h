@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/designer/LoadedModule.h"
 #include "tools/designer/PackageInfo.h"
-#include "winapi/winapi.h"
 
 class LoadedPackage {
  public:
@@ -19,8 +19,7 @@ class LoadedPackage {
   LoadedPackage(const LoadedPackage&) = delete;
   LoadedPackage& operator=(const LoadedPackage&) = delete;
 
-  const std::string& Path() const { return path_; }
-  HMODULE Module() const { return module_; }
+  HMODULE Module() const { return module_.Handle(); }
   const PackageInformation& Information() const { return information_; }
 
   // Runs the package's Initialize (its units' initialisation, in order).
@@ -32,7 +31,7 @@ class LoadedPackage {
   Routine Export(const std::string& name) const;
 
   std::string path_;
-  HMODULE module_ = nullptr;
+  LoadedModule module_;
   PackageInformation information_;
   Routine finalize_ = nullptr;
   bool initialized_ = false;

@@ -1,8 +1,7 @@
 #include "tools/designer/Registrations.h"
 
 #include <algorithm>
-
-#include "vcl/Packages.h"
+#include <stdexcept>
 
 namespace {
 
@@ -10,21 +9,22 @@ std::vector<Registration> collected;
 TRegisterComponentsProc previousProc = nullptr;
 
 // Called from inside the package's Register: plain C++ all the way, no Win32 callback between.
+// Only the framework's inline parts are used here: the designer does not link the framework.
 void Collect(const AnsiString& Page, const TComponentClass* ComponentClasses, int HighIndex) {
   for (int i = 0; i <= HighIndex; ++i) {
-    if (!ComponentClasses[i]) throw EComponentError("a null class registered on page \"" + Page.str() + "\"");
+    if (!ComponentClasses[i]) throw std::runtime_error("a null class registered on page \"" + Page.str() + "\"");
     collected.push_back({Page.str(), ComponentClasses[i]->Name().str()});
   }
 }
 
 }  // namespace
 
-RegistrationCollector::RegistrationCollector() {
+RegistrationCollector::RegistrationCollector(const FrameworkPackage& framework) : framework_(framework) {
   collected.clear();
-  previousProc = SetRegisterComponentsProc(&Collect);
+  previousProc = framework_.SetRegisterComponentsProc(&Collect);
 }
 
-RegistrationCollector::~RegistrationCollector() { SetRegisterComponentsProc(previousProc); }
+RegistrationCollector::~RegistrationCollector() { framework_.SetRegisterComponentsProc(previousProc); }
 
 const std::vector<Registration>& RegistrationCollector::Registrations() const { return collected; }
 

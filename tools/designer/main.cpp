@@ -4,13 +4,14 @@
 // handler, calls the Register routine of each contained unit that has one and shows the palette.
 // With --list it prints each registration as "<page> <class>", then "requires: " and
 // "contains: " with the package's lists, comma-separated in order, and exits 0.
-// A package that cannot be loaded, or that registers nothing because it has no Register, is an
-// error: a message on standard error and exit code 1.
+// A package that cannot be loaded (the framework's VCL40.bpl too), or that registers nothing
+// because it has no Register, is an error: a message on standard error and exit code 1.
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
+#include "tools/designer/FrameworkPackage.h"
 #include "tools/designer/LoadedPackage.h"
 #include "tools/designer/PaletteWindow.h"
 #include "tools/designer/Registrations.h"
@@ -41,13 +42,14 @@ std::string FileName(const std::string& path) {
 }
 
 int Run(bool list, const std::string& path) {
+  const FrameworkPackage framework;  // first: the package requires it
   LoadedPackage package(path);
   std::vector<LoadedPackage::Routine> routines = package.RegisterRoutines();
   if (routines.empty()) throw std::runtime_error(path + " has no Register routine in any of its units");
   package.Initialize();
   std::vector<Registration> registrations;
   {
-    RegistrationCollector collector;
+    RegistrationCollector collector(framework);
     for (LoadedPackage::Routine routine : routines) routine();
     registrations = collector.Registrations();
   }

@@ -1,0 +1,121 @@
+#include "tests/wine-support/ChildProcess.h"
+
+#include <exception>
+#include <stdexcept>
+#include <thread>
+
+#include "tests/wine-support/ConsoleRun.h"
+
+bool WaitUntil(const std::function<bool()>& ready, milliseconds bound, milliseconds step) {
+  const auto end = std::chrono::steady_clock::now() + bound;
+  for (;;) {
+    if (ready()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(step);
+  }
+}
+
+std::string WindowsPath(const std::string& path) {
+  if (path.empty() || path[0] != '/') return path;
+  std::string result = "Z:" + path;
+  for (char& c : result)
+    if (c == '/') c = '\\';
+  return result;
+}
+
+HWND VisibleWindow(const std::string& title) {
+  const HWND window = FindWindowW(nullptr, Widened(title).c_str());
+  return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+ChildProcess::ChildProcess(const std::string& program, const std::string& arguments, const std::string& folder) {
+  Start(program, arguments, nullptr, folder);
+}
+
+ChildProcess::ChildProcess(const std::string& program, const std::string& arguments,
+                           const StandardHandles& handles, const std::string& folder) {
+  Start(program, arguments, &handles, folder);
+}
+
+void ChildProcess::Start(const std::string& program, const std::string& arguments, const StandardHandles* handles,
+                         const std::string& folder) {
+  const std::wstring exe = Widened(WindowsPath(program));
+  std::wstring commandLine = L"\"" + exe + L"\"";
+  if (!arguments.empty()) commandLine += L" " + Widened(arguments);
+  const std::wstring workingFolder = Widened(WindowsPath(folder));
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (handles) {
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = handles->input;
+    startup.hStdOutput = handles->output;
+    startup.hStdError = handles->error;
+  }
+  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, handles != nullptr, 0, nullptr,
+                      folder.empty() ? nullptr : workingFolder.c_str(), &startup, &process_)) {
+    process_ = {};
+    throw std::runtime_error("cannot start " + program + " (error " + std::to_string(GetLastError()) + ")");
+  }
+}
+
+ChildProcess::~ChildProcess() {
+  Finish(milliseconds(0));
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+bool ChildProcess::Ended() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }
+
+DWORD ChildProcess::Finish(milliseconds bound) {
+  if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(bound.count())) != WAIT_OBJECT_0) {
+    TerminateProcess(process_.hProcess, EndedByForce);
+    WaitForSingleObject(process_.hProcess, 10000);
+  }
+  DWORD status = EndedByForce;
+  GetExitCodeProcess(process_.hProcess, &status);
+  return status;
+}
+
+DWORD ChildProcess::Close(HWND window, milliseconds bound) {
+  if (window && !Ended()) PostMessageA(window, WM_CLOSE, 0, 0);
+  return Finish(bound);
+}
+
+namespace {
+
+struct WindowSearch {
+  DWORD processId;
+  const std::function<bool(HWND)>* has;
+  HWND found = nullptr;
+  std::exception_ptr failure;  // from has, passed on once the walk is over
+};
+
+BOOL CALLBACK TakeWindowOf(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<WindowSearch*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search.processId || !IsWindowVisible(window)) return TRUE;
+  try {
+    if (*search.has && !(*search.has)(window)) return TRUE;
+  } catch (...) {
+    search.failure = std::current_exception();
+    return FALSE;
+  }
+  search.found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+HWND ChildProcess::WaitForWindow(milliseconds bound, const std::function<bool(HWND)>& has) const {
+  WindowSearch search{process_.dwProcessId, &has, nullptr, nullptr};
+  WaitUntil(
+      [&] {
+        EnumWindows(TakeWindowOf, reinterpret_cast<LPARAM>(&search));
+        if (search.failure) std::rethrow_exception(search.failure);
+        return search.found != nullptr || Ended();
+      },
+      bound);
+  if (search.found) WaitForInputIdle(process_.hProcess, 10000);
+  return search.found;
+}

@@ -1,0 +1,59 @@
+// A program that a test starts in a process of its own and waits for: started at once, ended by
+// force if the test leaves it running, and every wait bounded. WaitUntil is the one polling loop
+// of the Wine tests: Wine delivers typed keys and shows windows in its own time, so a test waits
+// for what it expects, never a fixed time.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "winapi/winapi.h"
+
+using std::chrono::milliseconds;
+
+// Asks ready every step until it answers true or the bound has passed; its last answer.
+bool WaitUntil(const std::function<bool()>& ready, milliseconds bound, milliseconds step = milliseconds(50));
+
+// A Unix path as Wine names it (drive Z:); a Windows path as it is.
+std::string WindowsPath(const std::string& path);
+
+// The visible top-level window of that title; null when there is none.
+HWND VisibleWindow(const std::string& title);
+
+class ChildProcess {
+ public:
+  // What the child's standard input, output and error are; null handles: none given.
+  struct StandardHandles {
+    HANDLE input = nullptr;
+    HANDLE output = nullptr;
+    HANDLE error = nullptr;
+  };
+  static constexpr DWORD EndedByForce = 99;
+
+  // program and arguments in UTF-8, the arguments already quoted for the command line; folder:
+  // its working folder (empty: the test's). Throws std::runtime_error when it does not start.
+  ChildProcess(const std::string& program, const std::string& arguments, const std::string& folder = "");
+  ChildProcess(const std::string& program, const std::string& arguments, const StandardHandles& handles,
+               const std::string& folder = "");
+  ~ChildProcess();  // ends it (status EndedByForce) when it still runs
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  HANDLE Handle() const { return process_.hProcess; }
+  DWORD Id() const { return process_.dwProcessId; }
+  bool Ended() const;
+  // Its exit status once it has ended; after the bound it is ended by force: EndedByForce.
+  DWORD Finish(milliseconds bound);
+  // Asks window to close (WM_CLOSE) and waits as Finish does.
+  DWORD Close(HWND window, milliseconds bound);
+  // Its first visible top-level window that has passes (any, without one), once its message
+  // loop is idle; null when none came within the bound.
+  HWND WaitForWindow(milliseconds bound, const std::function<bool(HWND)>& has = nullptr) const;
+
+ private:
+  void Start(const std::string& program, const std::string& arguments, const StandardHandles* handles,
+             const std::string& folder);
+
+  PROCESS_INFORMATION process_{};
+};

@@ -1,16 +1,14 @@
-// The interpreter's entries and its module state: which component is pushing and in which
-// mode the notation is read.
+// The interpreter's entries: which component is pushing and in which modes the notation is
+// read, for the current push.
 #include "component/Interpreter.h"
 
 #include <utility>
 
 #include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
 #include "component/Typomat.h"
 
 namespace Typomat {
-
-bool AnsiMode = false;
-TTypomat* ActiveComponent = nullptr;
 
 namespace {
 
@@ -18,15 +16,17 @@ void RunInMode(AnsiString keys, bool ansi) {
   // Modifiers the user still holds are let go before anything is typed.
   ReadModifierState();
   ReleaseAllModifiers();
-  AnsiMode = ansi;
+  CurrentState().ansi = ansi;
   ScanSequence(std::move(keys));
 }
 
 }  // namespace
 
 void StartSequence(TTypomat* component, AnsiString keys) {
-  AnsiMode = component->UseANSI();
-  ActiveComponent = component;
+  PushState& state = CurrentState();
+  state.component = component;
+  state.ansi = component->UseANSI();
+  state.text = component->SendText();
   if (component->UseANSI())
     RunSequenceAnsi(std::move(keys));
   else

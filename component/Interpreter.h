@@ -1,6 +1,5 @@
-// The key-sequence interpreter: walks a sequence, reports every token through the active
-// component and drives keystroke output. The state here is module state, shared by every
-// TTypomat.
+// The key-sequence interpreter: walks a sequence, reports every token through the current
+// push's component and drives keystroke output in that push's modes (PushState.h).
 #pragma once
 
 #include "vcl/AnsiString.h"
@@ -9,16 +8,13 @@ class TTypomat;
 
 namespace Typomat {
 
-// Interpreter.cpp: the entries, which component is pushing and in which mode the notation
-// is read.
-extern bool AnsiMode;
-extern TTypomat* ActiveComponent;  // not owned; cleared when that component is destroyed
+// Interpreter.cpp: the entries. StartSequence takes the component and both of its modes into
+// the current push's state; RunSequence and RunSequenceAnsi set the ANSI mode themselves.
 void StartSequence(TTypomat* component, AnsiString keys);
 void RunSequence(AnsiString keys);
 void RunSequenceAnsi(AnsiString keys);
 
 // SequenceScanner.cpp: the walk through the sequence, its groups and repeated key names.
-extern bool TextMode;  // the characters of the text go as Unicode packets (SendText)
 void ScanSequence(AnsiString text);
 bool RepeatKeyToken(AnsiString token);
 

@@ -26,16 +26,17 @@ void ApplyModifiers(TShiftState set);
 void ReadModifierState();
 void ReleaseAllModifiers();
 
-// KeyTaps.cpp: the gate before every key event, and taps of ordinary keys.
-extern HWND TrackedWindow;  // kept in front before each key event while TrackingOn
-extern bool TrackingOn;
+// TargetGuard.cpp: the gate before every key event. The target and whether it is tracked are
+// the current push's (PushState.h).
 void RefocusTarget();
 // The gate before a key-up: a release never stops a push, and a stopped push lets go of its
 // keys wherever the focus is.
 void RefocusBeforeRelease();
 // The foreground window is the target or a window of the target's thread (its dialogs).
 bool TargetThreadInFront(HWND target);
-// flags: 0, or KEYEVENTF_EXTENDEDKEY for a key of the extended-key table (NamedKeys.cpp).
+
+// KeyTaps.cpp: taps of ordinary keys. flags: 0, or KEYEVENTF_EXTENDEDKEY for a key of the
+// extended-key table (NamedKeys.cpp).
 void StrikeKey(int virtualKey, int scanCode, DWORD flags = 0);
 
 // Waiting.cpp: a timed wait that keeps the application's messages handled.

@@ -34,31 +34,37 @@ HWND TTypomat::Push() { return PushMethod(FKeys); }
 // The sequence arrives as a copy of its own, so assignments to Keys during the push don't
 // change what is typed.
 HWND TTypomat::PushMethod(AnsiString sequence) {
-  if (Typomat::RunningPushes() >= Typomat::MaxPushNesting) {
-    FLastPush = TPushResult{peTooDeep, 0};
-    return nullptr;
-  }
+  if (Typomat::RunningPushes() >= Typomat::MaxPushNesting) return EndPush(TPushResult{peTooDeep, 0}, nullptr);
   Typomat::RunningPush push(this);
-  HWND result = nullptr;
+  bool found = false;
   try {
-    result = RunPushCycle(push, std::move(sequence));
+    found = RunPushCycle(push, std::move(sequence));
   } catch (const Typomat::PushStopped&) {
     if (push.sequenceStarted) Typomat::ReleaseAllModifiers();
   } catch (...) {
-    // A handler's exception passes on, with no key left down.
+    // A handler's exception passes on, with no key left down and the push's ending told.
     if (push.sequenceStarted) Typomat::ReleaseAllModifiers();
+    Typomat::StopPush(push, peInterrupted);
+    if (push.state.component != nullptr) EndPush(push.Result(found), &push.state);
     throw;
   }
-  if (push.component == nullptr) return nullptr;  // destroyed: nothing of it is touched
-  if (push.ending != peTyped) {
-    FTargetWindow = nullptr;
-    FLastPush = TPushResult{push.ending, push.keysSent};
-    return nullptr;
-  }
-  return result;
+  if (push.state.component == nullptr) return nullptr;  // destroyed: nothing of it is touched
+  return EndPush(push.Result(found), &push.state);
 }
 
-HWND TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
+// The one place that tells how a push ended. The working values become the push's own again,
+// whatever a push inside it left there; a push that did not type to its end answers 0.
+HWND TTypomat::EndPush(const TPushResult& result, const Typomat::PushState* state) {
+  FLastPush = result;
+  if (state == nullptr) return nullptr;
+  FTargetWindow = result.Ending == peTyped ? state->target : nullptr;
+  FStepDelay = state->pacing.stepDelay;
+  FTargetProcess = state->pacing.process;
+  FIdleWait = state->pacing.idleWait;
+  return FTargetWindow;
+}
+
+bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   Typomat::ThrowIfStopped(push);  // a stop requested before this push began
   FStepDelay = StepDelayFor(FKeyDelay);
 
@@ -75,7 +81,7 @@ HWND TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
     Typomat::ThrowIfStopped(push);  // the handler destroyed this component, say
   }
 
-  bool run = true;
+  bool found = true;
   if (activate) {
     if (FTargetWindow && IsWindow(FTargetWindow)) {
       SetForegroundWindow(FTargetWindow);
@@ -83,24 +89,22 @@ HWND TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
       if (FTrackTarget && !Typomat::TargetThreadInFront(FTargetWindow)) Typomat::StopPush(push, peTargetLost);
     } else {
       FTargetWindow = nullptr;
-      run = false;
+      found = false;
     }
   }
-  Typomat::TrackedWindow = FTargetWindow;
-  Typomat::TrackingOn = activate && FTrackTarget;
-  push.guardsTarget = Typomat::TrackingOn;
+  Typomat::PushState& state = push.state;
+  state.target = FTargetWindow;
+  state.tracking = activate && FTrackTarget;
+  state.pacing = Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait};
   Typomat::ThrowIfStopped(push);
 
-  if (run) {
+  if (found) {
     push.sequenceStarted = true;
     Typomat::StartSequence(this, std::move(sequence));
     Typomat::ThrowIfStopped(push);
   }
-  const HWND target = FTargetWindow;
-  FLastPush = TPushResult{run ? peTyped : peNoWindow, push.keysSent};
-
   if (FReturnFocus) ReturnTheFocus();
-  return target;
+  return found;
 }
 
 // Only a windowed owner has a window to give the focus back to.

@@ -1,9 +1,8 @@
-// The chain of running pushes and how a push is made to stop.
+// The chain of running pushes, the state in effect, and how a push is made to stop.
 #include "component/RunningPush.h"
 
 #include <cstdlib>
 
-#include "component/Interpreter.h"
 #include "component/KeystrokeOutput.h"
 
 namespace Typomat {
@@ -11,6 +10,7 @@ namespace {
 
 RunningPush* innermost = nullptr;
 int depth = 0;
+PushState outsideAnyPush;
 
 // A handler that ends the program in the middle of a push (exit during a pause) unwinds
 // nothing: the keys that push holds are let go on the way out.
@@ -22,13 +22,10 @@ void LetGoAtExit() {
 
 }  // namespace
 
-RunningPush::RunningPush(TTypomat* pushing)
-    : component(pushing),
-      outer_(innermost),
-      outerTracked_(TrackedWindow),
-      outerTracking_(TrackingOn) {
+RunningPush::RunningPush(TTypomat* pushing) : outer_(innermost) {
   static const bool releasesAtExit = std::atexit(LetGoAtExit) == 0;
   (void)releasesAtExit;
+  state.component = pushing;
   innermost = this;
   ++depth;
 }
@@ -36,16 +33,20 @@ RunningPush::RunningPush(TTypomat* pushing)
 RunningPush::~RunningPush() {
   innermost = outer_;
   --depth;
-  if (outer_ == nullptr) {
-    // A request is meant for the pushes running when it comes (or, with none, the next one).
-    SpendStopRequest();
-    return;
-  }
-  // As ever, the push around goes on with the interpreter's state that this one left (its
-  // component and mode), but into its own target.
-  ActiveComponent = outer_->ending == peTyped ? component : nullptr;
-  TrackedWindow = outerTracked_;
-  TrackingOn = outerTracking_;
+  // A request is meant for the pushes running when it comes (or, with none, the next one).
+  if (outer_ == nullptr) SpendStopRequest();
+}
+
+TPushResult RunningPush::Result(bool found) const {
+  if (stoppedBy_) return TPushResult{*stoppedBy_, keysSent};
+  return TPushResult{found ? peTyped : peNoWindow, keysSent};
+}
+
+PushState& CurrentState() { return innermost != nullptr ? innermost->state : outsideAnyPush; }
+
+TTypomat* ReportingComponent() {
+  if (innermost != nullptr && innermost->Stopped()) return nullptr;
+  return CurrentState().component;
 }
 
 RunningPush* CurrentPush() { return innermost; }
@@ -53,9 +54,7 @@ RunningPush* CurrentPush() { return innermost; }
 int RunningPushes() { return depth; }
 
 void StopPush(RunningPush& push, TPushEnding why) {
-  if (push.ending != peTyped) return;
-  push.ending = why;
-  if (&push == innermost) ActiveComponent = nullptr;
+  if (!push.stoppedBy_) push.stoppedBy_ = why;
 }
 
 void StopEveryPush(TPushEnding why) {
@@ -64,16 +63,16 @@ void StopEveryPush(TPushEnding why) {
 
 void ForgetComponent(TTypomat* component) {
   for (RunningPush* push = innermost; push; push = push->outer_) {
-    if (push->component != component) continue;
-    push->component = nullptr;
+    if (push->state.component != component) continue;
+    push->state.component = nullptr;
     StopPush(*push, peInterrupted);
   }
-  if (ActiveComponent == component) ActiveComponent = nullptr;
+  if (outsideAnyPush.component == component) outsideAnyPush.component = nullptr;
 }
 
 void ThrowIfStopped(RunningPush& push) {
   if (StopRequested()) StopEveryPush(peInterrupted);
-  if (push.ending != peTyped) throw PushStopped{};
+  if (push.Stopped()) throw PushStopped{};
 }
 
 }  // namespace Typomat

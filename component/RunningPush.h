@@ -1,9 +1,12 @@
 // The pushes that are running on this thread, innermost last: a push started from a handler
-// during another one's pause runs inside it. Each push knows whether it must stop, and the gate
-// that every key event passes (RefocusTarget, KeystrokeOutput.h) refuses to send for a push
-// that has stopped.
+// during another one's pause runs inside it. Each push owns its state (PushState.h) and knows
+// whether it must stop; the gate that every key event passes (TargetGuard.cpp) refuses to send
+// for a push that has stopped.
 #pragma once
 
+#include <optional>
+
+#include "component/PushState.h"
 #include "component/Typomat.h"
 
 namespace Typomat {
@@ -26,28 +29,29 @@ class RunningPush {
   RunningPush(const RunningPush&) = delete;
   RunningPush& operator=(const RunningPush&) = delete;
 
-  TTypomat* component;           // null once it has been destroyed
-  TPushEnding ending = peTyped;  // how it stopped; peTyped while it may go on
+  bool Stopped() const { return stoppedBy_.has_value(); }
+  // How the push ended: found is whether it had a window to type into.
+  TPushResult Result(bool found) const;
+
+  PushState state;
   int keysSent = 0;
-  bool guardsTarget = false;     // it activated its target itself and tracks it
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
 
  private:
   friend RunningPush* CurrentPush();
+  friend void StopPush(RunningPush& push, TPushEnding why);
   friend void StopEveryPush(TPushEnding why);
   friend void ForgetComponent(TTypomat* component);
 
   RunningPush* outer_;
-  // The tracking of the push around this one, put back when this one ends, so that push goes
-  // on into the target it chose.
-  HWND outerTracked_;
-  bool outerTracking_;
+  std::optional<TPushEnding> stoppedBy_;
 };
 
 RunningPush* CurrentPush();  // the innermost, or null
 int RunningPushes();
 
-// From now on the push sends no key event, reports no key and waits no more.
+// From now on the push sends no key event, reports no key and waits no more; the first reason
+// given is the one it ends with.
 void StopPush(RunningPush& push, TPushEnding why);
 void StopEveryPush(TPushEnding why);
 // A destroyed component's pushes stop, and nothing touches it again.

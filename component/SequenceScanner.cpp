@@ -225,11 +225,7 @@ class Scanner {
 
 }  // namespace
 
-bool TextMode = false;
-
 void ScanSequence(AnsiString text) {
-  // The pushing component's setting, taken once for the run.
-  TextMode = ActiveComponent != nullptr && ActiveComponent->SendText();
   if (text.IsEmpty()) return;
   try {
     Scanner(text).Run();

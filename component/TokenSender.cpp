@@ -6,6 +6,7 @@
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
 #include "component/Typomat.h"
 #include "vcl/SysUtils.h"
 
@@ -71,16 +72,16 @@ TokenClass ClassifyLonger(bool isKey, AnsiString& token) {
   return result;
 }
 
-// With no active component (it was destroyed during the push) nothing is reported and no
-// delay is waited: there is no component left to ask.
+// With no component to report to (it was destroyed, or the push stopped) nothing is reported
+// and no delay is waited.
 void Report(AnsiString& keyText, TShiftState& state) {
-  if (ActiveComponent) ActiveComponent->HandleOnKeyEvent(keyText, state);
+  if (TTypomat* component = ReportingComponent()) component->HandleOnKeyEvent(keyText, state);
 }
 
 // In the text mode the characters of the text go as Unicode packets, whatever the layout.
 // Under a held modifier they keep their keys, since a chord such as Ctrl+C is a key's; so do
 // control characters (Tab, Enter), which a packet cannot carry.
-bool TypingPackets() { return TextMode && !ShiftHeld && !CtrlHeld && !AltHeld; }
+bool TypingPackets() { return CurrentState().text && !ShiftHeld && !CtrlHeld && !AltHeld; }
 
 void TypeCharInMode(char c) {
   if (!TypingPackets() || !TypePacket(c)) TypeChar(c);
@@ -103,7 +104,7 @@ void SendEscape(const AnsiString& escape) {
 }
 
 void SendNewLine() {
-  if (AnsiMode) {
+  if (CurrentState().ansi) {
     CtrlChord('M', true);
     CtrlChord('J', true);
   } else {
@@ -150,7 +151,8 @@ void Send(const AnsiString& keyText, int count, TShiftState state, TShiftState l
 // The latches back as they were at the report; a key delay unless the token was a pause.
 void RestoreAndPace(TShiftState state, TShiftState latched, bool isPause) {
   if (!(state == latched)) ApplyModifiers(latched);
-  if (!isPause && ActiveComponent) ActiveComponent->DoKeyDelay();
+  if (isPause) return;
+  if (TTypomat* component = ReportingComponent()) component->DoKeyDelay();
 }
 
 }  // namespace
@@ -176,7 +178,7 @@ void SendBraceToken(AnsiString token) {
   const std::uint8_t code = KeyNameToVk(upper);
 
   if (code != 255) {
-    if (AnsiMode) {
+    if (CurrentState().ansi) {
       for (const AnsiControlEntry& entry : AnsiControlTable) {
         if (entry.code != code) continue;
         for (int k = 0; k < count; ++k) CtrlChord(entry.letter, true);

@@ -22,15 +22,19 @@ void TTypomat::HandleOnKeyEvent(AnsiString& Key, TShiftState& KeyState) {
 }
 
 void TTypomat::DoKeyDelay() {
-  // Called once a key token has been sent: that is what the running push counts (after a
-  // nested push, its component paces the rest of the outer one).
-  if (Typomat::RunningPush* push = Typomat::CurrentPush()) ++push->keysSent;
+  // Called once a key token has been sent: that is what the running push counts. A push of this
+  // component is paced as it was set up, whatever a push inside it did to the working values.
+  Typomat::RunningPush* push = Typomat::CurrentPush();
+  if (push != nullptr) ++push->keysSent;
+  const Typomat::PushPacing pacing = push != nullptr && push->state.component == this
+                                         ? push->state.pacing
+                                         : Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait};
   // The input-idle result is not looked at: a process that is not idle in time, or no
   // process at all, only costs the wait.
-  if (FTargetProcess != nullptr)
-    WaitForInputIdle(FTargetProcess, FIdleWait);
+  if (pacing.process != nullptr)
+    WaitForInputIdle(pacing.process, pacing.idleWait);
   else
-    Typomat::WaitPumping(FStepDelay);
+    Typomat::WaitPumping(pacing.stepDelay);
 }
 
 const TClassInfo& TTypomat::StaticClassInfo() {

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "component/PushResult.h"
 #include "vcl/AnsiString.h"
 #include "vcl/Classes.h"
 #include "vcl/Events.h"
@@ -27,22 +28,9 @@
 // How WindowTitle is compared with window titles.
 enum TMWindowMatch : std::uint8_t { wmExactMatch = 0, wmStartMatch = 1, wmPartialMatch = 2 };
 
-// How a push ended. Nothing is typed after the point it names, and no key it pressed stays down.
-enum TPushEnding : std::uint8_t {
-  peTyped = 0,        // the whole sequence was sent
-  peNoWindow = 1,     // no window matched (or OnPush left none); nothing was typed
-  peTargetLost = 2,   // the target was not, or no longer, in front: the rest was not typed
-  peTooDeep = 3,      // started while too many pushes were already running; nothing was typed
-  peInterrupted = 4,  // Typomat::RequestStop, or the application quitting during a pause, ended it
-};
-
-struct TPushResult {
-  TPushEnding Ending = peTyped;
-  int KeysSent = 0;  // key tokens sent before the push ended
-};
-
 namespace Typomat {
 class RunningPush;
+struct PushState;
 }
 
 using TKeyEvent = TEvent<TObject*, AnsiString&, TShiftState&>;
@@ -104,8 +92,9 @@ class TTypomat : public TComponent {
   friend int MatchWindowTitleFor(HWND window, TTypomat& component);
 
   // PushCycle.cpp: all of a push that is allowed to run, from the key delay to the focus
-  // given back; the result for Push.
-  HWND RunPushCycle(Typomat::RunningPush& push, AnsiString sequence);
+  // given back (false when it found no window to type into); the one writer of LastPush.
+  bool RunPushCycle(Typomat::RunningPush& push, AnsiString sequence);
+  HWND EndPush(const TPushResult& result, const Typomat::PushState* state);
   void ReturnTheFocus();
 
   AnsiString FKeys;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "component/Interpreter.h"
+#include "component/PushState.h"
 #include "component/Typomat.h"
 
 TEST(TypomatComponent, NewComponentHasItsInitialValues) {
@@ -87,21 +88,21 @@ TEST(TypomatComponent, IsRegisteredByClassName) {
 TEST(TypomatComponent, IsDestroyedWithItsOwner) {
   auto owner = std::make_unique<TComponent>(nullptr);
   auto* typomat = new TTypomat(owner.get());
-  Typomat::ActiveComponent = typomat;
+  Typomat::CurrentState().component = typomat;
   owner.reset();
-  EXPECT_EQ(Typomat::ActiveComponent, nullptr);
+  EXPECT_EQ(Typomat::CurrentState().component, nullptr);
 }
 
 TEST(TypomatComponent, DestructionClearsTheActiveComponentOnlyWhenItIsThisOne) {
   TTypomat other(nullptr);
   {
     TTypomat active(nullptr);
-    Typomat::ActiveComponent = &active;
+    Typomat::CurrentState().component = &active;
   }
-  EXPECT_EQ(Typomat::ActiveComponent, nullptr);
+  EXPECT_EQ(Typomat::CurrentState().component, nullptr);
 
-  Typomat::ActiveComponent = &other;
+  Typomat::CurrentState().component = &other;
   { TTypomat temporary(nullptr); }
-  EXPECT_EQ(Typomat::ActiveComponent, &other);
-  Typomat::ActiveComponent = nullptr;
+  EXPECT_EQ(Typomat::CurrentState().component, &other);
+  Typomat::CurrentState().component = nullptr;
 }

@@ -95,8 +95,8 @@ TEST_F(TextTypingTest, PacketBringsTheTrackedTargetToTheFrontFirst) {
   const HWND target = sim::AddWindow("Target");
   const HWND other = sim::AddWindow("Other");
   sim::SetForeground(other);
-  TrackedWindow = target;
-  TrackingOn = true;
+  CurrentState().target = target;
+  CurrentState().tracking = true;
   TypeChar('\xE9');
   ASSERT_EQ(sim::Log().size(), 3u);
   EXPECT_EQ(sim::FormatEvent(sim::Log()[0]), "foreground Target");

@@ -49,8 +49,8 @@ TEST_P(RefocusTest, BeforeAKeyTap) {
   HWND other = sim::AddWindow("Other");
   sim::SetForeground(c.tracked == RefocusCase::AlreadyInFront ? target : other);
   if (c.tracked == RefocusCase::Destroyed) sim::DestroyWindow(target);
-  TrackedWindow = c.tracked == RefocusCase::Null ? nullptr : target;
-  TrackingOn = c.trackingOn;
+  CurrentState().target = c.tracked == RefocusCase::Null ? nullptr : target;
+  CurrentState().tracking = c.trackingOn;
 
   StrikeKey(0x41, 0x1E);
 
@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefocusTest, ::testing::ValuesIn(refocusCases),
 TEST_F(KeyTapsTest, EveryModifierEventRefocusesButAnEmptyOperationDoesNot) {
   HWND target = sim::AddWindow("Target");
   HWND other = sim::AddWindow("Other");
-  TrackedWindow = target;
-  TrackingOn = true;
+  CurrentState().target = target;
+  CurrentState().tracking = true;
 
   sim::SetForeground(other);
   PressShift();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
 #include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 

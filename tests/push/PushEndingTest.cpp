@@ -223,6 +223,41 @@ TEST_F(PushEndingTest, ANestedPushThatLosesItsTargetEndsAloneAndTheOuterGoesOn) 
   EXPECT_EQ(EndingText(component.LastPush()), "peTyped 2");
 }
 
+// The same component pushes again from a message handler, into another window: the outer push
+// goes on into its own target, answers with it, and each push tells its own ending and count.
+TEST_F(PushEndingTest, ANestedPushOfTheSameComponentLeavesTheOuterOneItsTargetAndCount) {
+  component.SetKeyDelay(2);
+  std::string innerEnding;
+  HWND innerResult = nullptr;
+  sim::PostTask([&] {
+    component.SetWindowTitle("Other");
+    component.SetKeyDelay(7);
+    innerResult = component.Push("qr");
+    innerEnding = EndingText(component.LastPush());
+  });
+  EXPECT_EQ(component.Push("{SLEEP 5}xy"), target);
+  EXPECT_EQ(innerResult, other);
+  EXPECT_EQ(innerEnding, "peTyped 2");
+  EXPECT_EQ(EndingText(component.LastPush()), "peTyped 2");
+  EXPECT_EQ(component.TargetWindow(), target);
+  EXPECT_EQ(component.StepDelay(), 2u);
+  EXPECT_EQ(log.Text({.foreground = true, .clock = true}),
+            "@0 foreground Target | @0 key {SLEEP 5} | @1 foreground Other | @1 key q | @1 down 51 10 | @1 up 51 10"
+            " | @8 key r | @8 down 52 13 | @8 up 52 13 | @15 key x | @15 foreground Target | @15 down 58 2D"
+            " | @15 up 58 2D | @17 key y | @17 down 59 15 | @17 up 59 15");
+}
+
+// An exception from a handler leaves Push, and LastPush tells of this push, not the one before.
+TEST_F(PushEndingTest, AHandlerExceptionIsToldInLastPush) {
+  component.Push("z");
+  log.rewrite = [](AnsiString& key, TShiftState&) {
+    if (key == AnsiString("c")) throw std::runtime_error("handler failed");
+  };
+  EXPECT_THROW(component.Push("abc"), std::runtime_error);
+  EXPECT_EQ(EndingText(component.LastPush()), "peInterrupted 2");
+  EXPECT_EQ(component.TargetWindow(), nullptr);
+}
+
 struct NestingCounter {
   int started = 0;
   int deepest = 0;

@@ -78,11 +78,11 @@ TEST_F(PushTest, EmptyWindowTitleTypesIntoTheForegroundWindow) {
 
 TEST_F(PushTest, WindowFoundByTitleIsActivatedTrackedAndReturned) {
   component.SetWindowTitle("Target");
-  EXPECT_EQ(component.Push("a"), target);
-  EXPECT_EQ(Events(), "@0 foreground Target | @0 key a | @0 down 41 1E | @0 up 41 1E");
+  sim::PostTask([this] { SetForegroundWindow(editor); });
+  EXPECT_EQ(component.Push("a{SLEEP 5}b"), target);
+  EXPECT_EQ(Events(), "@0 foreground Target | @0 key a | @0 down 41 1E | @0 up 41 1E | @0 key {SLEEP 5}"
+                      " | @1 foreground Editor | @5 key b | @5 foreground Target | @5 down 42 30 | @5 up 42 30");
   EXPECT_EQ(WindowOfLastKey(), target);
-  EXPECT_EQ(Typomat::TrackedWindow, target);
-  EXPECT_TRUE(Typomat::TrackingOn);
 }
 
 TEST_F(PushTest, OnPushSeesTheChoiceBeforeAnythingIsTyped) {
@@ -100,7 +100,6 @@ TEST_F(PushTest, NoMatchingWindowTypesNothingAndReturnsZero) {
   EXPECT_EQ(component.Push("a"), nullptr);
   EXPECT_EQ(Events(), "");
   EXPECT_EQ(handler.seenWindow, nullptr);
-  EXPECT_EQ(Typomat::TrackedWindow, nullptr);
 }
 
 TEST_F(PushTest, OnPushClearingActivateTypesIntoTheFocusedWindowUntracked) {
@@ -109,7 +108,6 @@ TEST_F(PushTest, OnPushClearingActivateTypesIntoTheFocusedWindowUntracked) {
   EXPECT_EQ(component.Push("a"), nullptr);
   EXPECT_EQ(Events(), "@0 key a | @0 down 41 1E | @0 up 41 1E");
   EXPECT_EQ(WindowOfLastKey(), editor);
-  EXPECT_FALSE(Typomat::TrackingOn);
 }
 
 TEST_F(PushTest, OnPushClearingActivateKeepsTheWindowItNamesUnactivated) {
@@ -118,8 +116,6 @@ TEST_F(PushTest, OnPushClearingActivateKeepsTheWindowItNamesUnactivated) {
   EXPECT_EQ(component.Push("a"), target);
   EXPECT_EQ(Events(), "@0 key a | @0 down 41 1E | @0 up 41 1E");
   EXPECT_EQ(WindowOfLastKey(), editor);
-  EXPECT_EQ(Typomat::TrackedWindow, target);
-  EXPECT_FALSE(Typomat::TrackingOn);
 }
 
 TEST_F(PushTest, OnPushReplacingTheWindowActivatesTracksAndReturnsTheNewOne) {
@@ -127,7 +123,6 @@ TEST_F(PushTest, OnPushReplacingTheWindowActivatesTracksAndReturnsTheNewOne) {
   handler.newWindow = target;
   EXPECT_EQ(component.Push("a"), target);
   EXPECT_EQ(Events(), "@0 foreground Target | @0 key a | @0 down 41 1E | @0 up 41 1E");
-  EXPECT_EQ(Typomat::TrackedWindow, target);
   EXPECT_EQ(component.TargetWindow(), target);
 }
 
@@ -164,7 +159,6 @@ TEST_F(PushTest, UntrackedTargetStaysInTheBackground) {
   EXPECT_EQ(Events(), "@0 foreground Target | @0 key {SLEEP 5} | @1 foreground Editor | @5 key b"
                       " | @5 down 42 30 | @5 up 42 30");
   EXPECT_EQ(WindowOfLastKey(), editor);
-  EXPECT_FALSE(Typomat::TrackingOn);
 }
 
 TEST_F(PushTest, ReturnFocusBringsTheOwnerBackAfterAPause) {
@@ -276,7 +270,6 @@ TEST_F(PushTest, ComponentDestroyedByItsOwnOnKeyEndsThePushUntouched) {
   EXPECT_EQ(sim::Clock(), 0u);  // no key delay, no focus returned
   EXPECT_EQ(sim::Foreground(), target);
   EXPECT_TRUE(sim::KeysDown().empty());
-  EXPECT_EQ(Typomat::ActiveComponent, nullptr);
 }
 
 TEST_F(PushTest, ComponentDestroyedByItsOwnOnPushTypesNothing) {

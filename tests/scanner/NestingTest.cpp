@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "component/Interpreter.h"
+#include "component/PushState.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "tests/scanner/ReferenceScanner.h"
@@ -33,8 +34,7 @@ class NestingTest : public ::testing::Test {
   std::string Trace(void (*scan)(AnsiString), const std::string& sequence) {
     ResetDesktopAndModule();
     log.Clear();
-    Typomat::ActiveComponent = &component;
-    Typomat::AnsiMode = false;
+    Typomat::CurrentState().component = &component;
     scan(AnsiString(sequence));
     return log.Text() + " / held " + std::to_string(Typomat::ShiftHeld) + std::to_string(Typomat::CtrlHeld) +
            std::to_string(Typomat::AltHeld) + std::to_string(Typomat::AltGrHeld);

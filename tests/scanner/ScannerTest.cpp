@@ -7,6 +7,7 @@
 #include <string>
 
 #include "component/Interpreter.h"
+#include "component/PushState.h"
 #include "component/KeyNotation.h"
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
@@ -233,23 +234,23 @@ TEST_F(ScannerTest, EmptySequenceOnlyLetsGoOfWhatTheUserHolds) {
 TEST_F(ScannerTest, AnsiModeComesFromTheComponent) {
   component.SetUseANSI(true);
   EXPECT_EQ(Run("~"), "key {ENTER} | down 11 1D | down 10 2A | down 4D 32 | up 4D 32 | up 10 2A | up 11 1D");
-  EXPECT_TRUE(Typomat::AnsiMode);
-  EXPECT_EQ(Typomat::ActiveComponent, &component);
+  EXPECT_TRUE(Typomat::CurrentState().ansi);
+  EXPECT_EQ(Typomat::CurrentState().component, &component);
 }
 
 TEST_F(ScannerTest, RunSequenceSetsItsOwnMode) {
-  Typomat::AnsiMode = true;
-  Typomat::ActiveComponent = &component;
+  Typomat::CurrentState().ansi = true;
+  Typomat::CurrentState().component = &component;
   Typomat::RunSequence("{TAB}");
-  EXPECT_FALSE(Typomat::AnsiMode);
+  EXPECT_FALSE(Typomat::CurrentState().ansi);
   Typomat::RunSequenceAnsi("{TAB}");
-  EXPECT_TRUE(Typomat::AnsiMode);
+  EXPECT_TRUE(Typomat::CurrentState().ansi);
   EXPECT_EQ(log.Text(), "key {TAB} | down 09 0F | up 09 0F | key {TAB} | down 11 1D | down 10 2A | down 49 17"
                         " | up 49 17 | up 10 2A | up 11 1D");
 }
 
 TEST_F(ScannerTest, RepeatKeyTokenTellsWhatItSent) {
-  Typomat::ActiveComponent = &component;
+  Typomat::CurrentState().component = &component;
   EXPECT_TRUE(Typomat::RepeatKeyToken("TAB 0"));
   EXPECT_TRUE(Typomat::RepeatKeyToken("+ab"));
   EXPECT_TRUE(Typomat::RepeatKeyToken("\\1 2"));

@@ -3,8 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "component/Interpreter.h"
-#include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
 #include "component/RunningPush.h"
 #include "winapi/sim/SimDesktop.h"
 
@@ -13,14 +12,5 @@ void ResetDesktopAndModule() {
     throw std::logic_error("ResetDesktopAndModule: " + std::to_string(running) +
                            " push(es) still running; a test must let its pushes end first");
   sim::Reset();
-  Typomat::ShiftHeld = false;
-  Typomat::CtrlHeld = false;
-  Typomat::AltHeld = false;
-  Typomat::AltGrHeld = false;
-  Typomat::TrackedWindow = nullptr;
-  Typomat::TrackingOn = false;
-  Typomat::AnsiMode = false;
-  Typomat::TextMode = false;
-  Typomat::ActiveComponent = nullptr;
-  Typomat::SpendStopRequest();
+  Typomat::ResetModuleState();
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "component/Interpreter.h"
+#include "component/PushState.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
@@ -17,14 +17,14 @@ namespace {
 TEST(CleanState, ANewPushAfterTheResetTypesAsOnAFreshModule) {
   TTypomat stray(nullptr);
   Typomat::ShiftHeld = Typomat::CtrlHeld = Typomat::AltHeld = Typomat::AltGrHeld = true;
-  Typomat::TrackedWindow = sim::AddWindow("Gone");
-  Typomat::TrackingOn = true;
-  Typomat::AnsiMode = Typomat::TextMode = true;
-  Typomat::ActiveComponent = &stray;
+  Typomat::PushState& state = Typomat::CurrentState();
+  state.target = sim::AddWindow("Gone");
+  state.tracking = state.ansi = state.text = true;
+  state.component = &stray;
   Typomat::RequestStop();  // outside a push: it would end the next one
 
   ResetDesktopAndModule();
-  EXPECT_EQ(Typomat::ActiveComponent, nullptr);
+  EXPECT_EQ(Typomat::CurrentState().component, nullptr);
   const HWND target = sim::AddWindow("Target");
   sim::SetForeground(target);
   TTypomat component(nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "component/Interpreter.h"
+#include "component/PushState.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
@@ -287,22 +288,28 @@ TEST_F(TokenSenderTest, ExceptionFromANestedOnPushReleasesTheOuterModifiers) {
   EXPECT_TRUE(sim::KeysDown().empty());
 }
 
-// A push from a message handler takes the interpreter over for the rest of the outer push.
-TEST_F(TokenSenderTest, NestedPushTakesOverTheRestOfTheOuterPush) {
+// A push from a message handler runs with its own component, modes and pacing; the rest of the
+// outer push is reported to the outer component, paced by its delay and read in its mode.
+TEST_F(TokenSenderTest, NestedPushLeavesTheOuterPushItsOwnComponentModeAndPace) {
   TTypomat inner(nullptr);
   KeyLog innerLog;
   innerLog.Attach(inner);
   inner.SetKeyDelay(3);
+  inner.SetUseANSI(true);
   component.SetKeyDelay(10);
-  sim::PostTask([&inner] { inner.Push("q"); });
-  Push("{SLEEP 5}b");
-  EXPECT_EQ(log.Text(), "key {SLEEP 5} | down 51 10 | up 51 10 | down 42 30 | up 42 30");
-  EXPECT_EQ(innerLog.Text(), "key q | down 51 10 | up 51 10 | key b | down 42 30 | up 42 30");
-  EXPECT_EQ(Typomat::ActiveComponent, &inner);
+  sim::PostTask([&inner] { inner.Push("~"); });
+  Push("{SLEEP 5}b~");
+  EXPECT_EQ(innerLog.Text({.clock = true}),
+            "@1 key {ENTER} | @1 down 11 1D | @1 down 10 2A | @1 down 4D 32 | @1 up 4D 32 | @1 up 10 2A | @1 up 11 1D"
+            " | @5 down 42 30 | @5 up 42 30 | @15 down 0D 1C | @15 up 0D 1C");
+  EXPECT_EQ(log.Text({.clock = true}),
+            "@0 key {SLEEP 5} | @1 down 11 1D | @1 down 10 2A | @1 down 4D 32 | @1 up 4D 32 | @1 up 10 2A"
+            " | @1 up 11 1D | @5 key b | @5 down 42 30 | @5 up 42 30 | @15 key {ENTER} | @15 down 0D 1C | @15 up 0D 1C");
+  EXPECT_EQ(sim::Clock(), 25u);
 }
 
-// The nested push's component is destroyed by the handler: the rest of the outer push is
-// typed with no report and no key delay, since no component is left to ask.
+// The nested push's component is destroyed by the handler: the outer push goes on reporting to
+// its own component and waiting its own key delay.
 TEST_F(TokenSenderTest, NestedPushWithAComponentDestroyedByItsHandler) {
   component.SetKeyDelay(10);
   KeyLog innerLog;
@@ -314,9 +321,11 @@ TEST_F(TokenSenderTest, NestedPushWithAComponentDestroyedByItsHandler) {
   });
   Push("{SLEEP 5}xy");
   EXPECT_EQ(innerLog.Text(), "key q | down 51 10 | up 51 10 | down 58 2D | up 58 2D | down 59 15 | up 59 15");
-  EXPECT_EQ(log.Text(), "key {SLEEP 5} | down 51 10 | up 51 10 | down 58 2D | up 58 2D | down 59 15 | up 59 15");
-  EXPECT_EQ(Typomat::ActiveComponent, nullptr);
-  EXPECT_EQ(sim::Clock(), 5u);
+  EXPECT_EQ(log.Text(), "key {SLEEP 5} | down 51 10 | up 51 10 | key x | down 58 2D | up 58 2D | key y"
+                        " | down 59 15 | up 59 15");
+  EXPECT_EQ(component.LastPush().Ending, peTyped);
+  EXPECT_EQ(component.LastPush().KeysSent, 2);
+  EXPECT_EQ(sim::Clock(), 25u);
 }
 
 TEST_F(TokenSenderTest, KeyTextsAsReported) {
@@ -334,7 +343,7 @@ TEST_F(TokenSenderTest, EscapeUnderAltEndsWithAltReleased) {
 }
 
 TEST_F(TokenSenderTest, SendTokenIgnoresTokensNoCallerGives) {
-  Typomat::ActiveComponent = &component;
+  Typomat::CurrentState().component = &component;
   Typomat::SendToken(false, "ab");
   Typomat::SendToken(true, "abc");
   EXPECT_EQ(log.Text(), "");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
 
 namespace contract {
 namespace {
@@ -29,10 +30,11 @@ bool TypeIntoReceiver(const ReceiverProcess& receiver, const std::string& text, 
   SetForegroundWindow(receiver.Window());
   // The change of foreground takes a moment under Wine; keys sent before it land elsewhere.
   for (int waited = 0; waited < 5000 && GetForegroundWindow() != receiver.Window(); waited += 10) Sleep(10);
-  Typomat::TrackedWindow = receiver.Window();
-  Typomat::TrackingOn = true;
+  Typomat::PushState& state = Typomat::CurrentState();
+  state.target = receiver.Window();
+  state.tracking = true;
   Typomat::TypeText(text);
-  Typomat::TrackingOn = false;
+  state.tracking = false;
   return receiver.WaitForText(expectedText, 60000);
 }
 

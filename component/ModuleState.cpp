@@ -1,0 +1,18 @@
+// The one reset of the module's state, for a host that starts over without reloading the
+// module (the tests and the fuzz target, between cases).
+#include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
+#include "component/RunningPush.h"
+
+namespace Typomat {
+
+void ResetModuleState() {
+  ShiftHeld = false;
+  CtrlHeld = false;
+  AltHeld = false;
+  AltGrHeld = false;
+  CurrentState() = PushState{};
+  SpendStopRequest();
+}
+
+}  // namespace Typomat

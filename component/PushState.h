@@ -1,0 +1,38 @@
+// What one push types with: the component it reports to and is paced by, the window it
+// types into, and the modes the notation is read in. Each running push owns one (RunningPush.h),
+// so a push started inside another leaves the outer one's untouched, and the outer push goes on
+// with its own when the inner one ends. Outside any push the module keeps one of its own, which
+// the layers below the push cycle use when they are driven directly.
+#pragma once
+
+#include "winapi/winapi.h"
+
+class TTypomat;
+
+namespace Typomat {
+
+struct PushPacing {
+  DWORD stepDelay = 0;       // the pause after each key token
+  HANDLE process = nullptr;  // when set, its input-idle state paces the keys instead
+  DWORD idleWait = 0;        // the longest wait for that process
+};
+
+struct PushState {
+  TTypomat* component = nullptr;  // not owned; null once it has been destroyed
+  HWND target = nullptr;          // the window the keys are for
+  bool tracking = false;          // the target is brought back to the front before each key event
+  bool ansi = false;              // ANSI mode: control keys as Ctrl chords
+  bool text = false;              // text mode: the text's characters as Unicode packets
+  PushPacing pacing;
+};
+
+// RunningPush.cpp: the innermost running push's state, or the module's own when none runs.
+PushState& CurrentState();
+// The component that hears of the next key token: none once the current push has stopped.
+TTypomat* ReportingComponent();
+
+// ModuleState.cpp: the module as loading it leaves it: no modifier latched, the module's own
+// push state cleared, no stop request waiting. Only while no push runs.
+void ResetModuleState();
+
+}  // namespace Typomat

@@ -54,5 +54,7 @@ void CtrlChord(char character, bool release);
 // UnicodePackets.cpp: the character as a Unicode packet (VK_PACKET), whatever the layout;
 // false, with nothing sent, for a control character, which only its key types.
 bool TypePacket(char character);
+// Any character as a packet (two, one for each UTF-16 unit, beyond U+FFFF).
+void SendCharacterPacket(char32_t character);
 
 }  // namespace Typomat

@@ -11,9 +11,14 @@ enum TPushEnding : std::uint8_t {
   peTooDeep = 3,      // started while too many pushes were already running; nothing was typed
   peInterrupted = 4,  // Typomat::RequestStop, the application quitting during a pause, or an exception
                       // from a handler ended it
+  peRefused = 5,      // a Unicode entry's text is not valid, or holds a character it cannot type; nothing was typed
 };
 
 struct TPushResult {
   TPushEnding Ending = peTyped;
   int KeysSent = 0;  // key tokens sent before the push ended
+  // peRefused: the character that cannot be typed, and its position (counted from 1); or 0, and
+  // the first byte (UTF-8) or unit (UTF-16) that is not valid text.
+  int RefusedAt = 0;
+  char32_t RefusedCharacter = 0;
 };

@@ -8,6 +8,7 @@
 #include "component/KeystrokeOutput.h"
 #include "component/PushState.h"
 #include "component/Typomat.h"
+#include "component/UnicodeText.h"
 #include "vcl/SysUtils.h"
 
 namespace Typomat {
@@ -75,6 +76,7 @@ TokenClass ClassifyLonger(bool isKey, AnsiString& token) {
 // With no component to report to (it was destroyed, or the push stopped) nothing is reported
 // and no delay is waited.
 void Report(AnsiString& keyText, TShiftState& state) {
+  const ReportedStandIns shown(keyText);
   if (TTypomat* component = ReportingComponent()) component->HandleOnKeyEvent(keyText, state);
 }
 
@@ -84,6 +86,7 @@ void Report(AnsiString& keyText, TShiftState& state) {
 bool TypingPackets() { return CurrentState().text && !ShiftHeld && !CtrlHeld && !AltHeld; }
 
 void TypeCharInMode(char c) {
+  if (TypeStandIn(c)) return;
   if (!TypingPackets() || !TypePacket(c)) TypeChar(c);
 }
 
@@ -159,7 +162,7 @@ void RestoreAndPace(TShiftState state, TShiftState latched, bool isPause) {
 
 void SendToken(bool isKey, AnsiString token) {
   const TokenClass kind = Classify(isKey, token);
-  if (!kind.toSend) return;
+  if (!kind.toSend || TakeStretchBoundary(token)) return;
   const TShiftState latched = LatchState();
   TShiftState state = latched;
   Report(token, state);

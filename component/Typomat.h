@@ -16,7 +16,9 @@
 // package, and stops there, naming each export that is no longer defined.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "component/PushResult.h"
 #include "vcl/AnsiString.h"
@@ -31,6 +33,7 @@ enum TMWindowMatch : std::uint8_t { wmExactMatch = 0, wmStartMatch = 1, wmPartia
 namespace Typomat {
 class RunningPush;
 struct PushState;
+struct DecodedText;
 }
 
 using TKeyEvent = TEvent<TObject*, AnsiString&, TShiftState&>;
@@ -49,6 +52,13 @@ class TTypomat : public TComponent {
   HWND Push(AnsiString sequence);
   HWND Push();
   HWND PushMethod(AnsiString sequence);
+  // UnicodePush.cpp: a sequence in UTF-8 or UTF-16, and a text typed as it stands, with no
+  // notation (a line break is Enter). Characters beyond the code page are typed in the text
+  // mode only, as packets, and OnKey reports each as "?"; otherwise the first refuses the push.
+  HWND PushUtf8(std::string_view sequence);
+  HWND PushUnicode(std::u16string_view sequence);
+  HWND PushText(std::u16string_view text);
+  HWND PushTextUtf8(std::string_view text);
 
   // Published properties, in the order a form file stores them; SetKeys is in Typomat.cpp.
   const AnsiString& Keys() const { return FKeys; }
@@ -96,6 +106,10 @@ class TTypomat : public TComponent {
   bool RunPushCycle(Typomat::RunningPush& push, AnsiString sequence);
   HWND EndPush(const TPushResult& result, const Typomat::PushState* state);
   void ReturnTheFocus();
+  // UnicodePush.cpp
+  HWND PushLiteral(const Typomat::DecodedText& text);
+  HWND PushCharacters(std::u32string_view sequence, std::size_t invalidAt);
+  HWND RefusePush(std::size_t at, char32_t character);
 
   AnsiString FKeys;
   AnsiString FWindowTitle;

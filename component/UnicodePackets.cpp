@@ -14,16 +14,28 @@ bool IsControl(WCHAR c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 bool TypePacket(char character) {
   WCHAR wide = 0;
   if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) != 1 || IsControl(wide)) return false;
-  RefocusTarget();
-  INPUT inputs[2] = {};
-  for (INPUT& input : inputs) {
-    input.type = INPUT_KEYBOARD;
-    input.ki.wScan = static_cast<WORD>(wide);
-    input.ki.dwFlags = KEYEVENTF_UNICODE;
-  }
-  inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-  SendInput(2, inputs, sizeof(INPUT));
+  SendCharacterPacket(wide);
   return true;
+}
+
+// A character beyond U+FFFF goes as its two UTF-16 units, which the window receives as one
+// character; the four events go in one call, so no check between them splits the pair.
+void SendCharacterPacket(char32_t character) {
+  WCHAR units[2] = {static_cast<WCHAR>(character), 0};
+  UINT count = 1;
+  if (character >= 0x10000) {
+    units[0] = static_cast<WCHAR>(0xD800 + ((character - 0x10000) >> 10));
+    units[1] = static_cast<WCHAR>(0xDC00 + ((character - 0x10000) & 0x3FF));
+    count = 2;
+  }
+  RefocusTarget();
+  INPUT inputs[4] = {};
+  for (UINT e = 0; e < 2 * count; ++e) {
+    inputs[e].type = INPUT_KEYBOARD;
+    inputs[e].ki.wScan = units[e / 2];
+    inputs[e].ki.dwFlags = KEYEVENTF_UNICODE | (e % 2 == 1 ? KEYEVENTF_KEYUP : 0);
+  }
+  SendInput(2 * count, inputs, sizeof(INPUT));
 }
 
 }  // namespace Typomat

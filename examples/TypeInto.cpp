@@ -26,6 +26,7 @@ const char* EndingName(TPushEnding ending) {
     case peTargetLost: return "the window lost the front";
     case peTooDeep: return "too many pushes running";
     case peInterrupted: return "interrupted";
+    case peRefused: return "the text was refused";
   }
   return "unknown";
 }

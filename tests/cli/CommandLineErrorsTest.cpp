@@ -83,6 +83,12 @@ const TextErrorCase TextErrorCases[] = {
     {"CharacterBeyondTheBasicPlane", {"--simulate", "a\xF0\x9F\x98\x80"}, "",
      "typomat: the sequence: character 2 (U+1F600) is not in code page 1252\n"},
     {"FromStdin", {"--simulate", "-"}, "ok\n\xE2\x82", "typomat: standard input: not UTF-8 at byte 4\n"},
+    // The same refusals where the component reads the UTF-8: a literal text, the text mode.
+    {"LiteralAtItsOwnPosition", {"--simulate", "--literal", "{\xC3\xA9}\xE4\xB8\xAD"}, "",
+     "typomat: the sequence: character 4 (U+4E2D) is not in code page 1252\n"},
+    {"TextModeInvalidByte", {"--simulate", "--text", "ab\xFF"}, "", "typomat: the sequence: not UTF-8 at byte 3\n"},
+    {"LiteralFromStdin", {"--simulate", "--literal", "--text", "-"}, "ok\n\xE2\x82",
+     "typomat: standard input: not UTF-8 at byte 4\n"},
     {"InTitle", {"--simulate", "--title", "\xCE\xA9", "a"}, "",
      "typomat: --title: character 1 (U+03A9) is not in code page 1252\n"},
 };

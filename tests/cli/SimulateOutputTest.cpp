@@ -78,6 +78,16 @@ const OutputCase OutputCases[] = {
      "report \xC3\xA4 -\ndown DE 28\nup DE 28\n"},
     {"TextModeTypesCharactersAsPacketsAndKeysAsKeys", {"--simulate", "--text", "a{F1}"}, "",
      "report a -\ndown E7 U+0061\nup E7 U+0061\nreport {F1} -\ndown 70 3B\nup 70 3B\n"},
+    // Any character in the text mode; one beyond the code page is reported as "?".
+    {"TextModeTypesAnyCharacter", {"--simulate", "--text", "\xE2\x88\x91{TAB}\xF0\x9F\x98\x80"}, "",
+     "report ? -\ndown E7 U+2211\nup E7 U+2211\nreport {TAB} -\ndown 09 0F\nup 09 0F\n"
+     "report ? -\ndown E7 U+D83D\nup E7 U+D83D\ndown E7 U+DE00\nup E7 U+DE00\n"},
+    {"LiteralTypesTheNotationsCharacters", {"--simulate", "--literal", "{a}+"}, "",
+     "report { -\ndown 10 2A\ndown DB 1A\nup DB 1A\nup 10 2A\nreport a -\ndown 41 1E\nup 41 1E\n"
+     "report } -\ndown 10 2A\ndown DD 1B\nup DD 1B\nup 10 2A\nreport + -\ndown 10 2A\ndown BB 0D\nup BB 0D\nup 10 2A\n"},
+    {"LiteralTextFromStdinLineBreakIsEnter", {"--simulate", "--literal", "--text", "-"}, "\xE6\x97\xA5\r\n~\n",
+     "report ? -\ndown E7 U+65E5\nup E7 U+65E5\nreport {ENTER} -\ndown 0D 1C\nup 0D 1C\n"
+     "report ~ -\ndown E7 U+007E\nup E7 U+007E\n"},
     {"TitleStartMatchIgnoresCase", {"--simulate", "--title", "simulated", "--match", "start", "a"}, "",
      "report a -\ndown 41 1E\nup 41 1E\n"},
     {"TitlePartialMatchIgnoresCase", {"--simulate", "--title=WINDOW", "--match=partial", "a"}, "",

@@ -311,6 +311,24 @@ TEST(TypomatExe, TypesLatinTextIntoNotepadExactly) {
   EXPECT_TRUE(NoModifierDown());
 }
 
+// The text mode types any character: the code page's, those beyond it, and beyond U+FFFF (a
+// surrogate pair) too; read back in UTF-16. As it stands (--literal), the notation's characters too.
+TEST(TypomatExe, TextModeTypesAnyUnicodeIntoNotepadExactly) {
+  NotepadProcess notepad;
+  const std::string text = "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x98\x80 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xE2\x88\x91";
+  const ExeResult result = RunTypomat("--text --title \"" + notepad.Title() + "\" \"" + text + "\"");
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(notepad.WaitForText(Widened(text), ArrivalBound)) << "notepad holds a text of " << notepad.Text().size()
+                                                                 << " units";
+
+  const std::string literal = "{\xE2\x88\x91}+~";
+  const ExeResult typed = RunTypomat("--literal --text --title \"" + notepad.Title() + "\" \"" + literal + "\"");
+  EXPECT_EQ(typed.status, 0u) << typed.err;
+  EXPECT_TRUE(notepad.WaitForText(Widened(text + literal), ArrivalBound))
+      << "notepad holds a text of " << notepad.Text().size() << " units";
+  EXPECT_TRUE(NoModifierDown());
+}
+
 // The receiver goes in the middle of a push: typomat stops, types nothing into the window that
 // comes to the front instead (notepad), leaves no modifier down and says how far it came.
 TEST(TypomatExe, TargetLostInTheMiddleExits4AndTypesNothingElsewhere) {

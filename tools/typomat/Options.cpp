@@ -71,6 +71,7 @@ bool SetSpeed(Options& o, const std::string& value) {
 bool SetDelayFromSpeed(Options& o, const std::string&) { return o.keyDelay = -1, true; }
 bool SetAnsi(Options& o, const std::string&) { return o.ansi = true; }
 bool SetSendText(Options& o, const std::string&) { return o.sendText = true; }
+bool SetLiteral(Options& o, const std::string&) { return o.literal = true; }
 bool SetNoTrack(Options& o, const std::string&) { return o.track = false, true; }
 bool SetSimulate(Options& o, const std::string&) { return o.simulate = true; }
 bool SetList(Options& o, const std::string&) { return o.action = Action::List, true; }
@@ -101,7 +102,10 @@ constexpr OptionRow OptionTable[] = {
      "key delay from the keyboard repeat speed (same as --delay -1)"},
     {"--ansi", nullptr, nullptr, false, SetAnsi, "", "ANSI mode: new lines and control keys as Ctrl plus a letter"},
     {"--text", nullptr, nullptr, false, SetSendText, "",
-     "type every character of the text as a Unicode packet rather than\nwith the keys of the keyboard layout"},
+     "type every character of the text as a Unicode packet rather than\nwith the keys of the keyboard layout; "
+     "any Unicode character"},
+    {"--literal", nullptr, nullptr, false, SetLiteral, "",
+     "type SEQUENCE as it stands, with no notation: { is a brace,\n~ a tilde, a line break Enter"},
     {"--no-track", nullptr, nullptr, false, SetNoTrack, "",
      "do not bring the target back to the front before each key"},
     {"--list", nullptr, nullptr, false, SetList, "",

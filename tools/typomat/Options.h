@@ -23,6 +23,7 @@ struct Options {
   bool track = true;
   bool sendText = false;
   bool allWindows = false;  // --list: hidden windows too
+  bool literal = false;  // the sequence is text typed as it stands
 
   // The simulated desktop (host build only).
   bool simulate = false;

@@ -1,6 +1,9 @@
 #include "tools/typomat/PushOutcome.h"
 
+#include <cstdio>
+
 #include "tools/typomat/ExitStatus.h"
+#include "winapi/winapi.h"
 
 namespace cli {
 
@@ -20,6 +23,20 @@ std::string WhatWasSearched(const Options& options) {
   return {};
 }
 
+// A text that a Unicode entry refused: where, and why.
+std::string Refusal(const TPushResult& result, const Options& options) {
+  const std::string where = options.sequenceFromStdin ? "standard input" : "the sequence";
+  const std::string at = std::to_string(result.RefusedAt);
+  if (result.RefusedCharacter == 0) return "typomat: " + where + ": not UTF-8 at byte " + at;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(result.RefusedCharacter));
+  const std::string character = "character " + at + " (" + code + ")";
+  const std::string codePage = "code page " + std::to_string(GetACP());
+  if (!options.sendText) return "typomat: " + where + ": " + character + " is not in " + codePage;
+  return "typomat: " + where + ": " + character + ": too many different characters beyond " + codePage +
+         " in one brace or group";
+}
+
 }  // namespace
 
 PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& options) {
@@ -35,6 +52,8 @@ PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& opt
     case peInterrupted:
       return {ExitInterrupted,
               "typomat: interrupted after " + KeysSent(result.KeysSent) + "; every key it held was released"};
+    case peRefused:
+      return {ExitUsage, Refusal(result, options)};
     case peTooDeep:
       break;
   }

@@ -15,4 +15,10 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
   typomat.SetSendText(options.sendText);
 }
 
+HWND PushSequence(TTypomat& typomat, const Options& options, const std::string& sequence) {
+  if (options.literal) return typomat.PushTextUtf8(sequence);
+  if (options.sendText) return typomat.PushUtf8(sequence);
+  return typomat.Push(AnsiString(sequence));
+}
+
 }  // namespace cli

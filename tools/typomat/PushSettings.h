@@ -11,4 +11,8 @@ namespace cli {
 // title is the --title text in the ANSI code page (the component's text).
 void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::string& title);
 
+// Pushes the sequence as the options say. With --text or --literal it is UTF-8, for the
+// component's Unicode entries (the text mode types any character); otherwise in the ANSI code page.
+HWND PushSequence(TTypomat& typomat, const Options& options, const std::string& sequence);
+
 }  // namespace cli

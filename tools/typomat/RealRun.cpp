@@ -8,7 +8,7 @@ namespace cli {
 PushOutcome RunReal(const Options& options, const std::string& sequence, const std::string& title) {
   TTypomat typomat(nullptr);
   ApplyPushSettings(typomat, options, title);
-  const HWND target = typomat.Push(AnsiString(sequence));
+  const HWND target = PushSequence(typomat, options, sequence);
   return OutcomeOf(target, typomat.LastPush(), options);
 }
 

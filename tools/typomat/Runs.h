@@ -9,7 +9,7 @@
 
 namespace cli {
 
-// sequence and title are in the ANSI code page.
+// title is in the ANSI code page; sequence too, but in UTF-8 with --text or --literal (PushSequence).
 PushOutcome RunReal(const Options& options, const std::string& sequence, const std::string& title);
 PushOutcome RunSimulated(const Options& options, const std::string& sequence, const std::string& title);
 

@@ -93,7 +93,7 @@ PushOutcome RunSimulated(const Options& options, const std::string& sequence, co
 
   HWND target = nullptr;
   try {
-    target = typomat.Push(AnsiString(sequence));
+    target = PushSequence(typomat, options, sequence);
   } catch (...) {
     // The component let go of every key before the failure passed on: show those key-ups too.
     printer.Finish();

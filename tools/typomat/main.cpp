@@ -60,14 +60,23 @@ int Push(const cli::Options& options) {
   doing = "converting the text to the ANSI code page";
   const auto title = cli::Utf8ToAnsi(options.title);
   if (!title.error.empty()) return TextError("--title", title.error);
-  auto converted = cli::Utf8ToAnsi(text);
-  if (!converted.error.empty())
-    return TextError(options.sequenceFromStdin ? "standard input" : "the sequence", converted.error);
-  // Converted first, so that a refusal names the byte as it stands in the input.
-  const std::string sequence =
-      options.sequenceFromStdin ? cli::LineBreaksAsEnter(converted.text) : std::move(converted.text);
-  for (const std::string& token : cli::UnknownKeyNames(sequence))
-    std::fprintf(stderr, "typomat: warning: %s is no key name; its characters are typed one by one\n", token.c_str());
+  // In the text mode and for a text typed as it stands the component reads the UTF-8 itself: the
+  // text mode types what the code page lacks, and it refuses the rest with the same messages.
+  const bool componentReads = options.sendText || options.literal;
+  std::string sequence;
+  if (componentReads) {
+    // A text as it stands has its line breaks as Enter already.
+    sequence = options.sequenceFromStdin && !options.literal ? cli::LineBreaksAsEnter(text) : text;
+  } else {
+    auto converted = cli::Utf8ToAnsi(text);
+    if (!converted.error.empty())
+      return TextError(options.sequenceFromStdin ? "standard input" : "the sequence", converted.error);
+    // Converted first, so that a refusal names the byte as it stands in the input.
+    sequence = options.sequenceFromStdin ? cli::LineBreaksAsEnter(converted.text) : std::move(converted.text);
+  }
+  if (!options.literal)
+    for (const std::string& token : cli::UnknownKeyNames(sequence))
+      std::fprintf(stderr, "typomat: warning: %s is no key name; its characters are typed one by one\n", token.c_str());
 
   doing = "pushing the sequence (every key it held was released)";
   if (!cli::BeginPush()) return cli::ExitInterrupted;

@@ -23,20 +23,42 @@ char KeypadCharacter(BYTE vk, bool shift) {
   }
 }
 
-// One UTF-16 unit of the Basic Multilingual Plane, which holds every character of the
-// single-byte code pages.
-void AppendUtf8(std::string& text, char16_t c) {
+void AppendUtf8(std::string& text, char32_t c) {
   if (c < 0x80) {
     text += char(c);
   } else if (c < 0x800) {
     text += char(0xC0 | (c >> 6));
     text += char(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     text += char(0xE0 | (c >> 12));
+    text += char(0x80 | ((c >> 6) & 0x3F));
+    text += char(0x80 | (c & 0x3F));
+  } else {
+    text += char(0xF0 | (c >> 18));
+    text += char(0x80 | ((c >> 12) & 0x3F));
     text += char(0x80 | ((c >> 6) & 0x3F));
     text += char(0x80 | (c & 0x3F));
   }
 }
+
+// Packets arrive one UTF-16 unit each: a character beyond U+FFFF is a high surrogate's packet
+// followed by a low one's.
+class PacketText {
+ public:
+  void Unit(std::string& text, char16_t unit) {
+    if (unit >= 0xDC00 && unit <= 0xDFFF && high_ != 0) {
+      AppendUtf8(text, 0x10000 + ((char32_t(high_) - 0xD800) << 10) + (unit - 0xDC00));
+      high_ = 0;
+    } else if (unit >= 0xD800 && unit <= 0xDBFF) {
+      high_ = unit;
+    } else {
+      AppendUtf8(text, unit);
+    }
+  }
+
+ private:
+  char16_t high_ = 0;
+};
 
 }  // namespace
 
@@ -44,6 +66,7 @@ std::string TypedText() {
   const auto& us = detail::DataOf(Layout::UsEnglish);
   bool shift = false, ctrl = false, alt = false;
   std::string text;
+  PacketText packets;
   for (const auto& event : Log()) {
     if (event.kind != EventKind::KeyDown && event.kind != EventKind::KeyUp) continue;
     const bool down = event.kind == EventKind::KeyDown;
@@ -52,7 +75,7 @@ std::string TypedText() {
     if (IsCtrl(vk)) { ctrl = down; continue; }
     if (IsAlt(vk)) { alt = down; continue; }
     if (!down || ctrl || alt) continue;
-    if (vk == VK_PACKET) { AppendUtf8(text, event.character); continue; }
+    if (vk == VK_PACKET) { packets.Unit(text, event.character); continue; }
     if (vk == VK_RETURN) { text += '\n'; continue; }
     if (vk == VK_TAB) { text += '\t'; continue; }
     if (char c = KeypadCharacter(vk, shift)) { text += c; continue; }

@@ -1,0 +1,83 @@
+// Text beyond the code page. A sequence is single-byte text in the ANSI code page; the Unicode
+// entries (TTypomat::PushUtf8, PushUnicode, PushText) take any character. Characters that the
+// code page has are handed on as its bytes. In the text mode the others are typed too: each
+// stands in the sequence for a byte that the text does not use (a stand-in), and the token
+// sender types a stand-in as the packet of its character. The notation only gives meaning to
+// ASCII characters, so a stand-in is read as a plain character wherever it is.
+//
+// A sequence's stand-ins come from the bytes it leaves free. A sequence with more different
+// characters than that is cut into stretches, each with stand-ins of its own: between two
+// stretches stands a byte (the boundary) that is placed only where the scanner starts a token
+// of the outermost level, and the token sender takes it as the sign to read the stand-ins of
+// the next stretch.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vcl/AnsiString.h"
+
+namespace Typomat {
+
+// UnicodeDecoding.cpp: text as code points, or where it is not valid.
+struct DecodedText {
+  std::u32string characters;
+  std::size_t invalidAt = 0;  // the first byte or unit (from 1) that is not valid text; 0: valid
+};
+DecodedText DecodeUtf8(std::string_view text);
+DecodedText DecodeUtf16(std::u16string_view text);
+std::u16string EncodeUtf16(std::u32string_view characters);
+
+// UnicodeSequence.cpp: a sequence of any characters as the sequence the interpreter reads.
+struct StretchCharacters {
+  unsigned char byte;
+  char32_t character;
+};
+struct WideSequence {
+  AnsiString text;
+  unsigned char boundary = 0;                           // 0: one stretch, no boundary
+  std::vector<std::vector<StretchCharacters>> stretches;  // the stand-ins of each stretch, in order
+  std::size_t refusedAt = 0;  // the character (from 1) that could not be given a stand-in; 0: none
+};
+// Characters beyond the code page get stand-ins only when beyondCodePage is set; otherwise the
+// first of them is refused. maxStandIns limits the stand-ins of one stretch (tests use it to
+// force boundaries); 0: as many as the free bytes allow.
+WideSequence ToSequence(std::u32string_view sequence, bool beyondCodePage, std::size_t maxStandIns = 0);
+// The byte of the code page for the character; -1 when the code page lacks it.
+int CodePageByte(char32_t character);
+
+// LiteralText.cpp: a text as the sequence that types it as it stands: the notation's own
+// characters in braces, a line break (LF, CR LF or CR) as Enter.
+std::u32string LiteralSequence(std::u32string_view text);
+
+// StandIns.cpp: the stand-ins of the pushes running now, and what the token sender asks of them.
+// While a push of a WideSequence runs, its stand-ins are read (a push inside it has its own).
+class StandInScope {
+ public:
+  explicit StandInScope(const WideSequence& sequence);
+  ~StandInScope();
+  StandInScope(const StandInScope&) = delete;
+  StandInScope& operator=(const StandInScope&) = delete;
+};
+// The token is a stretch boundary: the stand-ins of the next stretch apply; nothing is sent.
+bool TakeStretchBoundary(const AnsiString& token);
+// Around a report: the handler sees "?" for every stand-in. A key text it leaves as shown is
+// sent with its stand-ins; one it rewrote is sent as the bytes it holds.
+class ReportedStandIns {
+ public:
+  explicit ReportedStandIns(AnsiString& keyText);
+  ~ReportedStandIns();
+  ReportedStandIns(const ReportedStandIns&) = delete;
+  ReportedStandIns& operator=(const ReportedStandIns&) = delete;
+
+ private:
+  AnsiString& keyText_;
+  AnsiString original_;
+  AnsiString shown_;
+};
+// A stand-in of the token being sent is typed as its character's packet: true, and the byte is done.
+bool TypeStandIn(char byte);
+
+}  // namespace Typomat

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Characters, TextMode, ::testing::Values(
                  " | key ? | down E7 U+65E5 | up E7 U+65E5 | key {ENTER} | down 0D 1C | up 0D 1C"},
     TextModeCase{"NamedKeysBetween", "{TAB}\xE6\x97\xA5{LEFT}",
                  "key {TAB} | down 09 0F | up 09 0F | key ? | down E7 U+65E5 | up E7 U+65E5"
-                 " | key {LEFT} | down 25 4B | up 25 4B"},
+                 " | key {LEFT} | down 25 4B ext | up 25 4B ext"},
     // Under a modifier, like a character the layout has no key for.
     TextModeCase{"UnderShift", "+(\xE6\x97\xA5" "a)",
                  "down 10 2A | key ? Shift | down E7 U+65E5 | up E7 U+65E5 | key a Shift | down 41 1E"

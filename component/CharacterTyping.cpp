@@ -48,6 +48,7 @@ void TypeChar(char character) {
     return;
   }
 
+  CapsLockOffBeforeCharacter();
   bool shift = (needs & NeedShift) && !ShiftHeld;
   bool ctrl = (needs & NeedCtrl) && !CtrlHeld;
   bool alt = (needs & NeedAlt) && !AltHeld;

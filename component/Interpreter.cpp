@@ -17,6 +17,7 @@ void RunInMode(AnsiString keys, bool ansi) {
   ReadModifierState();
   ReleaseAllModifiers();
   CurrentState().ansi = ansi;
+  const CapsLockWatch capsLock;
   ScanSequence(std::move(keys));
 }
 

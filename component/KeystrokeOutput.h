@@ -46,6 +46,20 @@ void WaitPumping(DWORD milliseconds);
 // that a keyboard sends with the E0 prefix.
 void StrikeNamedKey(int virtualKey);
 
+// CapsLock.cpp: characters come out as written whatever the user's Caps Lock. A watch lives
+// as long as one sequence runs; the user's state comes back when it ends, however it ends
+// (and at exit, through RestoreCapsLock).
+class CapsLockWatch {
+ public:
+  CapsLockWatch();
+  ~CapsLockWatch();
+  CapsLockWatch(const CapsLockWatch&) = delete;
+  CapsLockWatch& operator=(const CapsLockWatch&) = delete;
+};
+void CapsLockOffBeforeCharacter();  // before a character goes out by its key
+void CapsLockTapped();              // the sequence tapped the Caps Lock key itself
+void RestoreCapsLock();
+
 // CharacterTyping.cpp: characters through the current keyboard layout.
 void TypeChar(char character);
 void TypeText(const AnsiString& text);

@@ -42,6 +42,7 @@ void StrikeNamedKey(int virtualKey) {
     return;
   }
   StrikeKey(virtualKey, static_cast<int>(MapVirtualKeyA(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC)));
+  if (virtualKey == VK_CAPITAL) CapsLockTapped();
 }
 
 }  // namespace Typomat

@@ -18,6 +18,7 @@ void LetGoAtExit() {
   if (innermost == nullptr) return;
   StopEveryPush(peInterrupted);
   ReleaseAllModifiers();
+  RestoreCapsLock();
 }
 
 }  // namespace

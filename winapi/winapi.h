@@ -45,6 +45,8 @@ typedef BOOL* LPBOOL;
 
 struct HWND__;
 typedef HWND__* HWND;
+struct HKL__;
+typedef HKL__* HKL;  // a keyboard layout
 
 typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 
@@ -157,6 +159,10 @@ UINT MapVirtualKeyA(UINT uCode, UINT uMapType);
 SHORT VkKeyScanA(CHAR ch);
 DWORD OemKeyScan(WORD wOemChar);
 SHORT GetAsyncKeyState(int vKey);
+SHORT GetKeyState(int nVirtKey);  // bit 0x8000: down; bit 1: toggled (Caps Lock on)
+HKL GetKeyboardLayout(DWORD idThread);  // 0: the calling thread
+SHORT VkKeyScanExA(CHAR ch, HKL dwhkl);
+UINT MapVirtualKeyExA(UINT uCode, UINT uMapType, HKL dwhkl);
 
 HWND GetForegroundWindow();
 BOOL IsWindow(HWND hWnd);

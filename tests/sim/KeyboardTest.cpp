@@ -96,3 +96,74 @@ TEST_F(KeyboardTest, KeyboardSpeedQuery) {
 }
 
 }  // namespace
+
+// Caps Lock's light flips with each press of its key (not with the release, nor with a press
+// while it is down), and GetKeyState shows it in bit 1 beside the down bit.
+TEST_F(KeyboardTest, CapsLockTogglesOnEachPress) {
+  sim::SetCapsLock(true);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL), 1);
+  EXPECT_TRUE(sim::Log().empty()) << "the user's state is set without a log entry";
+  keybd_event(VK_CAPITAL, 0x3A, 0, 0);
+  EXPECT_EQ(static_cast<unsigned short>(GetKeyState(VK_CAPITAL)), 0x8000u);
+  keybd_event(VK_CAPITAL, 0x3A, 0, 0);  // a repeat
+  keybd_event(VK_CAPITAL, 0x3A, KEYEVENTF_KEYUP, 0);
+  EXPECT_EQ(GetKeyState(VK_CAPITAL), 0);
+  EXPECT_FALSE(sim::CapsLockOn());
+  keybd_event(VK_CAPITAL, 0x3A, 0, 0);
+  keybd_event(VK_CAPITAL, 0x3A, KEYEVENTF_KEYUP, 0);
+  EXPECT_TRUE(sim::CapsLockOn());
+}
+
+void Tap(BYTE vk, bool shift = false) {
+  if (shift) keybd_event(VK_SHIFT, 0x2A, 0, 0);
+  keybd_event(vk, 0, 0, 0);
+  keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+  if (shift) keybd_event(VK_SHIFT, 0x2A, KEYEVENTF_KEYUP, 0);
+}
+
+// Caps Lock turns the case of letters, umlauts too, and Shift turns it back; digits and the
+// sharp s keep theirs.
+TEST_F(KeyboardTest, TypedTextAppliesCapsLockToLetters) {
+  HWND editor = sim::AddWindow("Editor");
+  sim::SetForeground(editor);
+  sim::SetLayout(sim::Layout::German);
+  sim::SetCapsLock(true);
+  Tap('A');
+  Tap('A', true);
+  Tap('1');
+  Tap(0xDE);  // a umlaut
+  Tap(0xDB);  // sharp s
+  Tap(VK_CAPITAL);
+  Tap('A');
+  EXPECT_EQ(sim::TypedText(), "Aa1\u00C4\u00DF" "a");
+}
+
+// Each thread has a layout; the Ex lookups answer through the one named, the others through the
+// program thread's, and a window's keys are read with its own thread's.
+TEST_F(KeyboardTest, LayoutsPerThread) {
+  const HWND german = sim::AddWindow("Editor");
+  const DWORD thread = sim::WindowThread(german);
+  sim::SetThreadLayout(thread, sim::Layout::German);
+  const HKL de = GetKeyboardLayout(thread);
+  EXPECT_EQ(de, sim::LayoutHandle(sim::Layout::German));
+  EXPECT_EQ(GetKeyboardLayout(0), sim::LayoutHandle(sim::Layout::UsEnglish));
+  EXPECT_EQ(GetKeyboardLayout(sim::ProgramThread()), GetKeyboardLayout(0));
+  EXPECT_EQ(VkKeyScanExA('@', de), 0x0651);
+  EXPECT_EQ(VkKeyScanA('@'), 0x0132);
+  EXPECT_EQ(MapVirtualKeyExA('Z', MAPVK_VK_TO_VSC, de), 0x15u);
+  EXPECT_EQ(MapVirtualKeyA('Z', MAPVK_VK_TO_VSC), 0x2Cu);
+
+  sim::SetForeground(german);
+  Tap('2', true);  // US "@", German '"'
+  keybd_event(VK_CONTROL, 0x1D, 0, 0);
+  keybd_event(VK_MENU, 0x38, 0, 0);
+  Tap('Q');  // AltGr+Q
+  keybd_event(VK_CONTROL, 0x1D, KEYEVENTF_KEYUP, 0);
+  keybd_event(VK_MENU, 0x38, KEYEVENTF_KEYUP, 0);
+  sim::SetForeground(sim::AddWindow("Other"));
+  Tap('2', true);
+  EXPECT_EQ(sim::TypedText(), "\"@@");
+
+  sim::SetLayout(sim::Layout::German);
+  EXPECT_EQ(GetKeyboardLayout(0), de) << "SetLayout gives every thread the one layout";
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ struct DesktopState {
   DWORD foregroundSettleTime = 0;  // GetForegroundWindow reads null this long after a change
   DWORD foregroundChangedAt = 0;
 
-  Layout layout = Layout::UsEnglish;
+  Layout layout = Layout::UsEnglish;  // every thread's but those below
+  std::map<DWORD, Layout> threadLayouts;
   std::array<bool, 256> keyDown{};
+  std::array<bool, 256> keyToggled{};  // flips with every press; Caps Lock's is its light
   DWORD keyboardSpeed = 31;
   bool keyboardSpeedQueryWorks = true;
 

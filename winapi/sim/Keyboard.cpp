@@ -1,4 +1,5 @@
-// The key-state table and the injected key events, the layout in use and the keyboard speed.
+// The key-state table and the injected key events, the layouts of the threads, Caps Lock and
+// the keyboard speed.
 #include <stdexcept>
 
 #include "winapi/sim/DesktopState.h"
@@ -7,8 +8,25 @@ using sim::detail::State;
 
 namespace sim {
 
-void SetLayout(Layout layout) { State().layout = layout; }
-Layout CurrentLayout() { return State().layout; }
+void SetLayout(Layout layout) {
+  State().layout = layout;
+  State().threadLayouts.clear();
+}
+
+void SetThreadLayout(DWORD threadId, Layout layout) { State().threadLayouts[threadId] = layout; }
+
+Layout ThreadLayout(DWORD threadId) {
+  const auto& own = State().threadLayouts;
+  const auto found = own.find(threadId);
+  return found == own.end() ? State().layout : found->second;
+}
+
+DWORD ProgramThread() { return 1; }
+
+Layout CurrentLayout() { return ThreadLayout(ProgramThread()); }
+
+void SetCapsLock(bool on) { State().keyToggled[VK_CAPITAL] = on; }
+bool CapsLockOn() { return State().keyToggled[VK_CAPITAL]; }
 
 void SetPhysicalKey(int vk, bool down) {
   if (vk < 0 || vk > 255) throw std::out_of_range("sim::SetPhysicalKey: virtual key out of range");
@@ -38,9 +56,11 @@ void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release, bool exte
   event.kind = release ? sim::EventKind::KeyUp : sim::EventKind::KeyDown;
   event.vk = vk;
   event.scan = scan;
-  event.extended = extended;
   event.character = character;
+  event.extended = extended;
+  event.capsLock = sim::CapsLockOn();
   event.window = State().foreground;
+  event.layout = event.window ? sim::ThreadLayout(sim::WindowThread(event.window)) : State().layout;
   sim::detail::Record(std::move(event));
 }
 
@@ -48,7 +68,9 @@ void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release, bool exte
 
 void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
   const bool release = (dwFlags & KEYEVENTF_KEYUP) != 0;
-  State().keyDown[bVk] = !release;
+  auto& s = State();
+  if (!release && !s.keyDown[bVk]) s.keyToggled[bVk] = !s.keyToggled[bVk];
+  s.keyDown[bVk] = !release;
   RecordKeyEvent(bVk, bScan, 0, release, (dwFlags & KEYEVENTF_EXTENDEDKEY) != 0);
 }
 
@@ -73,6 +95,12 @@ UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
 
 SHORT GetAsyncKeyState(int vKey) {
   return sim::IsKeyDown(vKey) ? SHORT(0x8000) : SHORT(0);
+}
+
+SHORT GetKeyState(int nVirtKey) {
+  if (nVirtKey < 0 || nVirtKey > 255) return 0;
+  const auto& s = State();
+  return SHORT((s.keyDown[nVirtKey] ? 0x8000 : 0) | (s.keyToggled[nVirtKey] ? 1 : 0));
 }
 
 BOOL SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {

@@ -137,9 +137,22 @@ BYTE ScanCodeOf(const LayoutData& layout, BYTE vk) {
 }
 
 char16_t CharacterOf(const LayoutData& layout, BYTE vk, bool shift) {
+  const CharacterKey* key = KeyOf(layout, vk);
+  return key == nullptr ? 0 : shift ? key->shifted : key->plain;
+}
+
+const CharacterKey* KeyOf(const LayoutData& layout, BYTE vk) {
   for (const auto& key : layout.keys)
-    if (key.vk == vk) return shift ? key.shifted : key.plain;
-  return 0;
+    if (key.vk == vk) return &key;
+  return nullptr;
+}
+
+// Latin-1 letters: a-z and the accented letters from U+00E0 (but the division sign), each 0x20
+// above its capital.
+bool FollowsCapsLock(const CharacterKey& key) {
+  const char16_t c = key.plain;
+  const bool lowerLetter = (c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+  return lowerLetter && key.shifted == c - 0x20;
 }
 
 }  // namespace sim::detail

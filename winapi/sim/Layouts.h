@@ -51,5 +51,10 @@ std::optional<KeyStroke> FindCharacter(const LayoutData& layout, char16_t charac
 BYTE ScanCodeOf(const LayoutData& layout, BYTE vk);
 // What the key types with Shift or without; 0 when it types nothing.
 char16_t CharacterOf(const LayoutData& layout, BYTE vk, bool shift);
+// The key with this virtual key; null when the layout has none that types characters.
+const CharacterKey* KeyOf(const LayoutData& layout, BYTE vk);
+// Caps Lock turns the case of the letter keys alone: a key whose two columns are the lower and
+// the upper case of one letter.
+bool FollowsCapsLock(const CharacterKey& key);
 
 }  // namespace sim::detail

@@ -38,6 +38,8 @@ struct Event {
   BYTE vk = 0;            // key events
   BYTE scan = 0;          // key events
   bool extended = false;  // key events sent with KEYEVENTF_EXTENDEDKEY (the E0 keys of a keyboard)
+  bool capsLock = false;  // key events: Caps Lock on once the event was taken
+  Layout layout = Layout::UsEnglish;  // key events: the layout of the receiving window's thread
   WCHAR character = 0;    // key events of a Unicode packet (vk VK_PACKET): the UTF-16 unit
   HWND window = nullptr;  // key events: the foreground window at that moment; Foreground: the new one
   HANDLE process = nullptr;  // InputIdleWait
@@ -57,9 +59,10 @@ struct Counters {
   std::size_t blockingWaits = 0;
 };
 
-// Back to a new desktop: no windows, no foreground, US English layout, every key up,
-// keyboard speed 31 (the query succeeds), clock 0 moving 1 ms a step, empty log in Full mode,
-// no pending tasks, SetForegroundWindow obeyed, no actions waiting for key events.
+// Back to a new desktop: no windows, no foreground, US English layout on every thread, every
+// key up, Caps Lock off, keyboard speed 31 (the query succeeds), clock 0 moving 1 ms a step,
+// empty log in Full mode, no pending tasks, SetForegroundWindow obeyed, no actions waiting for
+// key events.
 void Reset();
 
 // Windows. The first window added is at the top of the stacking order; each later one goes
@@ -89,9 +92,21 @@ void SetForegroundSettleTime(DWORD ms);
 // key event from now (refuse the foreground, destroy the target, bring another window up).
 void AfterKeyEvents(std::size_t count, std::function<void()> action);
 
-// Keyboard.
+// Keyboard. Each thread has a keyboard layout (GetKeyboardLayout); a window's keys are read
+// with its thread's. SetLayout gives every thread the one layout, as Wine keeps one for the
+// whole display; SetThreadLayout then gives one thread another. The program itself runs on
+// ProgramThread(); the OEM code page follows SetLayout's layout, as a system's follows its
+// locale.
 void SetLayout(Layout layout);
-Layout CurrentLayout();
+void SetThreadLayout(DWORD threadId, Layout layout);
+Layout ThreadLayout(DWORD threadId);
+DWORD ProgramThread();
+Layout CurrentLayout();  // the program thread's
+HKL LayoutHandle(Layout layout);  // what GetKeyboardLayout answers for it
+// Caps Lock as the user left it (no log entry); a press of VK_CAPITAL toggles it, and
+// GetKeyState(VK_CAPITAL) reports it in bit 1.
+void SetCapsLock(bool on);
+bool CapsLockOn();
 void SetPhysicalKey(int vk, bool down);  // the user presses or lets go of a key
 bool IsKeyDown(int vk);                  // what GetAsyncKeyState reports
 std::vector<int> KeysDown();             // every virtual key now down, ascending
@@ -130,10 +145,12 @@ Counters Counts();
 std::string FormatEvent(const Event& event);
 // Only the key events of the log, each formatted as above.
 std::vector<std::string> KeyEvents();
-// The text that a window on the US English layout would have received from the key events
-// of the log: printable characters with Shift applied, Enter as "\n", Tab as "\t", a Unicode
-// packet as its character (in UTF-8); keys pressed under Ctrl or Alt, and keys that type
-// nothing, leave no text.
+// The text that the windows would have received from the key events of the log, in UTF-8, each
+// key read with the layout of the window it went to: printable characters with Shift and Caps
+// Lock applied (Caps Lock turns the case of letters, and Shift with it turns it back), a
+// character of AltGr (Ctrl and Alt together) where the layout has one, Enter as "\n", Tab as
+// "\t", a Unicode packet as its character; other keys pressed under Ctrl or Alt, and keys that
+// type nothing, leave no text.
 std::string TypedText();
 
 }  // namespace sim

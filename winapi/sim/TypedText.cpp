@@ -1,5 +1,5 @@
-// Decodes the key events of the log back into the text that a window on the US English layout
-// receives, so that tests can read what a sequence typed.
+// Decodes the key events of the log back into the text that the windows receive, each key read
+// with the layout of its window's thread, so that tests can read what a sequence typed.
 #include "winapi/sim/DesktopState.h"
 #include "winapi/sim/Layouts.h"
 
@@ -63,7 +63,6 @@ class PacketText {
 }  // namespace
 
 std::string TypedText() {
-  const auto& us = detail::DataOf(Layout::UsEnglish);
   bool shift = false, ctrl = false, alt = false;
   std::string text;
   PacketText packets;
@@ -74,13 +73,20 @@ std::string TypedText() {
     if (IsShift(vk)) { shift = down; continue; }
     if (IsCtrl(vk)) { ctrl = down; continue; }
     if (IsAlt(vk)) { alt = down; continue; }
-    if (!down || ctrl || alt) continue;
+    if (!down) continue;
+    const detail::CharacterKey* key = detail::KeyOf(detail::DataOf(event.layout), vk);
+    if (ctrl && alt) {  // AltGr
+      if (key != nullptr && key->altGr != 0) AppendUtf8(text, key->altGr);
+      continue;
+    }
+    if (ctrl || alt) continue;
     if (vk == VK_PACKET) { packets.Unit(text, event.character); continue; }
     if (vk == VK_RETURN) { text += '\n'; continue; }
     if (vk == VK_TAB) { text += '\t'; continue; }
     if (char c = KeypadCharacter(vk, shift)) { text += c; continue; }
-    // Every character of the US layout is ASCII, so the UTF-16 unit is the byte.
-    if (char16_t c = detail::CharacterOf(us, vk, shift)) text += char(c);
+    if (key == nullptr) continue;
+    const bool upper = event.capsLock && detail::FollowsCapsLock(*key) ? !shift : shift;
+    if (char16_t c = upper ? key->shifted : key->plain) AppendUtf8(text, c);
   }
   return text;
 }

@@ -1,0 +1,54 @@
+// Caps Lock during a push. The layout names the Shift a character needs as if Caps Lock were
+// off, and Caps Lock turns the case of every letter typed with its key: so the push turns it off
+// before the first character it types by key, and gives the user back the state they had,
+// turned once more for each Caps Lock key that the sequences tapped, at every ending. The
+// state is read from the system once, when the outermost push starts typing; pushes nested in
+// it go on from what the outer one knows.
+#include "component/KeystrokeOutput.h"
+
+namespace Typomat {
+namespace {
+
+int watchers = 0;        // sequences running that watch Caps Lock
+bool lightOn = false;    // Caps Lock as the system has it now
+bool userWants = false;  // what the user is given back
+
+BYTE CapsLockScan() { return static_cast<BYTE>(MapVirtualKeyA(VK_CAPITAL, MAPVK_VK_TO_VSC)); }
+
+}  // namespace
+
+CapsLockWatch::CapsLockWatch() {
+  if (watchers++ > 0) return;
+  lightOn = (GetKeyState(VK_CAPITAL) & 1) != 0;
+  userWants = lightOn;
+}
+
+CapsLockWatch::~CapsLockWatch() {
+  RestoreCapsLock();
+  --watchers;
+}
+
+void CapsLockOffBeforeCharacter() {
+  if (watchers == 0 || !lightOn) return;
+  StrikeKey(VK_CAPITAL, CapsLockScan());
+  lightOn = false;
+}
+
+void CapsLockTapped() {
+  if (watchers == 0) return;
+  lightOn = !lightOn;
+  userWants = !userWants;
+}
+
+void RestoreCapsLock() {
+  if (watchers == 0 || lightOn == userWants) return;
+  // Like a release, this tap goes out even for a push that has stopped: the user's Caps Lock
+  // is theirs wherever the focus now is.
+  RefocusBeforeRelease();
+  const BYTE scan = CapsLockScan();
+  keybd_event(VK_CAPITAL, scan, 0, 0);
+  keybd_event(VK_CAPITAL, scan, KEYEVENTF_KEYUP, 0);
+  lightOn = userWants;
+}
+
+}  // namespace Typomat

@@ -4,7 +4,8 @@
 #   writes
 #     find_package(Typomat CONFIG REQUIRED)
 #     target_link_libraries(app PRIVATE Typomat::Typomat)
-# - in bin, the programs the build has (typomat, TypomatDemo with its help, typomat-designer),
+# - in bin, the programs the build has (typomat and, on Windows, typomat-simulated for its
+#   --simulate; TypomatDemo with its help, typomat-designer),
 #   and the packages VCL40.bpl and TTypomat.bpl with the C++ runtime DLLs they need beside them
 #   (their import libraries in lib);
 # - the README, the licence and the changelog: at the top of a Windows installation, in the
@@ -41,7 +42,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/TypomatConfigVersion.cmak
 install(FILES ${PROJECT_BINARY_DIR}/TypomatConfig.cmake ${PROJECT_BINARY_DIR}/TypomatConfigVersion.cmake
   DESTINATION ${TYPOMAT_INSTALL_CMAKEDIR})
 
-foreach(program typomat TypomatDemo typomat-designer)
+foreach(program typomat typomat-simulated TypomatDemo typomat-designer)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     get_target_property(help_files ${program} TYPOMAT_HELP_FILES)

@@ -7,7 +7,7 @@ void TApplication::ProcessMessages() {
       FTerminated = true;
       break;
     }
-#ifdef _WIN32
+#ifdef TYPOMAT_REAL_DESKTOP
     if (PreprocessMessage(msg)) continue;
 #endif
     TranslateMessage(&msg);

@@ -26,7 +26,7 @@ class TApplication {
   void ProcessMessages();
   bool Terminated() const { return FTerminated; }
 
-#ifdef _WIN32
+#ifdef TYPOMAT_REAL_DESKTOP
   // The Windows half: defined in vcl/win32/, which may add further members here (CreateForm).
   void Initialize();
   void Run();

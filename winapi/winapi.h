@@ -1,10 +1,13 @@
 // The one include for the Win32 services that Typomat uses.
 // On Windows this is <windows.h>. Elsewhere it declares the same names, types and
 // constants, and the host build links the simulated desktop (winapi/sim) that defines them,
-// so the code above this layer is the same in both builds.
+// so the code above this layer is the same in both builds. A Windows program built with
+// TYPOMAT_SIMULATED_DESKTOP (typomat --simulate in the Windows builds) takes the simulated
+// desktop too; TYPOMAT_REAL_DESKTOP tells the code above which one it has.
 #pragma once
 
-#ifdef _WIN32
+#if defined(_WIN32) && !defined(TYPOMAT_SIMULATED_DESKTOP)
+#define TYPOMAT_REAL_DESKTOP
 
 #ifndef NOMINMAX
 #define NOMINMAX

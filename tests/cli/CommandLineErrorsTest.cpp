@@ -36,6 +36,7 @@ const UsageErrorCase UsageErrorCases[] = {
     {"MatchWithoutTitleInList", {"--simulate", "--list", "--match=partial"},
      "typomat: --match compares --title, which is missing"},
     {"AllWithoutList", {"--simulate", "--all", "a"}, "typomat: --all goes with --list"},
+    {"SimulatedDesktopOptionWithoutSimulate", {"--held", "shift", "a"}, "typomat: --held goes with --simulate"},
     {"MatchValue", {"--simulate", "--match", "fuzzy", "a"},
      "typomat: --match takes exact, start or partial, not \"fuzzy\""},
     {"MissingValueAtEnd", {"--simulate", "--delay"}, "typomat: --delay needs a value"},

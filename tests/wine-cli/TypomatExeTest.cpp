@@ -191,11 +191,35 @@ TEST(TypomatExe, NoMatchingWindowExits1WithWhatWasSearched) {
 }
 
 TEST(TypomatExe, BadOptionExits2WithAHint) {
-  const ExeResult result = RunTypomat("--simulate a");
+  const ExeResult result = RunTypomat("--layout de a");
   EXPECT_EQ(result.status, 2u);
   EXPECT_EQ(result.err,
-            "typomat: --simulate needs the simulated desktop, which only the host build has\n"
+            "typomat: --layout goes with --simulate\n"
             "Run \"typomat --help\" for the options.\n");
+}
+
+// --simulate runs the simulated desktop's own program with the same command line, standard
+// input and output; its status is typomat's.
+TEST(TypomatExe, SimulateShowsWhatASequenceDoes) {
+  const struct {
+    const char* arguments;
+    const char* input;
+    DWORD status;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"--simulate \"+a\"", "", 0, "down 10 2A\nreport a shift\ndown 41 1E\nup 41 1E\nup 10 2A\n", ""},
+      {"--simulate --layout de -", "\xC3\xA4\n", 0, "report \xC3\xA4 -\ndown DE 28\nup DE 28\n", ""},
+      {"--simulate --title \"No Such Window\" a", "", 1, "",
+       "typomat: Could Not Find Target Window (no window titled \"No Such Window\"; exact match, case counts)\n"},
+      {"--simulate --list", "", 0, "Simulated Window\n", ""},
+  };
+  for (const auto& c : cases) {
+    const ExeResult result = RunTypomatWithInput(c.arguments, c.input);
+    EXPECT_EQ(result.status, c.status) << c.arguments << ": " << result.err;
+    EXPECT_EQ(WithoutCarriageReturns(result.out), c.out) << c.arguments;
+    EXPECT_EQ(result.err, c.err) << c.arguments;
+  }
 }
 
 // The same characters are accepted and refused as in the host build, with the same message:
@@ -217,7 +241,7 @@ TEST(TypomatExe, VersionAndHelp) {
   const ExeResult result = RunTypomat("-h");
   EXPECT_EQ(result.status, 0u);
   EXPECT_EQ(result.out.rfind("usage: typomat [options] SEQUENCE [options]", 0), 0u) << result.out;
-  EXPECT_EQ(result.out.find("--simulate"), std::string::npos) << "the Windows build has no simulated desktop";
+  EXPECT_NE(result.out.find("--simulate"), std::string::npos) << result.out;
 }
 
 // --list walks the windows as the title search does: the first listed title that a partial

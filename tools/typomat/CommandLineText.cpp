@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include "winapi/winapi.h"
+#include <windows.h>
 #include <shellapi.h>
 #endif
 

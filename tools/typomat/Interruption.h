@@ -14,4 +14,9 @@ void InstallInterruptHandler();
 bool BeginPush();
 void EndPush();
 
+// The component's stop request (PushStop.cpp). Apart from the handler, as the component's header
+// brings the desktop's declarations, which in typomat-simulated.exe are the simulated desktop's,
+// while the handler speaks to the real console.
+void RequestPushStop();
+
 }  // namespace cli

@@ -3,7 +3,6 @@
 
 #include <atomic>
 
-#include "component/Typomat.h"
 #include "tools/typomat/ExitStatus.h"
 #include "tools/typomat/Interruption.h"
 
@@ -23,7 +22,7 @@ void OnSignal(int) {
     [[maybe_unused]] const auto written = write(STDERR_FILENO, EndingNow, sizeof EndingNow - 1);
     _exit(ExitInterrupted);
   }
-  if (seen == Pushing) Typomat::RequestStop();
+  if (seen == Pushing) RequestPushStop();
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include <atomic>
 
-#include "component/Typomat.h"
 #include "tools/typomat/ExitStatus.h"
 #include "tools/typomat/Interruption.h"
-#include "winapi/winapi.h"
+#include <windows.h>
 
 namespace cli {
 
@@ -31,7 +30,7 @@ BOOL WINAPI OnConsoleControl(DWORD event) {
   int seen = BeforePush;
   if (phase.compare_exchange_strong(seen, Ending) || seen == AfterPush) EndNow();
   if (seen == Pushing) {
-    Typomat::RequestStop();
+    RequestPushStop();
     if (ending) WaitForSingleObject(pushEnded, ReleaseBound);
   }
   return TRUE;

@@ -85,7 +85,7 @@ struct OptionRow {
   const char* name;
   const char* shortName;  // or nullptr
   const char* valueName;  // nullptr: a flag
-  bool simulationOnly;
+  bool simulationOnly;  // an option of the simulated desktop, which goes with --simulate
   bool (*set)(Options&, const std::string& value);
   const char* accepts;
   const char* help;  // lines after the first are indented to the help column
@@ -93,7 +93,8 @@ struct OptionRow {
 
 // The usage text lists the options in this order.
 constexpr OptionRow OptionTable[] = {
-    {"--title", nullptr, "TEXT", false, SetTitle, "a window title (leave --title out for the window in front)", "the target window's title (default: the foreground window)"},
+    {"--title", nullptr, "TEXT", false, SetTitle, "a window title (leave --title out for the window in front)",
+     "the target window's title (default: the foreground window)"},
     {"--match", nullptr, "RULE", false, SetMatch, "exact, start or partial",
      "how --title is compared: exact (default, case counts),\nstart or partial (both ignore case)"},
     {"--delay", nullptr, "N", false, SetDelay, "an integer",
@@ -113,7 +114,7 @@ constexpr OptionRow OptionTable[] = {
     {"--all", nullptr, nullptr, false, SetAllWindows, "", "with --list: the hidden windows too"},
     {"--help", "-h", nullptr, false, SetHelp, "", "show this text"},
     {"--version", "-V", nullptr, false, SetVersion, "", "show the version"},
-    {"--simulate", nullptr, nullptr, true, SetSimulate, "",
+    {"--simulate", nullptr, nullptr, false, SetSimulate, "",
      "push on the simulated desktop (one window, \"Simulated Window\")\nand print what happens, one line "
      "each:\nreport KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS"},
     {"--layout", nullptr, "us|de", true, SetLayout, "us or de", "the simulated keyboard layout (default us)"},
@@ -149,8 +150,7 @@ void AppendOptionLines(std::string& usage, const OptionRow& row) {
 // the command line is refused, or an empty text.
 class CommandLineParser {
  public:
-  CommandLineParser(const std::vector<std::string>& arguments, bool simulationAvailable)
-      : arguments_(arguments), simulationAvailable_(simulationAvailable) {}
+  explicit CommandLineParser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
   ParsedCommandLine Parse() {
     ParsedCommandLine parsed;
@@ -203,8 +203,7 @@ class CommandLineParser {
     }
     const OptionRow* row = FindOption(name);
     if (row == nullptr) return "unknown option " + name;
-    if (row->simulationOnly && !simulationAvailable_)
-      return name + " needs the simulated desktop, which only the host build has";
+    if (row->simulationOnly && simulationOption_.empty()) simulationOption_ = name;
     std::string value;
     if (std::string error = TakeValue(*row, name, inlineValue, value); !error.empty()) return error;
     if (!row->set(options_, value)) return name + " takes " + row->accepts + ", not \"" + value + "\"";
@@ -232,23 +231,24 @@ class CommandLineParser {
     if (action == Action::List && haveSequence_) return "--list types nothing and takes no sequence";
     if (options_.hasMatch && !options_.hasTitle) return "--match compares --title, which is missing";
     if (options_.allWindows && action != Action::List) return "--all goes with --list";
+    if (!simulationOption_.empty() && !options_.simulate) return simulationOption_ + " goes with --simulate";
     return {};
   }
 
   const std::vector<std::string>& arguments_;
-  bool simulationAvailable_;
   std::size_t next_ = 0;
+  std::string simulationOption_;  // the first option of the simulated desktop given
   bool haveSequence_ = false;
   Options options_;
 };
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool simulationAvailable) {
-  return CommandLineParser(arguments, simulationAvailable).Parse();
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  return CommandLineParser(arguments).Parse();
 }
 
-std::string UsageText(bool simulationAvailable) {
+std::string UsageText(bool realDesktop) {
   std::string usage =
       "usage: typomat [options] SEQUENCE [options]\n"
       "       typomat [options] -- SEQUENCE\n"
@@ -263,11 +263,9 @@ std::string UsageText(bool simulationAvailable) {
       "\n";
   for (const OptionRow& row : OptionTable)
     if (!row.simulationOnly) AppendOptionLines(usage, row);
-  if (simulationAvailable) {
-    usage += "\nThis build has no real desktop; it runs on a simulated one:\n";
-    for (const OptionRow& row : OptionTable)
-      if (row.simulationOnly) AppendOptionLines(usage, row);
-  }
+  usage += realDesktop ? "\nWith --simulate:\n" : "\nThis build has no real desktop; it runs on a simulated one, with --simulate:\n";
+  for (const OptionRow& row : OptionTable)
+    if (row.simulationOnly) AppendOptionLines(usage, row);
   usage +=
       "\n"
       "Exit status: 0 typed; 1 no window matched (\"Could Not Find Target Window\");\n"

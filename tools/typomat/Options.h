@@ -25,7 +25,7 @@ struct Options {
   bool allWindows = false;  // --list: hidden windows too
   bool literal = false;  // the sequence is text typed as it stands
 
-  // The simulated desktop (host build only).
+  // The simulated desktop.
   bool simulate = false;
   int keyboardSpeed = 31;
   KeyboardLayout layout = KeyboardLayout::Us;
@@ -42,11 +42,11 @@ struct ParsedCommandLine {
   std::string error;  // a one-line reason; empty when the command line is good
 };
 
-// arguments excludes the program name. Without simulation, the simulated desktop's options are
-// refused with a reason that says so.
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments, bool simulationAvailable);
+// arguments excludes the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-std::string UsageText(bool simulationAvailable);
+// realDesktop: the build pushes on the real desktop, and on the simulated one with --simulate.
+std::string UsageText(bool realDesktop);
 
 // The line under a usage error's reason.
 inline constexpr const char* HelpHint = "Run \"typomat --help\" for the options.";

@@ -1,5 +1,5 @@
 // The two ways typomat pushes: on the real desktop (Windows build) and on the simulated
-// desktop (host build).
+// desktop (host build, and typomat-simulated.exe in the Windows builds).
 #pragma once
 
 #include <string>
@@ -15,5 +15,10 @@ PushOutcome RunSimulated(const Options& options, const std::string& sequence, co
 
 // The simulated desktop as the options describe it, for a push or for --list.
 void SetUpSimulatedDesktop(const Options& options);
+
+// Windows build, --simulate: the simulated desktop is a program of its own beside typomat.exe,
+// typomat-simulated.exe (the same front end built on the simulated desktop). It runs with this
+// process's command line, standard handles and console; its exit status is returned.
+int RunSimulatedDesktopProgram();
 
 }  // namespace cli

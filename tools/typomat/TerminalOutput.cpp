@@ -3,7 +3,7 @@
 #ifdef _WIN32
 #include <io.h>
 
-#include "winapi/winapi.h"
+#include <windows.h>
 #endif
 
 namespace cli {

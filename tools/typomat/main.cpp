@@ -17,10 +17,10 @@
 
 namespace {
 
-#ifdef _WIN32
-constexpr bool SimulationAvailable = false;
+#ifdef TYPOMAT_REAL_DESKTOP
+constexpr bool RealDesktop = true;
 #else
-constexpr bool SimulationAvailable = true;
+constexpr bool RealDesktop = false;
 #endif
 
 int UsageError(const std::string& reason) {
@@ -43,10 +43,8 @@ const char* doing = "starting";
 
 int ListWindows(const cli::Options& options) {
   doing = "listing the windows";
-#ifndef _WIN32
+#ifndef TYPOMAT_REAL_DESKTOP
   cli::SetUpSimulatedDesktop(options);
-#else
-  (void)options;
 #endif
   const auto choice = options.allWindows ? cli::WindowChoice::All : cli::WindowChoice::Visible;
   for (const std::string& title : cli::TopLevelTitles(choice)) cli::WriteUtf8(stdout, title + "\n");
@@ -83,7 +81,7 @@ int Push(const cli::Options& options) {
   cli::PushOutcome outcome;
   {
     PushPhase phase;
-#ifdef _WIN32
+#ifdef TYPOMAT_REAL_DESKTOP
     outcome = cli::RunReal(options, sequence, title.text);
 #else
     outcome = cli::RunSimulated(options, sequence, title.text);
@@ -99,12 +97,12 @@ int Run(int argc, char** argv) {
   const cli::Arguments arguments = cli::ReadArguments(argc, argv);
   if (!arguments.error.empty()) return TextError("command line", arguments.error);
 
-  const cli::ParsedCommandLine parsed = cli::ParseCommandLine(arguments.values, SimulationAvailable);
+  const cli::ParsedCommandLine parsed = cli::ParseCommandLine(arguments.values);
   if (!parsed.error.empty()) return UsageError(parsed.error);
   const cli::Options& options = parsed.options;
   switch (options.action) {
     case cli::Action::Help:
-      std::fputs(cli::UsageText(SimulationAvailable).c_str(), stdout);
+      std::fputs(cli::UsageText(RealDesktop).c_str(), stdout);
       return cli::ExitTyped;
     case cli::Action::Version:
       std::printf("%s\n", cli::VersionText);
@@ -113,7 +111,13 @@ int Run(int argc, char** argv) {
     case cli::Action::Push:
       break;
   }
-  if (SimulationAvailable && !options.simulate) {
+#ifdef TYPOMAT_REAL_DESKTOP
+  if (options.simulate) {
+    doing = "running the simulated desktop";
+    return cli::RunSimulatedDesktopProgram();
+  }
+#endif
+  if (!options.simulate && !RealDesktop) {
     std::fputs("typomat: this build has no real desktop; use --simulate to work on the simulated one\n",
                stderr);
     return cli::ExitUsage;

@@ -36,7 +36,7 @@ set(top ${WORK_DIR}/unpacked/${ARCHIVE_NAME})
 # What a user of the archive needs, by place.
 set(expected
   README.md LICENSE CHANGELOG.md
-  bin/typomat.exe bin/TypomatDemo.exe bin/TTypomat.hlp
+  bin/typomat.exe bin/typomat-simulated.exe bin/TypomatDemo.exe bin/TTypomat.hlp
   bin/VCL40.bpl bin/TTypomat.bpl bin/typomat-designer.exe
   include/Typomat/component/Typomat.h include/Typomat/vcl/AnsiString.h
   include/Typomat/vcl/win32/Forms.h include/Typomat/winapi/winapi.h
@@ -49,11 +49,13 @@ foreach(file ${expected})
   endif()
 endforeach()
 
-# The programs are the three a user starts, and no test program came along.
+# The programs are the three a user starts and the one typomat.exe --simulate starts, and no
+# test program came along.
 file(GLOB programs RELATIVE ${top}/bin ${top}/bin/*.exe)
 list(SORT programs)
-if(NOT programs STREQUAL "TypomatDemo.exe;typomat-designer.exe;typomat.exe")
-  fail("the programs in bin are ${programs}, not TypomatDemo.exe, typomat-designer.exe and typomat.exe")
+if(NOT programs STREQUAL "TypomatDemo.exe;typomat-designer.exe;typomat-simulated.exe;typomat.exe")
+  fail("the programs in bin are ${programs}, not TypomatDemo.exe, typomat-designer.exe, typomat-simulated.exe "
+       "and typomat.exe")
 endif()
 
 file(GLOB modules ${top}/bin/*.exe ${top}/bin/*.bpl ${top}/bin/*.dll)
@@ -69,6 +71,10 @@ if(EXISTS ${top}/bin/typomat.exe)
   run("typomat.exe --version" version ${WINE_RUN} ${top}/bin/typomat.exe --version)
   if(NOT version STREQUAL "typomat ${VERSION}\n")
     fail("typomat.exe --version printed \"${version}\", not \"typomat ${VERSION}\"")
+  endif()
+  run("typomat.exe --simulate --list" listed ${WINE_RUN} ${top}/bin/typomat.exe --simulate --list)
+  if(NOT listed STREQUAL "Simulated Window\n")
+    fail("typomat.exe --simulate --list printed \"${listed}\", not \"Simulated Window\"")
   endif()
 endif()
 

@@ -1,4 +1,4 @@
-// typomat [options] [--] SEQUENCE: types a key sequence into a window from the command line.
+// typomat [options] SEQUENCE [options]: types a key sequence into a window from the command line.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "demo/DemoHelp.h"
 #include "demo/DemoRandom.h"
 #include "demo/Unit2.h"
 #include "vcl/SysUtils.h"
@@ -125,14 +126,9 @@ void TForm1::Button2Click(TObject* /*Sender*/) { ShowReceiverAndList(); }
 
 void TForm1::Button3Click(TObject* /*Sender*/) { Close(); }
 
-void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) {
-  Application->HelpCommand(HELP_QUIT, 0);
-}
+void TForm1::FormClose(TObject* /*Sender*/, TCloseAction& /*Action*/) { demo_help::Close(); }
 
-void TForm1::Button4Click(TObject* /*Sender*/) {
-  Application->HelpFile = ExtractFilePath(Application->ExeName()) + "TTypomat.hlp";
-  Application->HelpCommand(HELP_CONTENTS, 0);
-}
+void TForm1::Button4Click(TObject* /*Sender*/) { demo_help::OpenContents(); }
 
 void TForm1::Typomat1Key(TObject* /*Sender*/, AnsiString& Key, TShiftState& KeyState) {
   TListItem* row = ListView1->Items()->Add();

@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from html.parser import HTMLParser
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -17,6 +18,7 @@ sys.path.insert(0, WRITER)
 sys.path.insert(0, HERE)
 
 import help_source  # noqa: E402
+import html_pages  # noqa: E402
 import lz77  # noqa: E402
 import text_records  # noqa: E402
 import topic_blocks  # noqa: E402
@@ -322,6 +324,98 @@ class RefusalTest(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(folder)), ["bad.help", "bad.hlp"])
             with open(output, "rb") as f:
                 self.assertEqual(f.read(), write(FIXTURE))
+
+
+class PageReader(HTMLParser):
+    """A page's title, its heading, its paragraphs' text and its links (href, text)."""
+
+    def __init__(self, page):
+        super().__init__()
+        self.title, self.heading, self.paragraphs, self.links, self.tags = "", "", [], [], []
+        self.open, self.href = None, None
+        self.feed(page.decode("utf-8"))
+
+    def handle_starttag(self, tag, attributes):
+        self.tags.append(tag)
+        if tag in ("title", "h1", "p"):
+            self.open = tag
+            if tag == "p":
+                self.paragraphs.append("")
+        elif tag == "a":
+            self.href = dict(attributes)["href"]
+            self.links.append([self.href, ""])
+
+    def handle_endtag(self, tag):
+        if tag == "a":
+            self.href = None
+        elif tag == self.open:
+            self.open = None
+
+    def handle_data(self, data):
+        if self.open == "title":
+            self.title += data
+        elif self.open == "h1":
+            self.heading += data
+        elif self.open == "p":
+            self.paragraphs[-1] += data
+        if self.href is not None:
+            self.links[-1][1] += data
+
+
+class HtmlPagesTest(unittest.TestCase):
+    SOURCE = FIXTURE + "\n= markup: Markup\n- a <tag> & \"quotes\", *bold <b>* and `fixed & <code>`\n"
+
+    def setUp(self):
+        self.source = help_source.parse(self.SOURCE, "fixture.help")
+        self.pages = {name: PageReader(page) for name, page in html_pages.pages(self.source).items()}
+
+    def test_one_page_per_topic_with_the_help_files_jumps_as_links(self):
+        self.assertEqual(sorted(self.pages), ["contents.html", "events.html", "markup.html", "notation.html"])
+        reader = Reader(write(self.SOURCE), self)
+        page_of_offset = {topic["offset"]: topic["title"] for topic in reader.topics()}
+        context = reader.context()
+        heading_of_page = {name: page.heading for name, page in self.pages.items()}
+        for topic in reader.topics():
+            name = next(n for n, page in self.pages.items() if page.heading == topic["title"])
+            with self.subTest(name):
+                page = self.pages[name]
+                self.assertEqual(page.title, f"{topic['title']} - Fixture Help")
+                jumps = [(page_of_offset[context[run[1]]], run[2]) for p in topic["paragraphs"] for run in p["runs"]
+                         if run[0] == "jump"]
+                links = [(heading_of_page[href], text) for href, text in page.links]
+                back = [] if name == "contents.html" else [("Fixture Contents", "Fixture Help")]
+                self.assertEqual(links, jumps + back, "the same jumps, then the way back to the contents")
+                self.assertEqual(page.paragraphs[:len(topic["paragraphs"]) - 1],
+                                 [plain_text(p) for p in topic["paragraphs"][1:]], "the same text")
+
+    def test_text_is_escaped_and_marked_up(self):
+        page = html_pages.pages(self.source)["markup.html"].decode("utf-8")
+        self.assertIn('<p class="item">a &lt;tag&gt; &amp; "quotes", <b>bold &lt;b&gt;</b> and '
+                      "<code>fixed &amp; &lt;code&gt;</code></p>", page)
+        self.assertEqual(self.pages["markup.html"].tags.count("b"), 1, "no tag from the text")
+        self.assertIn('<meta name="keywords" content="start, the Notation">',
+                      html_pages.pages(self.source)["contents.html"].decode("utf-8"))
+
+    def test_the_program_writes_the_folder_whole_and_removes_it_on_a_refusal(self):
+        program = os.path.join(WRITER, "write_html_help.py")
+        with tempfile.TemporaryDirectory() as folder:
+            source, output = os.path.join(folder, "help.help"), os.path.join(folder, "pages")
+            os.mkdir(output)
+            with open(os.path.join(output, "old.html"), "w") as f:
+                f.write("from an earlier run")
+            with open(source, "w", encoding="utf-8") as f:
+                f.write(FIXTURE)
+            run = subprocess.run([sys.executable, program, source, output], capture_output=True, text=True)
+            self.assertEqual((run.returncode, run.stderr), (0, ""))
+            self.assertEqual(sorted(os.listdir(output)), ["contents.html", "events.html", "notation.html"])
+            self.assertEqual(sorted(os.listdir(folder)), ["help.help", "pages"], "no temporary folder left")
+
+            with open(source, "w", encoding="utf-8") as f:
+                f.write("title: T\n= contents: C\nSee [x](nowhere).\n")
+            run = subprocess.run([sys.executable, program, source, output], capture_output=True, text=True)
+            self.assertEqual(run.returncode, 1)
+            self.assertRegex(run.stderr, r"^write_html_help: .*help\.help:3, topic 'contents': jump to unknown")
+            self.assertEqual(sorted(os.listdir(folder)), ["help.help"], "the earlier pages are gone")
 
 
 def readme_table(header):

@@ -12,12 +12,12 @@ SOURCE_DATE_EPOCH, when set, is the build time written into the file; otherwise 
 """
 import os
 import sys
-import tempfile
 
 sys.dont_write_bytecode = True  # the build runs this from the source tree: leave it clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import help_source  # noqa: E402
+from output_files import remove_stale, write_whole  # noqa: E402
 import topic_blocks  # noqa: E402
 import winhelp_file  # noqa: E402
 
@@ -43,27 +43,6 @@ def decode_source(raw, source_path):
         line = raw[:e.start].count(b"\n") + 1
         raise help_source.HelpSourceError(f"{source_path}:{line}: not UTF-8 (byte 0x{raw[e.start]:02X})") from None
     return help_source.parse(text, source_path)
-
-
-def write_whole(output_path, data):
-    """Writes data to output_path through a temporary file in the same folder, renamed into
-    place only once it is complete."""
-    folder = os.path.dirname(os.path.abspath(output_path))
-    handle, temporary = tempfile.mkstemp(dir=folder, prefix=os.path.basename(output_path) + ".", suffix=".tmp")
-    try:
-        with os.fdopen(handle, "wb") as f:
-            f.write(data)
-        os.replace(temporary, output_path)
-    except BaseException:
-        os.remove(temporary)
-        raise
-
-
-def remove_stale(output_path):
-    try:
-        os.remove(output_path)  # a stale file must not pass for this build's
-    except FileNotFoundError:
-        pass
 
 
 def main(argv):

@@ -1,5 +1,6 @@
-// The demo's help under Wine: "Typomat Help" opens the help viewer on our contents topic, a
-// jump in it shows its topic (in either of the help file's topic blocks), and closing the demo
+// The demo's help under Wine: "Typomat Help" opens the help viewer on our contents topic with
+// the file's title as caption, a jump in it shows its topic (in either of the help file's topic
+// blocks), the viewer's index lists the keywords and opens their topics, and closing the demo
 // closes the viewer. The viewer's text is read from its rich-edit control; a jump is clicked
 // with the mouse where that control draws it, once the control's layout has settled.
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include <richedit.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <string>
@@ -159,6 +161,7 @@ TEST_F(HelpTest, TypomatHelpOpensTheViewerOnTheContentsTopic) {
   EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Typomat Help\r\n"); }, WindowBound))
       << ViewerText();
   PlaceViewerBesideTheSender();
+  EXPECT_EQ(WindowText(VisibleViewers()[0]), "Typomat Help") << "the help file's title is the caption";
   const std::string text = ViewerText();
   for (const char* entry : {"The key-sequence notation", "Properties", "Events", "Push and how a push ends",
                             "Stopping a push", "Using it from C++", "The command line: typomat", "The demo"}) {
@@ -192,6 +195,65 @@ TEST_F(HelpTest, JumpsShowTheirTopicsAndTheButtonShowsTheContentsAgain) {
   EXPECT_NE(ViewerText().find("safe from any thread"), std::string::npos) << ViewerText();
   ClickJump("See ", "Push");
   EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Push and how a push ends\r\n"); }, WindowBound))
+      << ViewerText();
+}
+
+// The viewer's index dialog, once it shows: a dialog of the viewer's process.
+HWND IndexDialog(DWORD viewerProcess) {
+  for (HWND window : TopLevelWindows()) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == viewerProcess && ClassName(window) == "#32770" && IsWindowVisible(window) &&
+        FindChild(window, "ListBox")) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+// The entries of a list box in another process. Read with the wide messages: the viewer's list
+// box keeps wide text, and the ANSI message would hand it over unconverted.
+std::vector<std::string> ListBoxEntries(HWND list) {
+  std::vector<std::string> entries;
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring wide(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data()))));
+    std::string entry(wide.size() * 2 + 1, '\0');
+    entry.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()),
+                                                              entry.data(), static_cast<int>(entry.size()), nullptr,
+                                                              nullptr)));
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+TEST_F(HelpTest, TheIndexListsTheKeywordsAndOpensTheirTopic) {
+  const std::vector<HWND> viewers = VisibleViewers();
+  ASSERT_EQ(viewers.size(), 1u);
+  DWORD viewerProcess = 0;
+  GetWindowThreadProcessId(viewers[0], &viewerProcess);
+  HWND button = FindChildContaining(viewers[0], "BUTTON", "ndex");
+  ASSERT_NE(button, nullptr) << "no Index button";
+  PostMessageA(button, BM_CLICK, 0, 0);  // posted: the dialog it opens is modal
+  HWND dialog = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (dialog = IndexDialog(viewerProcess)) != nullptr; }, WindowBound))
+      << "no index dialog";
+  HWND list = FindChild(dialog, "ListBox");
+  std::vector<std::string> entries;
+  ASSERT_TRUE(WaitUntil([&] { return !(entries = ListBoxEntries(list)).empty(); }, WindowBound));
+  std::size_t stop = entries.size();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i] == "RequestStop") stop = i;
+  }
+  for (const char* keyword : {"OnKey", "command line", "CMake", "Push"}) {
+    EXPECT_NE(std::find(entries.begin(), entries.end(), keyword), entries.end()) << keyword << " is not listed";
+  }
+  ASSERT_LT(stop, entries.size()) << "RequestStop is not listed";
+  SendMessageA(list, LB_SETCURSEL, stop, 0);
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Stopping a push, pacing by the target\r\n"); },
+                        WindowBound))
       << ViewerText();
 }
 

@@ -100,6 +100,10 @@ class WrittenFileTest(unittest.TestCase):
             self.assertEqual(first["runs"], [(text_records.HEADING, heading)], f"{name}: the heading comes first")
         system = self.reader.system()
         self.assertEqual(system[1], b"Fixture Help\0")
+        # The main window's definition: name and caption set, the caption the title.
+        self.assertEqual(len(system[6]), 90)
+        flags, _, name, caption = struct.unpack_from("<H10s9s51s", system[6])
+        self.assertEqual((flags, name.rstrip(b"\0"), caption.rstrip(b"\0")), (0x0006, b"main", b"Fixture Help"))
         self.assertEqual(struct.unpack("<I", system[3])[0], self.topics[0]["offset"], "contents is the first topic")
 
     def test_every_jump_finds_its_target_in_the_context_index(self):

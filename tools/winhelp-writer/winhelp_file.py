@@ -17,7 +17,12 @@ BTREE_MAGIC = 0x293B
 SYSTEM_MAGIC = 0x036C
 SYSTEM_MINOR_31, SYSTEM_MAJOR = 21, 1
 COMPRESSED_4K = 4  # |SYSTEM flags: LZ77 topic blocks of 4096 bytes, 16 KiB each expanded
-SYSTEM_TITLE, SYSTEM_CONTENTS = 1, 3  # |SYSTEM record kinds
+SYSTEM_TITLE, SYSTEM_CONTENTS, SYSTEM_WINDOW = 1, 3, 6  # |SYSTEM record kinds
+# A window definition: which fields count, type, name, caption, place and size, maximize, two
+# colours. The one for the main window gives the viewer's caption, however it was started.
+WINDOW_FORMAT = "<H10s9s51shhhhH3sB3sB"
+WINDOW_NAME, WINDOW_CAPTION = 0x0002, 0x0004
+MAIN_WINDOW = b"main"
 INTERNAL_FILE_FLAGS = 4
 
 BTREE_FLAGS, DIRECTORY_FLAGS = 0x0002, 0x0402
@@ -48,6 +53,10 @@ def system_file(title, contents_offset, generated):
     data = title + b"\0"
     content += struct.pack("<HH", SYSTEM_TITLE, len(data)) + data
     content += struct.pack("<HHI", SYSTEM_CONTENTS, 4, contents_offset)
+    # The title fits the caption field: the source's title has at most 50 characters.
+    window = struct.pack(WINDOW_FORMAT, WINDOW_NAME | WINDOW_CAPTION, b"", MAIN_WINDOW, title,
+                         0, 0, 0, 0, 0, b"\xff\xff\xff", 0, b"\xff\xff\xff", 0)
+    content += struct.pack("<HH", SYSTEM_WINDOW, len(window)) + window
     return content
 
 

@@ -13,7 +13,7 @@ int watchers = 0;        // sequences running that watch Caps Lock
 bool lightOn = false;    // Caps Lock as the system has it now
 bool userWants = false;  // what the user is given back
 
-BYTE CapsLockScan() { return static_cast<BYTE>(MapVirtualKeyA(VK_CAPITAL, MAPVK_VK_TO_VSC)); }
+BYTE CapsLockScan() { return NamedKeyScanCode(VK_CAPITAL); }
 
 }  // namespace
 

@@ -5,33 +5,16 @@
 namespace Typomat {
 namespace {
 
-constexpr DWORD NoOemAnswer = 0xFFFFFFFFu;
 constexpr int NeedShift = 1;
 constexpr int NeedCtrl = 2;
 constexpr int NeedAlt = 4;
 
-// OemKeyScan reads its byte in the OEM code page, where a byte from 128 up may stand for
-// another character than in the ANSI code page (cp1252 0xFC 'u-umlaut' is cp850 0xFC
-// superscript three). So it is asked about the same character, translated; a character that
-// the OEM code page lacks, or has only as a best fit, gets no answer.
-DWORD OemLookup(char character) {
-  unsigned char byte = static_cast<unsigned char>(character);
-  if (byte < 128) return OemKeyScan(byte);
-  WCHAR wide = 0;
-  if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) != 1) return NoOemAnswer;
-  char oem = 0;
-  BOOL usedDefault = FALSE;
-  if (WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, &wide, 1, &oem, 1, nullptr, &usedDefault) != 1 ||
-      usedDefault)
-    return NoOemAnswer;
-  return OemKeyScan(static_cast<unsigned char>(oem));
-}
-
 }  // namespace
 
 void TypeChar(char character) {
-  SHORT keyResult = VkKeyScanA(character);
-  DWORD oemResult = OemLookup(character);
+  const CharacterLookup lookup = LookUpCharacter(character);
+  const SHORT keyResult = lookup.key;
+  const DWORD oemResult = lookup.oem;
 
   int needs;
   BYTE scan;

@@ -60,6 +60,21 @@ void CapsLockOffBeforeCharacter();  // before a character goes out by its key
 void CapsLockTapped();              // the sequence tapped the Caps Lock key itself
 void RestoreCapsLock();
 
+// LayoutAnswers.cpp: the keyboard layout that characters and named keys are looked up in: the
+// one of the thread that owns the window the push types into (PushState.h), read as the push
+// starts typing; outside a push, or when none could be read, the calling thread's.
+HKL TypingLayout();
+HKL LayoutOfWindow(HWND window);  // null for none
+inline constexpr DWORD NoOemAnswer = 0xFFFFFFFFu;
+struct CharacterLookup {
+  SHORT key;  // VkKeyScanExA: low byte the virtual key, high byte Shift 1, Ctrl 2, Alt 4; -1 none
+  DWORD oem;  // as OemKeyScan answers: low word the scan code, high word the shift state
+};
+// Each answer is asked once per layout.
+CharacterLookup LookUpCharacter(char character);
+BYTE NamedKeyScanCode(int virtualKey);  // MapVirtualKeyExA
+void ForgetLayoutAnswers();             // the tests' reset: a simulated layout may change
+
 // CharacterTyping.cpp: characters through the current keyboard layout.
 void TypeChar(char character);
 void TypeText(const AnsiString& text);

@@ -13,6 +13,7 @@ void ResetModuleState() {
   AltGrHeld = false;
   CurrentState() = PushState{};
   SpendStopRequest();
+  ForgetLayoutAnswers();
 }
 
 }  // namespace Typomat

@@ -41,7 +41,7 @@ void StrikeNamedKey(int virtualKey) {
     StrikeKey(virtualKey, key->scan, KEYEVENTF_EXTENDEDKEY);
     return;
   }
-  StrikeKey(virtualKey, static_cast<int>(MapVirtualKeyA(static_cast<UINT>(virtualKey), MAPVK_VK_TO_VSC)));
+  StrikeKey(virtualKey, NamedKeyScanCode(virtualKey));
   if (virtualKey == VK_CAPITAL) CapsLockTapped();
 }
 

@@ -99,6 +99,9 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   Typomat::ThrowIfStopped(push);
 
   if (found) {
+    // The keys are read with the layout of the thread they go to; without the activation, that
+    // is the window in front.
+    state.layout = Typomat::LayoutOfWindow(activate ? FTargetWindow : GetForegroundWindow());
     push.sequenceStarted = true;
     Typomat::StartSequence(this, std::move(sequence));
     Typomat::ThrowIfStopped(push);

@@ -23,6 +23,7 @@ struct PushState {
   bool tracking = false;          // the target is brought back to the front before each key event
   bool ansi = false;              // ANSI mode: control keys as Ctrl chords
   bool text = false;              // text mode: the text's characters as Unicode packets
+  HKL layout = nullptr;           // what characters are looked up in; null: the calling thread's
   PushPacing pacing;
 };
 

@@ -44,11 +44,13 @@ SHORT ControlKeyScan(const LayoutData& layout, BYTE code) {
 }
 
 UINT ScanCode(sim::Layout layout, UINT code, UINT mapType) {
+  ++State().counters.scanCodeLookups;
   if (mapType != MAPVK_VK_TO_VSC || code > 0xFF) return 0;
   return ScanCodeOf(DataOf(layout), BYTE(code));
 }
 
 SHORT KeyScan(sim::Layout layout, CHAR ch) {
+  ++State().counters.characterLookups;
   const BYTE byte = BYTE(ch);
   if (byte < 0x20 || byte == 0x7F) return ControlKeyScan(DataOf(layout), byte);
   auto stroke = FindCharacter(DataOf(layout), ToUnicode(AnsiCodePage(), byte));
@@ -78,6 +80,7 @@ SHORT VkKeyScanA(CHAR ch) { return KeyScan(ProgramLayout(), ch); }
 SHORT VkKeyScanExA(CHAR ch, HKL dwhkl) { return KeyScan(LayoutOf(dwhkl), ch); }
 
 DWORD OemKeyScan(WORD wOemChar) {
+  ++State().counters.characterLookups;
   if (wOemChar > 0xFF) return 0xFFFFFFFF;
   const LayoutData& layout = DataOf(ProgramLayout());
   if (wOemChar < 0x20 || wOemChar == 0x7F) {

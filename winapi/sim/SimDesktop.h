@@ -57,6 +57,8 @@ struct Counters {
   std::size_t inputIdleWaits = 0;
   std::size_t messageSteps = 0;
   std::size_t blockingWaits = 0;
+  std::size_t characterLookups = 0;  // VkKeyScanA, VkKeyScanExA and OemKeyScan answered
+  std::size_t scanCodeLookups = 0;   // MapVirtualKeyA and MapVirtualKeyExA answered
 };
 
 // Back to a new desktop: no windows, no foreground, US English layout on every thread, every

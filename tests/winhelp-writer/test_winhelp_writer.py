@@ -166,6 +166,8 @@ class Lz77Test(unittest.TestCase):
             with self.subTest(label):
                 packed = lz77.compress(data)
                 self.assertEqual(expand(packed), data)
+                # The writer's own expansion, with which it measures a block and its zeros.
+                self.assertEqual(lz77.expand(packed + bytes(9)), data + bytes(8))
         self.assertLess(len(lz77.compress(cases["text"])), 0.6 * len(cases["text"]))
 
 

@@ -1,7 +1,27 @@
 """Output that appears only whole, and is removed when a run fails."""
 import os
 import shutil
+import sys
 import tempfile
+
+from help_source import HelpSourceError
+
+
+def run_writer(program, output_path, write):
+    """Runs write(), which writes output_path. A refused source or a file that cannot be read
+    or written is told in one line on standard error: exit status 1. Whatever fails, the
+    output of an earlier run is removed; a fault of the writer's own then goes on as a
+    traceback."""
+    try:
+        write()
+    except (HelpSourceError, OSError) as e:
+        remove_stale(output_path)
+        print(f"{program}: {e}", file=sys.stderr)
+        return 1
+    except BaseException:
+        remove_stale(output_path)
+        raise
+    return 0
 
 
 def write_whole(output_path, data):

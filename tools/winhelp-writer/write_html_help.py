@@ -14,10 +14,9 @@ import sys
 sys.dont_write_bytecode = True  # the build runs this from the source tree: leave it clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import help_source  # noqa: E402
 import html_pages  # noqa: E402
 import winhelp_file  # noqa: E402
-from output_files import remove_stale, write_folder_whole  # noqa: E402
+from output_files import run_writer, write_folder_whole  # noqa: E402
 from write_winhelp import read_source  # noqa: E402
 
 
@@ -26,19 +25,14 @@ def main(argv):
         print(__doc__.strip().splitlines()[3], file=sys.stderr)
         return 2
     source_path, folder = argv[1], argv[2]
-    try:
+
+    def write():
         source = read_source(source_path)
         # The same checks as for the help file: what it refuses, the pages refuse too.
         winhelp_file.build(source, source_path)
         write_folder_whole(folder, html_pages.pages(source))
-    except (help_source.HelpSourceError, OSError, ValueError) as e:
-        remove_stale(folder)
-        print(f"write_html_help: {e}", file=sys.stderr)
-        return 1
-    except BaseException:
-        remove_stale(folder)
-        raise
-    return 0
+
+    return run_writer("write_html_help", folder, write)
 
 
 if __name__ == "__main__":

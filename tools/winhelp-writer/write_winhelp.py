@@ -17,7 +17,7 @@ sys.dont_write_bytecode = True  # the build runs this from the source tree: leav
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import help_source  # noqa: E402
-from output_files import remove_stale, write_whole  # noqa: E402
+from output_files import run_writer, write_whole  # noqa: E402
 import topic_blocks  # noqa: E402
 import winhelp_file  # noqa: E402
 
@@ -45,26 +45,29 @@ def decode_source(raw, source_path):
     return help_source.parse(text, source_path)
 
 
+def build_time():
+    text = os.environ.get("SOURCE_DATE_EPOCH", "0")
+    if not text.isdigit():
+        raise help_source.HelpSourceError(f"SOURCE_DATE_EPOCH is '{text[:40]}', not a number of seconds")
+    return int(text)
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 2
     source_path, output_path = argv[1], argv[2]
-    try:
-        source = read_source(source_path)
-        data, blocks = winhelp_file.build_with_blocks(source, source_path,
-                                                      int(os.environ.get("SOURCE_DATE_EPOCH", "0")))
+    blocks = []
+
+    def write():
+        data, written = winhelp_file.build_with_blocks(read_source(source_path), source_path, build_time())
         write_whole(output_path, data)
-    except (help_source.HelpSourceError, OSError, ValueError) as e:
-        remove_stale(output_path)
-        print(f"write_winhelp: {e}", file=sys.stderr)
-        return 1
-    except BaseException:
-        remove_stale(output_path)  # then the traceback: a fault of the writer's own
-        raise
+        blocks.extend(written)
+
+    status = run_writer("write_winhelp", output_path, write)
     for line in fullness(blocks, os.path.basename(output_path)):
         print(line)
-    return 0
+    return status
 
 
 if __name__ == "__main__":

@@ -68,10 +68,7 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   Typomat::ThrowIfStopped(push);  // a stop requested before this push began
   FStepDelay = StepDelayFor(FKeyDelay);
 
-  if (FWindowTitle.IsEmpty())
-    FTargetWindow = GetForegroundWindow();
-  else
-    FindWindowTitle();
+  ChooseTarget();
 
   bool activate = true;
   FTargetProcess = nullptr;

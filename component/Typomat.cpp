@@ -48,6 +48,10 @@ const TClassInfo& TTypomat::StaticClassInfo() {
     p.DefineBooleanProperty("ReturnFocus", false, &TTypomat::FReturnFocus, &TTypomat::FReturnFocus);
     p.DefineBooleanProperty("TrackTarget", true, &TTypomat::FTrackTarget, &TTypomat::FTrackTarget);
     p.DefineBooleanProperty("SendText", false, &TTypomat::FSendText, &TTypomat::FSendText);
+    p.DefineStringProperty("WindowClass", &TTypomat::FWindowClass, &TTypomat::FWindowClass);
+    p.DefineIntegerProperty("WaitForWindow", 0, &TTypomat::FWaitForWindow, &TTypomat::FWaitForWindow);
+    p.DefineIntegerProperty("KeyHoldTime", 0, &TTypomat::FKeyHoldTime, &TTypomat::FKeyHoldTime);
+    p.DefineBooleanProperty("Background", false, &TTypomat::FBackground, &TTypomat::FBackground);
     p.DefineEventProperty("OnKey", &TTypomat::FOnKey, &TTypomat::FOnKey);
     p.DefineEventProperty("OnPush", &TTypomat::FOnPush, &TTypomat::FOnPush);
   });

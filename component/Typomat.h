@@ -4,8 +4,9 @@
 // owner adjust the chosen target.
 //
 // The members are defined in three files: Typomat.cpp (construction, the properties and the
-// callbacks of the interpreter), PushCycle.cpp (Push and the push cycle) and WindowSearch.cpp
-// (the search for the target window by title). The functions in namespace Typomat at the end
+// callbacks of the interpreter), PushCycle.cpp (Push and the push cycle), TargetChoice.cpp (the
+// target: the foreground window or a search, waited for) and WindowSearch.cpp (the search for
+// the target window by title, class and process). The functions in namespace Typomat at the end
 // live in Register.cpp and Stopping.cpp.
 //
 // The package exports member functions by their mangled names (package/TTypomat.def): the
@@ -77,10 +78,23 @@ class TTypomat : public TComponent {
   void SetTrackTarget(bool value) { FTrackTarget = value; }
   bool SendText() const { return FSendText; }
   void SetSendText(bool value) { FSendText = value; }
+  const AnsiString& WindowClass() const { return FWindowClass; }
+  void SetWindowClass(AnsiString value) { FWindowClass = std::move(value); }
+  int WaitForWindow() const { return FWaitForWindow; }
+  void SetWaitForWindow(int value) { FWaitForWindow = value; }
+  int KeyHoldTime() const { return FKeyHoldTime; }
+  void SetKeyHoldTime(int value) { FKeyHoldTime = value; }
+  bool Background() const { return FBackground; }
+  void SetBackground(bool value) { FBackground = value; }
   const TKeyEvent& OnKey() const { return FOnKey; }
   void SetOnKey(TKeyEvent value) { FOnKey = value; }
   const TPushEvent& OnPush() const { return FOnPush; }
   void SetOnPush(TPushEvent value) { FOnPush = value; }
+
+  // Not published (a process id means nothing in a form file): when not 0, only windows of
+  // that process match the search.
+  DWORD WindowProcessId() const { return FWindowProcessId; }
+  void SetWindowProcessId(DWORD value) { FWindowProcessId = value; }
 
   // Working values of the current or last push.
   DWORD StepDelay() const { return FStepDelay; }
@@ -94,12 +108,14 @@ class TTypomat : public TComponent {
   void HandleOnKeyEvent(AnsiString& Key, TShiftState& KeyState);
   void DoKeyDelay();
 
-  // WindowSearch.cpp
+  // WindowSearch.cpp: the first visible top-level window that WindowTitle (under TitleMatch),
+  // WindowClass and WindowProcessId all allow, into TargetWindow (null when none does, or
+  // when none of the three is set).
   void FindWindowTitle();
 
  private:
-  // WindowSearch.cpp: the title comparison for each window of the search.
-  friend int MatchWindowTitleFor(HWND window, TTypomat& component);
+  // TargetChoice.cpp: the foreground window, or the search, repeated while WaitForWindow lasts.
+  void ChooseTarget();
 
   // PushCycle.cpp: all of a push that is allowed to run, from the key delay to the focus
   // given back (false when it found no window to type into); the one writer of LastPush.
@@ -120,6 +136,11 @@ class TTypomat : public TComponent {
   bool FTrackTarget = true;
   bool FReturnFocus = false;
   bool FSendText = false;
+  AnsiString FWindowClass;
+  int FWaitForWindow = 0;
+  int FKeyHoldTime = 0;
+  bool FBackground = false;
+  DWORD FWindowProcessId = 0;
   HWND FTargetWindow = nullptr;
   HANDLE FTargetProcess = nullptr;
   DWORD FIdleWait = 0;

@@ -1,18 +1,27 @@
-// The search for the target window by title: the first top-level window, in the platform's
-// enumeration order, whose title matches WindowTitle under TitleMatch.
+// The search for the target window: the first top-level window, in the platform's enumeration
+// order, that is visible and that every condition set allows: its title matches WindowTitle
+// under TitleMatch, its class is WindowClass, its process is WindowProcessId. A hidden window
+// is passed over, since a push would refuse it (or type into a window nobody sees), so a visible
+// window of the same title lower down is found instead.
 #include <exception>
 #include <utility>
 
 #include "component/Typomat.h"
 #include "vcl/SysUtils.h"
 
-int MatchWindowTitleFor(HWND window, TTypomat& component);
-
 namespace {
 
-// An exception must not unwind through the platform's enumeration: the callback stores it
-// here and FindWindowTitle rethrows it once EnumWindows has returned.
-std::exception_ptr searchFailure;
+// What one search looks for and what it found. An exception must not unwind through the
+// platform's enumeration: the callback stores it here and FindWindowTitle rethrows it once
+// EnumWindows has returned.
+struct TitleSearch {
+  const AnsiString& title;
+  TMWindowMatch rule;
+  const AnsiString& className;
+  DWORD processId;
+  HWND found = nullptr;
+  std::exception_ptr failure;
+};
 
 bool TitleMatches(const AnsiString& title, const AnsiString& wanted, TMWindowMatch rule) {
   switch (rule) {
@@ -26,32 +35,57 @@ bool TitleMatches(const AnsiString& title, const AnsiString& wanted, TMWindowMat
   return false;
 }
 
-BOOL CALLBACK MatchWindowTitle(HWND window, LPARAM component) {
+// Titles are read with a limit of 255 bytes including the terminating NUL, so at most their
+// first 254 characters take part in the comparison. A window without a title never matches one.
+bool TitleAllows(HWND window, const TitleSearch& search) {
+  if (search.title.IsEmpty()) return true;
+  char buffer[256] = {};
+  GetWindowTextA(window, buffer, 255);
+  const int length = lstrlenA(buffer);
+  return length != 0 && TitleMatches(AnsiString(buffer, length), search.title, search.rule);
+}
+
+// The system compares class names without regard to case (they are atoms), and so does this.
+bool ClassAllows(HWND window, const TitleSearch& search) {
+  if (search.className.IsEmpty()) return true;
+  char buffer[257] = {};
+  const int length = GetClassNameA(window, buffer, 257);
+  return length > 0 && AnsiUpperCase(AnsiString(buffer, length)) == AnsiUpperCase(search.className);
+}
+
+bool ProcessAllows(HWND window, const TitleSearch& search) {
+  if (search.processId == 0) return true;
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process == search.processId;
+}
+
+// The cheap local comparisons first; each question about another program's window costs a
+// round trip to the system.
+bool Matches(HWND window, const TitleSearch& search) {
+  return TitleAllows(window, search) && ClassAllows(window, search) && ProcessAllows(window, search) &&
+         IsWindowVisible(window);
+}
+
+BOOL CALLBACK MatchWindowTitle(HWND window, LPARAM searchPointer) {
+  auto& search = *reinterpret_cast<TitleSearch*>(searchPointer);
   try {
-    return MatchWindowTitleFor(window, *reinterpret_cast<TTypomat*>(component));
+    if (!Matches(window, search)) return TRUE;
+    search.found = window;
+    return FALSE;
   } catch (...) {
-    searchFailure = std::current_exception();
+    search.failure = std::current_exception();
     return FALSE;
   }
 }
 
 }  // namespace
 
-// Titles are read with a limit of 255 bytes including the terminating NUL, so at most their
-// first 254 characters take part in the comparison.
-int MatchWindowTitleFor(HWND window, TTypomat& component) {
-  char buffer[256] = {};
-  GetWindowTextA(window, buffer, 255);
-  const int length = lstrlenA(buffer);
-  if (length == 0) return TRUE;
-  if (!TitleMatches(AnsiString(buffer, length), component.FWindowTitle, component.FTitleMatch)) return TRUE;
-  component.FTargetWindow = window;
-  return FALSE;
-}
-
 void TTypomat::FindWindowTitle() {
   FTargetWindow = nullptr;
-  searchFailure = nullptr;
-  EnumWindows(MatchWindowTitle, reinterpret_cast<LPARAM>(this));
-  if (searchFailure) std::rethrow_exception(std::exchange(searchFailure, nullptr));
+  if (FWindowTitle.IsEmpty() && FWindowClass.IsEmpty() && FWindowProcessId == 0) return;
+  TitleSearch search{FWindowTitle, FTitleMatch, FWindowClass, FWindowProcessId, nullptr, nullptr};
+  EnumWindows(MatchWindowTitle, reinterpret_cast<LPARAM>(&search));
+  if (search.failure) std::rethrow_exception(search.failure);
+  FTargetWindow = search.found;
 }

@@ -174,6 +174,7 @@ BOOL SetForegroundWindow(HWND hWnd);
 BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
 int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
 int GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount);
+int GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount);
 int lstrlenA(LPCSTR lpString);
 
 BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);

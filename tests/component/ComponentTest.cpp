@@ -46,6 +46,10 @@ TEST(TypomatComponent, PublishesItsPropertiesInStoredOrderWithTheirDefaults) {
       {"ReturnFocus", TPropertyKind::Boolean, 0},
       {"TrackTarget", TPropertyKind::Boolean, 1},
       {"SendText", TPropertyKind::Boolean, 0},
+      {"WindowClass", TPropertyKind::String, std::nullopt},
+      {"WaitForWindow", TPropertyKind::Integer, 0},
+      {"KeyHoldTime", TPropertyKind::Integer, 0},
+      {"Background", TPropertyKind::Boolean, 0},
       {"OnKey", TPropertyKind::Event, std::nullopt},
       {"OnPush", TPropertyKind::Event, std::nullopt},
   };

@@ -86,6 +86,10 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   t.SetReturnFocus(true);
   t.SetTrackTarget(false);
   t.SetSendText(true);
+  t.SetWindowClass("Notepad");
+  t.SetWaitForWindow(10000);
+  t.SetKeyHoldTime(30);
+  t.SetBackground(true);
   t.SetOnKey(TKeyEvent(&form, &TTestForm::Typomat1Key));
   t.SetOnPush(TPushEvent(&form, &TTestForm::Typomat1Push));
 
@@ -93,7 +97,8 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   std::vector<std::string> names;
   for (const std::string& entry : TypomatEntries(text)) names.push_back(entry.substr(0, entry.find(' ')));
   EXPECT_EQ(names, (std::vector<std::string>{"Keys", "WindowTitle", "TitleMatch", "KeyDelay", "UseANSI",
-                                             "ReturnFocus", "TrackTarget", "SendText", "OnKey",
+                                             "ReturnFocus", "TrackTarget", "SendText", "WindowClass",
+                                             "WaitForWindow", "KeyHoldTime", "Background", "OnKey",
                                              "OnPush"}));
 
   TTestForm copy(nullptr);
@@ -110,6 +115,10 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   EXPECT_TRUE(r.ReturnFocus());
   EXPECT_FALSE(r.TrackTarget());
   EXPECT_TRUE(r.SendText());
+  EXPECT_EQ(r.WindowClass().str(), "Notepad");
+  EXPECT_EQ(r.WaitForWindow(), 10000);
+  EXPECT_EQ(r.KeyHoldTime(), 30);
+  EXPECT_TRUE(r.Background());
   EXPECT_EQ(r.OnKey(), TKeyEvent(&copy, &TTestForm::Typomat1Key));
   EXPECT_EQ(r.OnPush(), TPushEvent(&copy, &TTestForm::Typomat1Push));
 }

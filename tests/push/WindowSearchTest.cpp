@@ -1,4 +1,5 @@
-// The search for the target window by title, in the three match rules.
+// The search for the target window: by title in the three match rules, by class and by process,
+// visible windows only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,12 +60,23 @@ TEST_F(WindowSearchTest, UpperCasingFollowsTheAnsiCodePage) {
   EXPECT_EQ(Find("\xE4pfel", wmExactMatch), nullptr);
 }
 
-TEST_F(WindowSearchTest, TheHigherOfTwoEqualTitlesWinsEvenWhenHidden) {
-  const HWND upper = sim::AddWindow("Twin");
-  sim::AddWindow("Twin");
-  sim::SetWindowVisible(upper, false);
-  EXPECT_EQ(Find("Twin", wmExactMatch), upper);
-  EXPECT_EQ(Find("twin", wmPartialMatch), upper);
+// A push refuses a hidden target, so the search passes over it, whichever is higher.
+TEST_F(WindowSearchTest, AVisibleWindowWinsOverAHiddenOneOfTheSameTitleInEitherOrder) {
+  for (const bool hiddenFirst : {true, false}) {
+    SCOPED_TRACE(hiddenFirst ? "hidden above" : "hidden below");
+    ResetDesktopAndModule();
+    const HWND upper = sim::AddWindow("Twin");
+    const HWND lower = sim::AddWindow("Twin");
+    sim::SetWindowVisible(hiddenFirst ? upper : lower, false);
+    const HWND visible = hiddenFirst ? lower : upper;
+    EXPECT_EQ(Find("Twin", wmExactMatch), visible);
+    EXPECT_EQ(Find("twin", wmPartialMatch), visible);
+  }
+}
+
+TEST_F(WindowSearchTest, AHiddenWindowAloneIsNotFound) {
+  sim::SetWindowVisible(sim::AddWindow("Hidden"), false);
+  EXPECT_EQ(Find("Hidden", wmExactMatch), nullptr);
 }
 
 TEST_F(WindowSearchTest, WindowsWithoutTitleAreSkipped) {
@@ -102,6 +114,54 @@ TEST_F(WindowSearchTest, ANewSearchForgetsTheLastResult) {
   const HWND window = sim::AddWindow("Target");
   EXPECT_EQ(Find("Target", wmExactMatch), window);
   EXPECT_EQ(Find("Gone", wmExactMatch), nullptr);
+}
+
+// Class and process narrow the search; with a title, every condition must hold.
+struct ConditionCase {
+  const char* name;
+  const char* title;
+  const char* className;
+  DWORD processId;
+  int expected;  // index into the fixture's windows, -1 for none
+};
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
+
+class Conditions : public WindowSearchTest, public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(Conditions, EveryConditionSetMustHold) {
+  // 0: "Editor" Notepad/7, 1: untitled Notepad/7, 2: "Editor" Edit/8, 3: hidden "Editor" Edit/9
+  HWND windows[4] = {sim::AddWindow("Editor", 7), sim::AddWindow("", 7), sim::AddWindow("Editor", 8),
+                     sim::AddWindow("Editor", 9)};
+  sim::SetWindowClass(windows[0], "Notepad");
+  sim::SetWindowClass(windows[1], "Notepad");
+  sim::SetWindowClass(windows[2], "Edit");
+  sim::SetWindowClass(windows[3], "Edit");
+  sim::SetWindowVisible(windows[3], false);
+  const ConditionCase& c = GetParam();
+  component.SetWindowClass(c.className);
+  component.SetWindowProcessId(c.processId);
+  EXPECT_EQ(Find(c.title, wmExactMatch), c.expected < 0 ? nullptr : windows[c.expected]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, Conditions, ::testing::Values(
+    ConditionCase{"title alone takes the first", "Editor", "", 0, 0},
+    ConditionCase{"class alone takes the first of it", "", "Edit", 0, 2},
+    ConditionCase{"class is compared ignoring case", "", "EDIT", 0, 2},
+    ConditionCase{"class must be whole", "", "Edi", 0, -1},
+    ConditionCase{"title and class both hold", "Editor", "Edit", 0, 2},
+    ConditionCase{"title holds, class does not", "Nothing", "Notepad", 0, -1},
+    ConditionCase{"process alone takes its first visible window", "", "", 8, 2},
+    ConditionCase{"process of a hidden window only", "", "", 9, -1},
+    ConditionCase{"process and class", "", "Notepad", 7, 0},
+    ConditionCase{"process and class that disagree", "", "Edit", 7, -1},
+    ConditionCase{"no condition finds nothing", "", "", 0, -1}));
+
+TEST_F(WindowSearchTest, ClassWithoutTitleFindsAWindowWithoutTitle) {
+  sim::AddWindow("Other");
+  const HWND untitled = sim::AddWindow("");
+  sim::SetWindowClass(untitled, "Tool");
+  component.SetWindowClass("Tool");
+  EXPECT_EQ(Find("", wmExactMatch), untitled);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct Window {
   DWORD processId;
   DWORD threadId;
   bool visible = true;
+  std::string className = "SimWindow";
 };
 
 struct PendingTask {

@@ -74,6 +74,7 @@ void Reset();
 HWND AddWindow(const std::string& title, DWORD processId = 1, DWORD threadId = 0);
 void DestroyWindow(HWND window);  // also clears the foreground when it was in front
 void SetWindowTitle(HWND window, const std::string& title);
+void SetWindowClass(HWND window, const std::string& className);  // new windows: "SimWindow"
 std::string WindowTitle(HWND window);  // empty for an invalid handle
 std::vector<HWND> Windows();            // stacking order, top first
 DWORD WindowProcess(HWND window);       // the owning process; 0 for an invalid handle

@@ -36,7 +36,7 @@ HWND AddWindow(const std::string& title, DWORD processId, DWORD threadId) {
   HWND handle = reinterpret_cast<HWND>(nextHandle);
   nextHandle += 0x10;
   if (threadId == 0) threadId = nextThread++;
-  State().windows.push_back({handle, title, processId, threadId, true});
+  State().windows.push_back({handle, title, processId, threadId});
   return handle;
 }
 
@@ -49,6 +49,10 @@ void DestroyWindow(HWND window) {
 
 void SetWindowTitle(HWND window, const std::string& title) {
   RequireWindow(window, "SetWindowTitle").title = title;
+}
+
+void SetWindowClass(HWND window, const std::string& className) {
+  RequireWindow(window, "SetWindowClass").className = className;
 }
 
 std::string WindowTitle(HWND window) {
@@ -142,17 +146,28 @@ BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam) {
   return result;
 }
 
+namespace {
+
+// As the system copies a window's text or class: cut to the buffer, always terminated.
+int CopyCut(const std::string& text, LPSTR buffer, int size) {
+  const std::size_t copied = std::min<std::size_t>(text.size(), std::size_t(size - 1));
+  std::memcpy(buffer, text.data(), copied);
+  buffer[copied] = '\0';
+  return int(copied);
+}
+
+}  // namespace
+
 int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
   if (lpString == nullptr || nMaxCount <= 0) return 0;
   sim::detail::Window* w = FindWindow(hWnd);
-  if (w == nullptr) {
-    lpString[0] = '\0';
-    return 0;
-  }
-  const std::size_t copied = std::min<std::size_t>(w->title.size(), std::size_t(nMaxCount - 1));
-  std::memcpy(lpString, w->title.data(), copied);
-  lpString[copied] = '\0';
-  return int(copied);
+  return CopyCut(w ? w->title : std::string(), lpString, nMaxCount);
+}
+
+int GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
+  if (lpClassName == nullptr || nMaxCount <= 0) return 0;
+  sim::detail::Window* w = FindWindow(hWnd);
+  return CopyCut(w ? w->className : std::string(), lpClassName, nMaxCount);
 }
 
 // The title is kept in the ANSI code page; the wide one is its conversion, as the platform's is

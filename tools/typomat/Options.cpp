@@ -76,6 +76,41 @@ bool SetNoTrack(Options& o, const std::string&) { return o.track = false, true; 
 bool SetSimulate(Options& o, const std::string&) { return o.simulate = true; }
 bool SetList(Options& o, const std::string&) { return o.action = Action::List, true; }
 bool SetAllWindows(Options& o, const std::string&) { return o.allWindows = true; }
+bool SetLongList(Options& o, const std::string&) { return o.longList = true; }
+bool SetClass(Options& o, const std::string& value) {
+  o.hasClass = true;
+  o.windowClass = value;
+  return !value.empty();
+}
+bool SetProcess(Options& o, const std::string& value) {
+  const auto process = ParseInteger(value, 1, INT_MAX);
+  if (process) o.processId = static_cast<std::uint32_t>(*process);
+  return process.has_value();
+}
+// Decimal, or hexadecimal after 0x, as handles are shown (--list --long prints them so).
+bool SetHandle(Options& o, const std::string& value) {
+  const bool hex = value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
+  const char* first = value.data() + (hex ? 2 : 0);
+  const char* last = value.data() + value.size();
+  std::uintptr_t handle = 0;
+  auto [end, error] = std::from_chars(first, last, handle, hex ? 16 : 10);
+  if (first == last || error != std::errc() || end != last || handle == 0) return false;
+  o.hasHandle = true;
+  o.windowHandle = handle;
+  return true;
+}
+// Seconds as milliseconds must fit the component's integer.
+bool SetWait(Options& o, const std::string& value) {
+  const auto seconds = ParseInteger(value, 0, INT_MAX / 1000);
+  if (seconds) o.waitSeconds = *seconds;
+  return seconds.has_value();
+}
+bool SetHold(Options& o, const std::string& value) {
+  const auto hold = ParseInteger(value, 0, INT_MAX);
+  if (hold) o.holdTime = *hold;
+  return hold.has_value();
+}
+bool SetBackground(Options& o, const std::string&) { return o.background = true; }
 bool SetHelp(Options& o, const std::string&) { return o.action = Action::Help, true; }
 bool SetVersion(Options& o, const std::string&) { return o.action = Action::Version, true; }
 
@@ -97,6 +132,14 @@ constexpr OptionRow OptionTable[] = {
      "the target window's title (default: the foreground window)"},
     {"--match", nullptr, "RULE", false, SetMatch, "exact, start or partial",
      "how --title is compared: exact (default, case counts),\nstart or partial (both ignore case)"},
+    {"--class", nullptr, "NAME", false, SetClass, "a window class name",
+     "only a window of this class (case ignored); without --title\nthe first visible window of the class"},
+    {"--pid", nullptr, "N", false, SetProcess, "a process id above 0",
+     "only a window of this process; alone, its first visible window"},
+    {"--hwnd", nullptr, "HANDLE", false, SetHandle, "a window handle, decimal or 0x hexadecimal",
+     "this window itself (as --list --long shows it), no search"},
+    {"--wait", nullptr, "SECONDS", false, SetWait, "whole seconds from 0 to 2147483",
+     "search again until a window matches or SECONDS have passed\n(default 0: one search)"},
     {"--delay", nullptr, "N", false, SetDelay, "an integer",
      "key delay: 0 none (default), above 0 milliseconds after each key,\nbelow 0 the keyboard repeat speed"},
     {"--keyboard-speed", nullptr, nullptr, false, SetDelayFromSpeed, "",
@@ -109,9 +152,15 @@ constexpr OptionRow OptionTable[] = {
      "type SEQUENCE as it stands, with no notation: { is a brace,\n~ a tilde, a line break Enter"},
     {"--no-track", nullptr, nullptr, false, SetNoTrack, "",
      "do not bring the target back to the front before each key"},
+    {"--hold", nullptr, "MS", false, SetHold, "milliseconds from 0 up",
+     "hold every key down this long (default 0), for programs that\npoll the keyboard"},
+    {"--background", nullptr, nullptr, false, SetBackground, "",
+     "type into the target as window messages, leaving it where it is\nand the foreground and the keyboard alone"},
     {"--list", nullptr, nullptr, false, SetList, "",
      "print the titles of the visible windows a title search looks at,\nin its order, and type nothing"},
     {"--all", nullptr, nullptr, false, SetAllWindows, "", "with --list: the hidden windows too"},
+    {"--long", nullptr, nullptr, false, SetLongList, "",
+     "with --list: handle, process id, class and title, tab-separated,\nunder a header line"},
     {"--help", "-h", nullptr, false, SetHelp, "", "show this text"},
     {"--version", "-V", nullptr, false, SetVersion, "", "show the version"},
     {"--simulate", nullptr, nullptr, false, SetSimulate, "",
@@ -232,6 +281,10 @@ class CommandLineParser {
     if (options_.hasMatch && !options_.hasTitle) return "--match compares --title, which is missing";
     if (options_.allWindows && action != Action::List) return "--all goes with --list";
     if (!simulationOption_.empty() && !options_.simulate) return simulationOption_ + " goes with --simulate";
+    if (options_.longList && action != Action::List) return "--long goes with --list";
+    if (options_.hasHandle && (options_.hasTitle || options_.hasClass || options_.processId != 0))
+      return "--hwnd names the window itself; --title, --class and --pid search for one";
+    if (options_.hasHandle && options_.waitSeconds != 0) return "--wait waits for a search, which --hwnd leaves out";
     return {};
   }
 
@@ -252,7 +305,7 @@ std::string UsageText(bool realDesktop) {
   std::string usage =
       "usage: typomat [options] SEQUENCE [options]\n"
       "       typomat [options] -- SEQUENCE\n"
-      "       typomat --list [--all]\n"
+      "       typomat --list [--all] [--long]\n"
       "Types SEQUENCE, written in the key-sequence notation, into the target window.\n"
       "SEQUENCE \"-\" reads the sequence from standard input: one final line break is dropped\n"
       "and every other line break, LF or CR LF, is the Enter key. Give long texts that way:\n"

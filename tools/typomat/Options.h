@@ -2,6 +2,7 @@
 // SEQUENCE, or typomat --list [--all].
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,17 @@ struct Options {
   bool sendText = false;
   bool allWindows = false;  // --list: hidden windows too
   bool literal = false;  // the sequence is text typed as it stands
+  bool longList = false;    // --list: handle, process and class too
+
+  // More conditions on the target window, and how long to wait for it.
+  bool hasClass = false;
+  std::string windowClass;  // as given on the command line
+  std::uint32_t processId = 0;  // 0: any process
+  bool hasHandle = false;
+  std::uintptr_t windowHandle = 0;  // --hwnd: the window itself, no search
+  int waitSeconds = 0;
+  int holdTime = 0;  // milliseconds between each key's down and up
+  bool background = false;
 
   // The simulated desktop.
   bool simulate = false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/typomat/ChosenWindow.h"
 #include "tools/typomat/ExitStatus.h"
 #include "winapi/winapi.h"
 
@@ -11,14 +12,14 @@ namespace {
 
 std::string KeysSent(int count) { return std::to_string(count) + (count == 1 ? " key" : " keys"); }
 
-// Names what was searched, so the user can tell a mistyped title from a window that is not there.
-std::string WhatWasSearched(const Options& options) {
-  if (!options.hasTitle) return "no window in front";
+// Every condition of the search, so the user can tell a mistyped title or class from a window
+// that is not there.
+std::string TitleCondition(const Options& options) {
   const std::string title = "\"" + options.title + "\"";
   switch (options.match) {
-    case TitleRule::Exact: return "no window titled " + title + "; exact match, case counts";
-    case TitleRule::Start: return "no window title begins with " + title + "; start match, ignoring case";
-    case TitleRule::Partial: return "no window title contains " + title + "; partial match, ignoring case";
+    case TitleRule::Exact: return " titled " + title;
+    case TitleRule::Start: return " whose title begins with " + title;
+    case TitleRule::Partial: return " whose title contains " + title;
   }
   return {};
 }
@@ -35,6 +36,32 @@ std::string Refusal(const TPushResult& result, const Options& options) {
   if (!options.sendText) return "typomat: " + where + ": " + character + " is not in " + codePage;
   return "typomat: " + where + ": " + character + ": too many different characters beyond " + codePage +
          " in one brace or group";
+}
+
+std::string RuleClause(const Options& options) {
+  switch (options.match) {
+    case TitleRule::Exact: return "; exact match, case counts";
+    case TitleRule::Start: return "; start match, ignoring case";
+    case TitleRule::Partial: return "; partial match, ignoring case";
+  }
+  return {};
+}
+
+std::string WhatWasSearched(const Options& options) {
+  std::string searched;
+  if (options.hasHandle) {
+    searched = "window " + HandleText(options.windowHandle) + " is gone";
+  } else if (!options.hasTitle && !options.hasClass && options.processId == 0) {
+    searched = "no window in front";
+  } else {
+    searched = "no visible window";
+    if (options.hasTitle) searched += TitleCondition(options);
+    if (options.hasClass) searched += " of class \"" + options.windowClass + "\"";
+    if (options.processId != 0) searched += " of process " + std::to_string(options.processId);
+    if (options.hasTitle) searched += RuleClause(options);
+  }
+  if (options.waitSeconds != 0) searched += "; waited " + std::to_string(options.waitSeconds) + " s";
+  return searched;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/typomat/PushSettings.h"
 
+#include "tools/typomat/AnsiCodePage.h"
+
 namespace cli {
 
 void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::string& title) {
@@ -13,6 +15,12 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
   typomat.SetUseANSI(options.ansi);
   typomat.SetTrackTarget(options.track);
   typomat.SetSendText(options.sendText);
+  // main has refused a class outside the code page already.
+  typomat.SetWindowClass(AnsiString(Utf8ToAnsi(options.windowClass).text));
+  typomat.SetWindowProcessId(options.processId);
+  typomat.SetWaitForWindow(options.waitSeconds * 1000);
+  typomat.SetKeyHoldTime(options.holdTime);
+  typomat.SetBackground(options.background);
 }
 
 HWND PushSequence(TTypomat& typomat, const Options& options, const std::string& sequence) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "component/Typomat.h"
+#include "tools/typomat/ChosenWindow.h"
 #include "tools/typomat/EventPrinter.h"
 #include "tools/typomat/PushSettings.h"
 #include "tools/typomat/Runs.h"
@@ -85,9 +86,12 @@ class RunPrinter {
 
 PushOutcome RunSimulated(const Options& options, const std::string& sequence, const std::string& title) {
   SetUpSimulatedDesktop(options);
+  ChosenWindow chosen(options);
+  if (auto refusal = chosen.Refusal()) return *refusal;
   RunPrinter printer(stdout);
   TTypomat typomat(nullptr);
   ApplyPushSettings(typomat, options, title);
+  chosen.Attach(typomat);
   typomat.SetOnKey(TKeyEvent(&printer, &RunPrinter::Key));
   printer.DrainEveryStep();
 

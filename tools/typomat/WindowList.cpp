@@ -11,9 +11,24 @@ namespace {
 
 struct Walk {
   WindowChoice choice;
-  std::vector<std::string> titles;
+  std::vector<ListedWindow> windows;
   std::exception_ptr failure;  // nothing may unwind through the platform's enumeration
 };
+
+std::uint32_t ProcessOf(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process;
+}
+
+std::string ClassOf(HWND window) {
+  char buffer[257] = {};
+  const int length = GetClassNameA(window, buffer, 257);
+  std::string utf8;
+  for (int i = 0; i < length; ++i)
+    AppendUtf8(utf8, AnsiByteToUnicode(static_cast<unsigned char>(buffer[i])).value_or(U'\uFFFD'));
+  return utf8;
+}
 
 BOOL CALLBACK CollectTitle(HWND window, LPARAM walk) {
   auto& state = *reinterpret_cast<Walk*>(walk);
@@ -23,8 +38,9 @@ BOOL CALLBACK CollectTitle(HWND window, LPARAM walk) {
     const int length = GetWindowTextW(window, buffer, 255);
     if (length > 0) {
       static_assert(sizeof(WCHAR) == sizeof(char16_t));
-      state.titles.push_back(
-          Utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer), static_cast<std::size_t>(length))));
+      state.windows.push_back({reinterpret_cast<std::uintptr_t>(window), ProcessOf(window), ClassOf(window),
+                               Utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer),
+                                                               static_cast<std::size_t>(length)))});
     }
     return TRUE;
   } catch (...) {
@@ -35,11 +51,17 @@ BOOL CALLBACK CollectTitle(HWND window, LPARAM walk) {
 
 }  // namespace
 
-std::vector<std::string> TopLevelTitles(WindowChoice choice) {
+std::vector<ListedWindow> TopLevelWindows(WindowChoice choice) {
   Walk walk{choice, {}, nullptr};
   EnumWindows(CollectTitle, reinterpret_cast<LPARAM>(&walk));
   if (walk.failure) std::rethrow_exception(walk.failure);
-  return std::move(walk.titles);
+  return std::move(walk.windows);
+}
+
+std::vector<std::string> TopLevelTitles(WindowChoice choice) {
+  std::vector<std::string> titles;
+  for (ListedWindow& window : TopLevelWindows(choice)) titles.push_back(std::move(window.title));
+  return titles;
 }
 
 }  // namespace cli

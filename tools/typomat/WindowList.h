@@ -4,6 +4,7 @@
 // apart.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,15 @@ namespace cli {
 enum class WindowChoice { Visible, All };
 
 std::vector<std::string> TopLevelTitles(WindowChoice choice);  // UTF-8
+
+// --list --long: each window with its handle, process and class, the class read with the
+// narrow call, as --class compares it.
+struct ListedWindow {
+  std::uintptr_t handle;
+  std::uint32_t processId;
+  std::string className;  // UTF-8
+  std::string title;      // UTF-8
+};
+std::vector<ListedWindow> TopLevelWindows(WindowChoice choice);
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "tools/typomat/AnsiCodePage.h"
+#include "tools/typomat/ChosenWindow.h"
 #include "tools/typomat/CommandLineText.h"
 #include "tools/typomat/ExitStatus.h"
 #include "tools/typomat/Interruption.h"
@@ -47,7 +48,14 @@ int ListWindows(const cli::Options& options) {
   cli::SetUpSimulatedDesktop(options);
 #endif
   const auto choice = options.allWindows ? cli::WindowChoice::All : cli::WindowChoice::Visible;
-  for (const std::string& title : cli::TopLevelTitles(choice)) cli::WriteUtf8(stdout, title + "\n");
+  if (!options.longList) {
+    for (const std::string& title : cli::TopLevelTitles(choice)) cli::WriteUtf8(stdout, title + "\n");
+    return cli::ExitTyped;
+  }
+  cli::WriteUtf8(stdout, "handle\tprocess\tclass\ttitle\n");
+  for (const cli::ListedWindow& window : cli::TopLevelWindows(choice))
+    cli::WriteUtf8(stdout, cli::HandleText(window.handle) + "\t" + std::to_string(window.processId) + "\t" +
+                               window.className + "\t" + window.title + "\n");
   return cli::ExitTyped;
 }
 
@@ -58,6 +66,8 @@ int Push(const cli::Options& options) {
   doing = "converting the text to the ANSI code page";
   const auto title = cli::Utf8ToAnsi(options.title);
   if (!title.error.empty()) return TextError("--title", title.error);
+  if (const auto windowClass = cli::Utf8ToAnsi(options.windowClass); !windowClass.error.empty())
+    return TextError("--class", windowClass.error);
   // In the text mode and for a text typed as it stands the component reads the UTF-8 itself: the
   // text mode types what the code page lacks, and it refuses the rest with the same messages.
   const bool componentReads = options.sendText || options.literal;

@@ -38,6 +38,19 @@ bool TargetThreadInFront(HWND target);
 // KeyTaps.cpp: taps of ordinary keys. flags: 0, or KEYEVENTF_EXTENDEDKEY for a key of the
 // extended-key table (NamedKeys.cpp).
 void StrikeKey(int virtualKey, int scanCode, DWORD flags = 0);
+// Between a tap's press and its release: the current push's hold time, messages handled.
+void HoldKeyDown();
+// The hold, then the release, which goes out even when the push stops during the hold.
+template <class Release>
+void HoldThenRelease(const Release& release) {
+  try {
+    HoldKeyDown();
+  } catch (...) {
+    release();
+    throw;
+  }
+  release();
+}
 
 // Waiting.cpp: a timed wait that keeps the application's messages handled.
 void WaitPumping(DWORD milliseconds);

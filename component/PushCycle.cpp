@@ -92,7 +92,8 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   Typomat::PushState& state = push.state;
   state.target = FTargetWindow;
   state.tracking = activate && FTrackTarget;
-  state.pacing = Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait};
+  state.pacing = Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait,
+                                     FKeyHoldTime > 0 ? static_cast<DWORD>(FKeyHoldTime) : 0};
   Typomat::ThrowIfStopped(push);
 
   if (found) {

@@ -15,6 +15,7 @@ struct PushPacing {
   DWORD stepDelay = 0;       // the pause after each key token
   HANDLE process = nullptr;  // when set, its input-idle state paces the keys instead
   DWORD idleWait = 0;        // the longest wait for that process
+  DWORD holdTime = 0;        // how long each tap's key stays down (KeyHoldTime)
 };
 
 struct PushState {

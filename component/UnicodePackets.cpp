@@ -29,13 +29,16 @@ void SendCharacterPacket(char32_t character) {
     count = 2;
   }
   RefocusTarget();
-  INPUT inputs[4] = {};
-  for (UINT e = 0; e < 2 * count; ++e) {
-    inputs[e].type = INPUT_KEYBOARD;
-    inputs[e].ki.wScan = units[e / 2];
-    inputs[e].ki.dwFlags = KEYEVENTF_UNICODE | (e % 2 == 1 ? KEYEVENTF_KEYUP : 0);
+  for (UINT u = 0; u < count; ++u) {
+    INPUT press = {};
+    press.type = INPUT_KEYBOARD;
+    press.ki.wScan = units[u];
+    press.ki.dwFlags = KEYEVENTF_UNICODE;
+    INPUT release = press;
+    release.ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(1, &press, sizeof(INPUT));
+    HoldThenRelease([&] { SendInput(1, &release, sizeof(INPUT)); });
   }
-  SendInput(2 * count, inputs, sizeof(INPUT));
 }
 
 }  // namespace Typomat

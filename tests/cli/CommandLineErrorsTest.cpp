@@ -50,6 +50,22 @@ const UsageErrorCase UsageErrorCases[] = {
      "typomat: --held takes a list of shift, ctrl and alt joined by commas, not \"shift,meta\""},
     {"FlagWithValue", {"--simulate", "--ansi=yes", "a"}, "typomat: --ansi takes no value"},
     {"ListTakesNoSequence", {"--simulate", "--list", "a"}, "typomat: --list types nothing and takes no sequence"},
+    {"LongWithoutList", {"--simulate", "--long", "a"}, "typomat: --long goes with --list"},
+    {"EmptyClass", {"--simulate", "--class", "", "a"}, "typomat: --class takes a window class name, not \"\""},
+    {"ProcessZero", {"--simulate", "--pid", "0", "a"}, "typomat: --pid takes a process id above 0, not \"0\""},
+    {"HandleNotANumber", {"--simulate", "--hwnd", "0xZZ", "a"},
+     "typomat: --hwnd takes a window handle, decimal or 0x hexadecimal, not \"0xZZ\""},
+    {"HandleZero", {"--simulate", "--hwnd", "0", "a"},
+     "typomat: --hwnd takes a window handle, decimal or 0x hexadecimal, not \"0\""},
+    {"HandleWithASearch", {"--simulate", "--hwnd", "0x10010", "--class", "Edit", "a"},
+     "typomat: --hwnd names the window itself; --title, --class and --pid search for one"},
+    {"HandleWithAWait", {"--simulate", "--hwnd", "0x10010", "--wait", "1", "a"},
+     "typomat: --wait waits for a search, which --hwnd leaves out"},
+    {"WaitNegative", {"--simulate", "--wait", "-1", "a"},
+     "typomat: --wait takes whole seconds from 0 to 2147483, not \"-1\""},
+    {"WaitTooLong", {"--simulate", "--wait", "2147484", "a"},
+     "typomat: --wait takes whole seconds from 0 to 2147483, not \"2147484\""},
+    {"HoldNegative", {"--simulate", "--hold", "-5", "a"}, "typomat: --hold takes milliseconds from 0 up, not \"-5\""},
 };
 
 class UsageErrors : public testing::TestWithParam<UsageErrorCase> {};
@@ -145,25 +161,49 @@ TEST(UnknownKeyName, WarnsOnceForEachAndTypesAsDescribed) {
   EXPECT_EQ(result.status, 0);
 }
 
-// The message names what was searched and by which rule.
-TEST(NoTarget, TitleThatMatchesNothingTypesNothingAndExits1) {
+// The message names every condition searched for, and the rule of the title.
+TEST(NoTarget, WindowThatMatchesNothingTypesNothingAndExits1) {
   const struct {
     std::vector<std::string> arguments;
     const char* searched;
   } cases[] = {
       {{"--simulate", "--title", "simulated window", "a"},
-       "no window titled \"simulated window\"; exact match, case counts"},
+       "no visible window titled \"simulated window\"; exact match, case counts"},
       {{"--simulate", "--title", "Window", "--match", "start", "a"},
-       "no window title begins with \"Window\"; start match, ignoring case"},
+       "no visible window whose title begins with \"Window\"; start match, ignoring case"},
       {{"--simulate", "--held", "shift", "--title", "\xC3\x9C" "brig", "--match", "partial", "a"},
-       "no window title contains \"\xC3\x9C" "brig\"; partial match, ignoring case"},
+       "no visible window whose title contains \"\xC3\x9C" "brig\"; partial match, ignoring case"},
+      {{"--simulate", "--class", "Notepad", "a"}, "no visible window of class \"Notepad\""},
+      {{"--simulate", "--pid", "2", "a"}, "no visible window of process 2"},
+      {{"--simulate", "--title", "Simulated Window", "--class", "Edit", "--pid", "1", "--wait", "3", "a"},
+       "no visible window titled \"Simulated Window\" of class \"Edit\" of process 1; exact match, case counts; "
+       "waited 3 s"},
   };
   for (const auto& c : cases) {
     const ProgramResult result = RunTypomat(c.arguments);
-    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.out.find("down"), std::string::npos) << result.out;
     EXPECT_EQ(result.err, std::string("typomat: Could Not Find Target Window (") + c.searched + ")\n");
     EXPECT_EQ(result.status, 1);
   }
+}
+
+// The simulated desktop's one window: its handle is the first the desktop hands out.
+TEST(ChosenWindow, TheHandleOfAWindowIsTypedIntoAndAnyOtherRefused) {
+  ProgramResult result = RunTypomat({"--simulate", "--hwnd", "0x10010", "a"});
+  EXPECT_EQ(result.out, "report a -\ndown 41 1E\nup 41 1E\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  result = RunTypomat({"--simulate", "--hwnd", "65552", "a"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  result = RunTypomat({"--simulate", "--hwnd", "0x10020", "a"});
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "typomat: --hwnd 0x00010020 is not a window; typomat --list --long shows the handles\n");
+  EXPECT_EQ(result.status, 2);
+}
+
+TEST(WindowList, LongListHasAHeaderAndTabSeparatedColumns) {
+  const ProgramResult result = RunTypomat({"--simulate", "--list", "--long"});
+  EXPECT_EQ(result.out, "handle\tprocess\tclass\ttitle\n0x00010010\t1\tSimWindow\tSimulated Window\n");
+  EXPECT_EQ(result.status, 0);
 }
 
 TEST(NoDesktop, WithoutSimulateTheHostBuildRefuses) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -186,8 +188,8 @@ TEST(TypomatExe, NoMatchingWindowExits1WithWhatWasSearched) {
   const ExeResult result = RunTypomat("--title \"No Such Window Anywhere 4711\" --match start abc");
   EXPECT_EQ(result.status, 1u);
   EXPECT_EQ(result.err,
-            "typomat: Could Not Find Target Window (no window title begins with \"No Such Window Anywhere 4711\"; "
-            "start match, ignoring case)\n");
+            "typomat: Could Not Find Target Window (no visible window whose title begins with "
+            "\"No Such Window Anywhere 4711\"; start match, ignoring case)\n");
 }
 
 TEST(TypomatExe, BadOptionExits2WithAHint) {
@@ -381,6 +383,58 @@ TEST(TypomatExe, TargetLostInTheMiddleExits4AndTypesNothingElsewhere) {
   Sleep(2000);  // keys that went astray would arrive by now
   EXPECT_EQ(notepad.Text(), L"");
   EXPECT_TRUE(NoModifierDown());
+}
+
+// Started before its window exists: --wait searches again until notepad is up.
+TEST(TypomatExe, WaitTypesIntoAWindowThatComesUpLater) {
+  TypomatRun run("--wait 10 --title \"Untitled - Notepad\" abc");
+  Sleep(2000);
+  NotepadProcess notepad;
+  const ExeResult result = run.Finish();
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(notepad.WaitForText(L"abc", ArrivalBound)) << "notepad holds a text of " << notepad.Text().size()
+                                                         << " characters";
+}
+
+std::string HandleText(HWND window) {
+  char text[32];
+  std::snprintf(text, sizeof text, "0x%08llX", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(window)));
+  return text;
+}
+
+// --list --long shows each window's handle, process and class; each names the window again.
+TEST(TypomatExe, ClassProcessAndHandleNameTheWindowAsTheLongListShowsIt) {
+  const std::string title = UniqueTitle("Long");
+  ReceiverProcess receiver(title);
+  const HWND window = receiver.Window();
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char className[257] = {};
+  ASSERT_GT(GetClassNameA(window, className, 257), 0);
+
+  const ExeResult list = RunTypomat("--list --long");
+  ASSERT_EQ(list.status, 0u) << list.err;
+  const std::vector<std::string> lines = Lines(list.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "handle\tprocess\tclass\ttitle");
+  const std::string line = HandleText(window) + "\t" + std::to_string(process) + "\t" + className + "\t" + title;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << list.out;
+
+  ExeResult result = RunTypomat(std::string("--class ") + className + " --pid " + std::to_string(process) + " a");
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(receiver.WaitForText("a", ArrivalBound)) << "received: \"" << receiver.Text() << "\"";
+  result = RunTypomat("--hwnd " + HandleText(window) + " b");
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(receiver.WaitForText("ab", ArrivalBound)) << "received: \"" << receiver.Text() << "\"";
+
+  result = RunTypomat("--hwnd 0x1 c");
+  EXPECT_EQ(result.status, 2u);
+  EXPECT_EQ(result.err, "typomat: --hwnd 0x00000001 is not a window; typomat --list --long shows the handles\n");
+  result = RunTypomat("--class NoSuchClass4714 --pid " + std::to_string(process) + " c");
+  EXPECT_EQ(result.status, 1u);
+  EXPECT_EQ(result.err, "typomat: Could Not Find Target Window (no visible window of class \"NoSuchClass4714\" of process " +
+                            std::to_string(process) + ")\n");
+  EXPECT_EQ(receiver.Text(), "ab");
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST(TypomatExe, SimulateShowsWhatASequenceDoes) {
       {"--simulate \"+a\"", "", 0, "down 10 2A\nreport a shift\ndown 41 1E\nup 41 1E\nup 10 2A\n", ""},
       {"--simulate --layout de -", "\xC3\xA4\n", 0, "report \xC3\xA4 -\ndown DE 28\nup DE 28\n", ""},
       {"--simulate --title \"No Such Window\" a", "", 1, "",
-       "typomat: Could Not Find Target Window (no window titled \"No Such Window\"; exact match, case counts)\n"},
+       "typomat: Could Not Find Target Window (no visible window titled \"No Such Window\"; exact match, case counts)\n"},
       {"--simulate --list", "", 0, "Simulated Window\n", ""},
   };
   for (const auto& c : cases) {

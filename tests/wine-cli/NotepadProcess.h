@@ -1,7 +1,7 @@
 // Wine's notepad, started for a test and ended without its "save changes" question.
 #pragma once
 
-#include "tools/edit-window-process/EditWindowProcess.h"
+#include "tests/wine-support/EditWindowProcess.h"
 
 class NotepadProcess : public EditWindowProcess {
  public:

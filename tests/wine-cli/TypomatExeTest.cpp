@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/wine-cli/NotepadProcess.h"
-#include "tests/wine-contract/ReceiverProcess.h"
+#include "tests/wine-support/ReceiverProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
 #include "tests/wine-support/OwnFolder.h"
 #include "winapi/winapi.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ReceiverProcess.h"
+#include "tests/wine-support/ReceiverProcess.h"
 #include "component/Typomat.h"
 
 namespace {

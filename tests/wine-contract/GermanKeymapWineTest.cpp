@@ -5,7 +5,7 @@
 #include <map>
 
 #include "KeyScanContract.h"
-#include "ReceiverProcess.h"
+#include "tests/wine-support/ReceiverProcess.h"
 #include "ReceiverTyping.h"
 #include "winapi/winapi.h"
 

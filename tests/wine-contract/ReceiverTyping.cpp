@@ -27,9 +27,7 @@ std::string SideNeutral(std::string line) {
 }  // namespace
 
 bool TypeIntoReceiver(const ReceiverProcess& receiver, const std::string& text, const std::string& expectedText) {
-  SetForegroundWindow(receiver.Window());
-  // The change of foreground takes a moment under Wine; keys sent before it land elsewhere.
-  for (int waited = 0; waited < 5000 && GetForegroundWindow() != receiver.Window(); waited += 10) Sleep(10);
+  BringToFront(receiver.Window());
   Typomat::PushState& state = Typomat::CurrentState();
   state.target = receiver.Window();
   state.tracking = true;
@@ -40,12 +38,13 @@ bool TypeIntoReceiver(const ReceiverProcess& receiver, const std::string& text, 
 
 std::vector<std::string> HookKeys(const ReceiverProcess& receiver, std::size_t count) {
   std::vector<std::string> seen;
-  for (int waited = 0; waited < 10000; waited += 100) {
-    seen.clear();
-    for (const std::string& line : receiver.KeyLog()) seen.push_back(SideNeutral(line));
-    if (seen.size() >= count) break;
-    Sleep(100);
-  }
+  WaitUntil(
+      [&] {
+        seen.clear();
+        for (const std::string& line : receiver.KeyLog()) seen.push_back(SideNeutral(line));
+        return seen.size() >= count;
+      },
+      milliseconds(10000), milliseconds(100));
   return seen;
 }
 

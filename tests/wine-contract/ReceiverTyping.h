@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ReceiverProcess.h"
+#include "tests/wine-support/ReceiverProcess.h"
 
 namespace contract {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ReceiverProcess.h"
+#include "tests/wine-support/ReceiverProcess.h"
 #include "ReceiverTyping.h"
 #include "TypingContract.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "KeyScanContract.h"
-#include "ReceiverProcess.h"
+#include "tests/wine-support/ReceiverProcess.h"
 #include "ReceiverTyping.h"
 #include "winapi/winapi.h"
 

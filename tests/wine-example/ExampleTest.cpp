@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/wine-contract/ReceiverProcess.h"
+#include "tests/wine-support/ReceiverProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
 #include "winapi/winapi.h"
 

@@ -141,7 +141,7 @@ BOOL CALLBACK CollectChild(HWND child, LPARAM context) {
 }
 
 TEST(Designer, PaletteShowsOnePageWithTheTTypomatBitmapButton) {
-  ChildProcess designer(OwnFolder() + "typomat-designer.exe", "TTypomat.bpl", OwnFolder());
+  ChildProcess designer(Quoted(OwnFolder() + "typomat-designer.exe") + " TTypomat.bpl", OwnFolder());
   // The window is shown once its tab and buttons exist.
   HWND palette = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (palette = VisibleWindow("Component palette - TTypomat.bpl")) != nullptr; },

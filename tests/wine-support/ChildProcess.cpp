@@ -28,20 +28,23 @@ HWND VisibleWindow(const std::string& title) {
   return window && IsWindowVisible(window) ? window : nullptr;
 }
 
-ChildProcess::ChildProcess(const std::string& program, const std::string& arguments, const std::string& folder) {
-  Start(program, arguments, nullptr, folder);
+std::string Quoted(const std::string& path) { return "\"" + WindowsPath(path) + "\""; }
+
+bool BringToFront(HWND window, milliseconds bound) {
+  SetForegroundWindow(window);
+  return WaitUntil([window] { return GetForegroundWindow() == window; }, bound, milliseconds(10));
 }
 
-ChildProcess::ChildProcess(const std::string& program, const std::string& arguments,
-                           const StandardHandles& handles, const std::string& folder) {
-  Start(program, arguments, &handles, folder);
+ChildProcess::ChildProcess(const std::string& commandLine, const std::string& folder) {
+  Start(commandLine, nullptr, folder);
 }
 
-void ChildProcess::Start(const std::string& program, const std::string& arguments, const StandardHandles* handles,
-                         const std::string& folder) {
-  const std::wstring exe = Widened(WindowsPath(program));
-  std::wstring commandLine = L"\"" + exe + L"\"";
-  if (!arguments.empty()) commandLine += L" " + Widened(arguments);
+ChildProcess::ChildProcess(const std::string& commandLine, const StandardHandles& handles, const std::string& folder) {
+  Start(commandLine, &handles, folder);
+}
+
+void ChildProcess::Start(const std::string& commandLine, const StandardHandles* handles, const std::string& folder) {
+  std::wstring line = Widened(commandLine);
   const std::wstring workingFolder = Widened(WindowsPath(folder));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -51,10 +54,10 @@ void ChildProcess::Start(const std::string& program, const std::string& argument
     startup.hStdOutput = handles->output;
     startup.hStdError = handles->error;
   }
-  if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, handles != nullptr, 0, nullptr,
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, handles != nullptr, 0, nullptr,
                       folder.empty() ? nullptr : workingFolder.c_str(), &startup, &process_)) {
     process_ = {};
-    throw std::runtime_error("cannot start " + program + " (error " + std::to_string(GetLastError()) + ")");
+    throw std::runtime_error("cannot start " + commandLine + " (error " + std::to_string(GetLastError()) + ")");
   }
 }
 

@@ -17,9 +17,15 @@ bool WaitUntil(const std::function<bool()>& ready, milliseconds bound, milliseco
 
 // A Unix path as Wine names it (drive Z:); a Windows path as it is.
 std::string WindowsPath(const std::string& path);
+// A program's path in quotes, as a command line begins with it.
+std::string Quoted(const std::string& path);
 
 // The visible top-level window of that title; null when there is none.
 HWND VisibleWindow(const std::string& title);
+
+// Brings window to the front and waits until the system says it is there: the change takes a
+// moment under Wine, and keys sent before it land elsewhere. True once it is in front.
+bool BringToFront(HWND window, milliseconds bound = milliseconds(5000));
 
 class ChildProcess {
  public:
@@ -31,11 +37,11 @@ class ChildProcess {
   };
   static constexpr DWORD EndedByForce = 99;
 
-  // program and arguments in UTF-8, the arguments already quoted for the command line; folder:
-  // its working folder (empty: the test's). Throws std::runtime_error when it does not start.
-  ChildProcess(const std::string& program, const std::string& arguments, const std::string& folder = "");
-  ChildProcess(const std::string& program, const std::string& arguments, const StandardHandles& handles,
-               const std::string& folder = "");
+  // commandLine in UTF-8, the program first (Quoted, or a name the system looks up: notepad.exe);
+  // folder: its working folder (empty: the test's). Throws std::runtime_error when it does not
+  // start.
+  explicit ChildProcess(const std::string& commandLine, const std::string& folder = "");
+  ChildProcess(const std::string& commandLine, const StandardHandles& handles, const std::string& folder = "");
   ~ChildProcess();  // ends it (status EndedByForce) when it still runs
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -52,8 +58,7 @@ class ChildProcess {
   HWND WaitForWindow(milliseconds bound, const std::function<bool(HWND)>& has = nullptr) const;
 
  private:
-  void Start(const std::string& program, const std::string& arguments, const StandardHandles* handles,
-             const std::string& folder);
+  void Start(const std::string& commandLine, const StandardHandles* handles, const std::string& folder);
 
   PROCESS_INFORMATION process_{};
 };

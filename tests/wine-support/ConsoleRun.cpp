@@ -62,7 +62,7 @@ ConsoleRun::ConsoleRun(const std::string& program, const std::string& arguments,
     }
   }
   try {
-    process_ = std::make_unique<ChildProcess>(program, arguments,
+    process_ = std::make_unique<ChildProcess>(Quoted(program) + (arguments.empty() ? "" : " " + arguments),
                                               ChildProcess::StandardHandles{GetStdHandle(STD_INPUT_HANDLE), out, err},
                                               folder);
   } catch (...) {

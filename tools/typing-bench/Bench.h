@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "tools/edit-window-process/EditWindowProcess.h"
+#include "tests/wine-support/EditWindowProcess.h"
 
 namespace bench {
 

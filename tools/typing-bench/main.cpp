@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,20 +56,21 @@ bool RunOnce(const bench::Target& target, const std::string& commandLine, const 
              Timing& timing) {
   target.Clear();
   target.BringToFront();
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  std::string line = commandLine;
   LARGE_INTEGER start, injected, arrived;
   QueryPerformanceCounter(&start);
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    std::fprintf(stderr, "bench: cannot start %s\n", commandLine.c_str());
+  std::unique_ptr<ChildProcess> started;
+  try {
+    started = std::make_unique<ChildProcess>(commandLine);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bench: %s\n", error.what());
     return false;
   }
+  ChildProcess& sender = *started;
   bool senderDone = false;
   const auto length = static_cast<int>(text.size());
+  // Polled without WaitUntil: the moments themselves are measured.
   for (;;) {
-    if (!senderDone && WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) {
+    if (!senderDone && sender.Ended()) {
       QueryPerformanceCounter(&injected);
       senderDone = true;
     }
@@ -78,14 +81,8 @@ bool RunOnce(const bench::Target& target, const std::string& commandLine, const 
     Sleep(2);
   }
   QueryPerformanceCounter(&arrived);
-  if (!senderDone) {
-    WaitForSingleObject(process.hProcess, ArrivalBound);
-    QueryPerformanceCounter(&injected);
-  }
-  DWORD status = 0;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  const DWORD status = sender.Finish(milliseconds(ArrivalBound));
+  if (!senderDone) QueryPerformanceCounter(&injected);
   timing = {Milliseconds(start, injected), Milliseconds(start, arrived)};
 
   const std::wstring received = target.Text();

@@ -1,16 +1,17 @@
 // A program started in a process of its own whose top-level window holds an edit control
-// (notepad, the benchmark's bare receiver); terminated with the object, so that notepad asks
-// no "save changes" question.
+// (notepad, the typing benchmark's bare receiver), and that control read; terminated with the
+// object, so that notepad asks no "save changes" question. For the Wine tests and the typing
+// benchmark.
 #pragma once
 
 #include <string>
 
-#include "winapi/winapi.h"
+#include "tests/wine-support/ChildProcess.h"
 
 class EditWindowProcess {
  public:
-  explicit EditWindowProcess(std::string commandLine);  // throws when no such window comes up
-  ~EditWindowProcess();
+  // commandLine as ChildProcess takes it; throws when no such window comes up.
+  explicit EditWindowProcess(const std::string& commandLine);
   EditWindowProcess(const EditWindowProcess&) = delete;
   EditWindowProcess& operator=(const EditWindowProcess&) = delete;
 
@@ -19,11 +20,11 @@ class EditWindowProcess {
   std::string Title() const;  // ANSI
   int TextLength() const;
   std::wstring Text() const;  // the edit control's whole text
-  // Polls until the text equals expected or the time is up; true when it arrived.
+  // Waits until the text equals expected or the time is up; true when it arrived.
   bool WaitForText(const std::wstring& expected, DWORD timeoutMs) const;
 
  private:
-  PROCESS_INFORMATION process_{};
+  ChildProcess process_;
   HWND window_ = nullptr;
   HWND edit_ = nullptr;
 };

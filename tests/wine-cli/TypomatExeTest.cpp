@@ -125,8 +125,7 @@ std::string UniqueTitle(const char* name) {
 
 // True once the hook has seen every line of wanted, in that order (other lines between).
 bool KeyLogContainsInOrder(const ReceiverProcess& receiver, const std::vector<std::string>& wanted) {
-  const DWORD start = GetTickCount();
-  for (;;) {
+  return WaitUntil([&] {
     std::vector<std::string> log = receiver.KeyLog();
     // The receiver writes its log in text mode (CR LF); Wine may report Alt as the left-hand key.
     for (auto& line : log) {
@@ -135,19 +134,13 @@ bool KeyLogContainsInOrder(const ReceiverProcess& receiver, const std::vector<st
       if (line == "up A4" || line == "up A5") line = "up 12";
     }
     auto at = log.begin();
-    bool all = true;
     for (const auto& line : wanted) {
       at = std::find(at, log.end(), line);
-      if (at == log.end()) {
-        all = false;
-        break;
-      }
+      if (at == log.end()) return false;
       ++at;
     }
-    if (all) return true;
-    if (GetTickCount() - start >= ArrivalBound) return false;
-    Sleep(200);
-  }
+    return true;
+  }, milliseconds(ArrivalBound), milliseconds(200));
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -267,8 +260,12 @@ TEST(TypomatExe, ListShowsTheWindowsInTheOrderTheSearchTakesThem) {
 
   const ExeResult typed = RunTypomat("--title \"" + stem + "\" --match start q");
   EXPECT_EQ(typed.status, 0u) << typed.err;
-  const ReceiverProcess& chosen = *firstOfStem == stem + " first" ? first : second;
+  const bool firstChosen = *firstOfStem == stem + " first";
+  const ReceiverProcess& chosen = firstChosen ? first : second;
+  const ReceiverProcess& passedOver = firstChosen ? second : first;
   EXPECT_TRUE(chosen.WaitForText("q", ArrivalBound)) << "listed first: " << *firstOfStem;
+  // Each receiver has a text of its own; the hooks, which see every key, tell nothing here.
+  EXPECT_EQ(passedOver.Text(), "") << "listed first: " << *firstOfStem;
 }
 
 // Titles are read with the wide call and printed as UTF-8, so a title outside the ANSI code
@@ -368,12 +365,11 @@ TEST(TypomatExe, TargetLostInTheMiddleExits4AndTypesNothingElsewhere) {
   // Close the receiver once ten letters have reached it, early in the pause after the tenth:
   // a key on its way while the receiver goes would find notepad in front instead, and no check
   // before sending can hold it back.
-  const DWORD start = GetTickCount();
   const auto ups = [&] {
     const auto log = receiver.KeyLog();
     return std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("up", 0) == 0; });
   };
-  while (ups() < 10 && !run.Ended() && GetTickCount() - start < ArrivalBound) Sleep(10);
+  WaitUntil([&] { return ups() >= 10 || run.Ended(); }, milliseconds(ArrivalBound), milliseconds(10));
   ASSERT_GE(ups(), 10) << "the push did not reach the receiver: " << run.Finish().err;
   PostMessageA(receiver.Window(), WM_CLOSE, 0, 0);
 

@@ -2,18 +2,9 @@
 
 #include <commctrl.h>
 
-#include <thread>
+#include <exception>
 
 namespace demo_windows {
-
-std::string WindowsPath(const std::string& path) {
-  std::string result = path;
-  for (char& c : result) {
-    if (c == '/') c = '\\';
-  }
-  if (!path.empty() && path[0] == '/') result = "Z:" + result;
-  return result;
-}
 
 namespace {
 
@@ -250,34 +241,13 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
   return colour;
 }
 
-bool StartProgram(const std::string& path, const std::string& arguments, PROCESS_INFORMATION& started) {
-  std::string command = "\"" + WindowsPath(path) + "\"";
-  if (!arguments.empty()) command += " " + arguments;
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof startup;
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) {
-    started = {};
-    return false;
-  }
-  CloseHandle(started.hThread);
-  started.hThread = nullptr;
-  return true;
-}
-
-void CloseProgram(PROCESS_INFORMATION& started, HWND window) {
-  if (!started.hProcess) return;
-  if (window && IsWindow(window)) PostMessageA(window, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(started.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(started.hProcess, 1);
-  CloseHandle(started.hProcess);
-  started = {};
-}
-
-bool WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds bound) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  for (;;) {
-    if (ready()) return true;
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+std::unique_ptr<ChildProcess> StartProgram(const std::string& path, const std::string& arguments) {
+  try {
+    auto started = std::make_unique<ChildProcess>(Quoted(path) + (arguments.empty() ? "" : " " + arguments));
+    WaitForInputIdle(started->Handle(), 30000);
+    return started;
+  } catch (const std::exception&) {
+    return nullptr;
   }
 }
 

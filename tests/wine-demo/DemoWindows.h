@@ -5,18 +5,16 @@
 
 #include <windows.h>
 
-#include <chrono>
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/wine-support/ChildProcess.h"
 
 namespace demo_windows {
 
 constexpr const char* SenderCaption = "TTypomat Demo";
 constexpr const char* ReceiverCaption = "Typomat Demo Receiver";
-
-// A Unix path (as CMake knows the build) as Wine sees it: on drive Z:.
-std::string WindowsPath(const std::string& path);
 
 // The first visible or hidden top-level window with exactly this title, of the given process
 // (any process for 0).
@@ -54,14 +52,8 @@ void ClickCentre(HWND window);
 // The screen's pixel at (x, y) of the window's client area.
 COLORREF ScreenPixel(HWND window, int x, int y);
 
-// Starts the program at the Unix path with the arguments, keeping only its process handle;
-// false when it does not start.
-bool StartProgram(const std::string& path, const std::string& arguments, PROCESS_INFORMATION& started);
-// Posts WM_CLOSE to the window while it exists and waits for the process to end, ending it
-// after 20 s; then closes the handle and clears started.
-void CloseProgram(PROCESS_INFORMATION& started, HWND window);
-
-// Calls ready every 100 ms until it holds or the bound passes; true when it held.
-bool WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds bound);
+// Starts the program at the (Unix or Windows) path with the arguments, once its message loop
+// is idle; null when it does not start.
+std::unique_ptr<ChildProcess> StartProgram(const std::string& path, const std::string& arguments = "");
 
 }  // namespace demo_windows

@@ -63,20 +63,21 @@ bool StartsWith(const std::string& text, const std::string& start) { return text
 class HelpTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!StartProgram(DEMO_PROGRAM, "", demo_)) return;
-    WaitForInputIdle(demo_.hProcess, 30000);
-    WaitUntil([] { return (sender_ = FindTopLevel(SenderCaption, demo_.dwProcessId)) && IsWindowVisible(sender_); },
+    demo_ = StartProgram(DEMO_PROGRAM);
+    if (!demo_) return;
+    WaitUntil([] { return (sender_ = FindTopLevel(SenderCaption, demo_->Id())) && IsWindowVisible(sender_); },
               WindowBound);
   }
 
   static void TearDownTestSuite() {
-    if (!demo_.hProcess) return;
-    CloseProgram(demo_, sender_);
+    if (!demo_) return;
+    demo_->Close(sender_, WindowBound);
+    demo_.reset();
     for (HWND viewer : VisibleViewers()) PostMessageA(viewer, WM_CLOSE, 0, 0);
   }
 
   void SetUp() override {
-    ASSERT_NE(demo_.hProcess, nullptr) << "TypomatDemo.exe did not start: " << DEMO_PROGRAM;
+    ASSERT_NE(demo_, nullptr) << "TypomatDemo.exe did not start: " << DEMO_PROGRAM;
     ASSERT_NE(sender_, nullptr) << "no visible sender window";
   }
 
@@ -148,11 +149,11 @@ class HelpTest : public ::testing::Test {
     mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
   }
 
-  static PROCESS_INFORMATION demo_;
+  static std::unique_ptr<ChildProcess> demo_;
   static HWND sender_;
 };
 
-PROCESS_INFORMATION HelpTest::demo_ = {};
+std::unique_ptr<ChildProcess> HelpTest::demo_;
 HWND HelpTest::sender_ = nullptr;
 
 TEST_F(HelpTest, TypomatHelpOpensTheViewerOnTheContentsTopic) {
@@ -261,7 +262,7 @@ TEST_F(HelpTest, TheIndexListsTheKeywordsAndOpensTheirTopic) {
 TEST_F(HelpTest, ClosingTheDemoClosesTheViewer) {
   ASSERT_EQ(VisibleViewers().size(), 1u);
   PostMessageA(sender_, WM_CLOSE, 0, 0);
-  ASSERT_EQ(WaitForSingleObject(demo_.hProcess, 30000), WAIT_OBJECT_0);
+  ASSERT_NE(demo_->Finish(WindowBound), ChildProcess::EndedByForce) << "the demo did not end";
   EXPECT_TRUE(WaitUntil([] { return !AnyViewer(); }, WindowBound)) << "an MS_WINHELP window is left";
 }
 

@@ -17,6 +17,7 @@
 
 #include "DemoWindows.h"
 #include "tests/wine-support/Clipboard.h"
+#include "tests/wine-support/ReceiverProcess.h"
 
 using namespace demo_windows;
 using namespace std::chrono_literals;
@@ -31,40 +32,21 @@ constexpr auto WindowBound = 30s;
 // A top-level helper window of its own process (tools/receiver), closed when it goes.
 class HelperWindow {
  public:
-  explicit HelperWindow(const std::string& title) : title_(title) {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    log_ = std::string(temp) + "typomat-demo-helper.log";
-    if (StartProgram(RECEIVER_PROGRAM, "--title \"" + title + "\" --log \"" + log_ + "\"", info_)) {
-      WaitUntil([&] { return (window_ = FindTopLevel(title_, info_.dwProcessId)) != nullptr; }, WindowBound);
-      // Out of the way of the demo's windows, so that it takes none of the clicks meant for them.
-      if (window_) SetWindowPos(window_, HWND_BOTTOM, 960, 600, 300, 200, SWP_NOACTIVATE);
-    }
+  explicit HelperWindow(const std::string& title) : receiver_(title) {
+    // Out of the way of the demo's windows, so that it takes none of the clicks meant for them.
+    SetWindowPos(Window(), HWND_BOTTOM, 960, 600, 300, 200, SWP_NOACTIVATE);
   }
-  ~HelperWindow() {
-    Close();
-    if (info_.hProcess) CloseHandle(info_.hProcess);
-    DeleteFileA(log_.c_str());
-    DeleteFileA((log_ + ".text").c_str());
-  }
-  HelperWindow(const HelperWindow&) = delete;
-  HelperWindow& operator=(const HelperWindow&) = delete;
 
-  HWND Window() const { return window_; }
+  HWND Window() const { return receiver_.Window(); }
 
   // Closes the window and waits until the process has ended.
   bool Close() {
-    if (!info_.hProcess) return true;
-    if (window_ && IsWindow(window_)) PostMessageA(window_, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(info_.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(info_.hProcess, 1);
-    return !IsWindow(window_);
+    receiver_.Close(milliseconds(20000));
+    return !IsWindow(Window());
   }
 
  private:
-  std::string title_;
-  std::string log_;
-  PROCESS_INFORMATION info_ = {};
-  HWND window_ = nullptr;
+  ReceiverProcess receiver_;
 };
 
 // The rows that the default sequence "{Hello World~ 5}{F2}{SLEEP 1000}%{F3}" reports:
@@ -90,28 +72,29 @@ std::string Repeat(const std::string& text, int times) {
 class DemoTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!StartProgram(DEMO_PROGRAM, "", demo_)) return;
-    WaitForInputIdle(demo_.hProcess, 30000);
+    demo_ = StartProgram(DEMO_PROGRAM);
+    if (!demo_) return;
     WaitUntil(
         [] {
-          sender_ = FindTopLevel(SenderCaption, demo_.dwProcessId);
-          receiver_ = FindTopLevel(ReceiverCaption, demo_.dwProcessId);
+          sender_ = FindTopLevel(SenderCaption, demo_->Id());
+          receiver_ = FindTopLevel(ReceiverCaption, demo_->Id());
           return sender_ && receiver_ && IsWindowVisible(sender_) && IsWindowVisible(receiver_);
         },
         WindowBound);
   }
 
   static void TearDownTestSuite() {
-    if (!demo_.hProcess) return;
+    if (!demo_) return;
     CloseMessageBoxes();
-    CloseProgram(demo_, sender_);
+    demo_->Close(sender_, WindowBound);
+    demo_.reset();
   }
 
   void SetUp() override {
-    ASSERT_NE(demo_.hProcess, nullptr) << "TypomatDemo.exe did not start: " << DEMO_PROGRAM;
+    ASSERT_NE(demo_, nullptr) << "TypomatDemo.exe did not start: " << DEMO_PROGRAM;
     ASSERT_NE(sender_, nullptr) << "no visible sender window";
     ASSERT_NE(receiver_, nullptr) << "no visible receiver window";
-    ASSERT_EQ(WaitForSingleObject(demo_.hProcess, 0), WAIT_TIMEOUT) << "the demo has ended";
+    ASSERT_EQ(demo_->Ended(), false) << "the demo has ended";
   }
 
   static HWND SenderChild(const std::string& className, const std::string& text = "") {
@@ -166,12 +149,12 @@ class DemoTest : public ::testing::Test {
   }
 
   static HWND FindMessageBox(const std::string& caption) {
-    return FindTopLevel(caption, demo_.dwProcessId);
+    return FindTopLevel(caption, demo_->Id());
   }
 
   static void CloseMessageBoxes() {
     for (const char* caption : {"Window Error", "TypomatDemo", "TTypomat Demo"}) {
-      for (HWND box; (box = FindTopLevel(caption, demo_.dwProcessId)) && ClassName(box) == "#32770";) {
+      for (HWND box; (box = FindTopLevel(caption, demo_->Id())) && ClassName(box) == "#32770";) {
         SendMessageTimeoutA(box, WM_COMMAND, IDOK, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
         WaitUntil([&] { return !IsWindow(box); }, 5s);
         if (IsWindow(box)) break;
@@ -179,12 +162,12 @@ class DemoTest : public ::testing::Test {
     }
   }
 
-  static PROCESS_INFORMATION demo_;
+  static std::unique_ptr<ChildProcess> demo_;
   static HWND sender_;
   static HWND receiver_;
 };
 
-PROCESS_INFORMATION DemoTest::demo_ = {};
+std::unique_ptr<ChildProcess> DemoTest::demo_;
 HWND DemoTest::sender_ = nullptr;
 HWND DemoTest::receiver_ = nullptr;
 
@@ -562,7 +545,7 @@ TEST_F(DemoTest, TwoThousandClicksOnTypomatDuringPausesLeaveTheDemoRunningAndAns
     return SendMessageTimeoutA(edit, EM_GETLIMITTEXT, 0, 0, SMTO_ABORTIFHUNG, 1000, &limit) && limit == 12345;
   };
   EXPECT_TRUE(WaitUntil(marker, TypingBound)) << "the clicks were not all handled";
-  EXPECT_EQ(WaitForSingleObject(demo_.hProcess, 0), WAIT_TIMEOUT) << "the demo has ended";
+  EXPECT_EQ(demo_->Ended(), false) << "the demo has ended";
   DWORD_PTR answer = 0;
   EXPECT_NE(SendMessageTimeoutA(sender_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer), 0)
       << "the sender did not answer within a second";
@@ -613,10 +596,7 @@ TEST_F(DemoTest, EditBoxAndMemoAcceptA100000CharacterPaste) {
 TEST_F(DemoTest, ExitEndsTheProgram) {
   CloseMessageBoxes();
   PressButton("E&xit");
-  ASSERT_EQ(WaitForSingleObject(demo_.hProcess, 30000), WAIT_OBJECT_0);
-  DWORD code = 1;
-  GetExitCodeProcess(demo_.hProcess, &code);
-  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(demo_->Finish(WindowBound), 0u) << "ended by force: " << ChildProcess::EndedByForce;
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ std::string NewLogPath() {
 }
 
 std::string WindowText(HWND window) {
-  wchar_t text[256] = {};
-  const int length = GetWindowTextW(window, text, 256);
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
   std::string utf8(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(), size, nullptr, nullptr);
   return utf8;
 }
 
@@ -48,8 +48,10 @@ ReceiverProcess::ReceiverProcess(const std::string& title)
   if (!window_) throw std::runtime_error("the receiver window \"" + title + "\" did not appear");
 }
 
+DWORD ReceiverProcess::Close(milliseconds bound) { return process_.Close(window_, bound); }
+
 ReceiverProcess::~ReceiverProcess() {
-  process_.Close(window_, milliseconds(10000));
+  Close(milliseconds(10000));
   DeleteFileA(logPath_.c_str());
   DeleteFileA((logPath_ + ".text").c_str());
 }

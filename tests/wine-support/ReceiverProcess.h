@@ -21,6 +21,8 @@ class ReceiverProcess {
   std::vector<std::string> KeyLog() const;  // "down VK" / "up VK" lines of the hook
   // Waits until the text equals expected or the time is up; true when it arrived.
   bool WaitForText(const std::string& expected, DWORD timeoutMs) const;
+  // Asks the window to close and waits for the end (by force after the bound); its status.
+  DWORD Close(milliseconds bound);
 
  private:
   std::string logPath_;  // the key log; the text beside it, with ".text" added

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "DemoWindows.h"
@@ -88,14 +89,15 @@ class HelpFallbackTest : public ::testing::Test {
                        DefaultValueOf(".html") != PageClass;
     if (!DisableTheViewer(true)) return;
     DeleteFileA(OpenedLog.c_str());
-    if (!StartProgram(DEMO_PROGRAM, "", demo_)) return;
-    WaitForInputIdle(demo_.hProcess, 30000);
-    WaitUntil([] { return (sender_ = FindTopLevel(SenderCaption, demo_.dwProcessId)) && IsWindowVisible(sender_); },
+    demo_ = StartProgram(DEMO_PROGRAM);
+    if (!demo_) return;
+    WaitUntil([] { return (sender_ = FindTopLevel(SenderCaption, demo_->Id())) && IsWindowVisible(sender_); },
               WindowBound);
   }
 
   static void TearDownTestSuite() {
-    CloseProgram(demo_, sender_);
+    if (demo_) demo_->Close(sender_, WindowBound);
+    demo_.reset();
     RegDeleteKeyA(HKEY_CLASSES_ROOT, (std::string(PageClass) + "\\shell\\open\\command").c_str());
     RegDeleteKeyA(HKEY_CLASSES_ROOT, (std::string(PageClass) + "\\shell\\open").c_str());
     RegDeleteKeyA(HKEY_CLASSES_ROOT, (std::string(PageClass) + "\\shell").c_str());
@@ -105,7 +107,7 @@ class HelpFallbackTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    ASSERT_NE(demo_.hProcess, nullptr) << "TypomatDemo.exe did not start: " << DEMO_PROGRAM;
+    ASSERT_NE(demo_, nullptr) << "TypomatDemo.exe did not start: " << DEMO_PROGRAM;
     ASSERT_NE(sender_, nullptr) << "no visible sender window";
   }
 
@@ -125,18 +127,18 @@ class HelpFallbackTest : public ::testing::Test {
   static HWND MessageBoxShown() {
     HWND box = nullptr;
     WaitUntil([&] {
-      box = FindTopLevel("Typomat Help", demo_.dwProcessId);
+      box = FindTopLevel("Typomat Help", demo_->Id());
       return box && IsWindowVisible(box) && ClassName(box) == "#32770";
     }, WindowBound);
     return box && ClassName(box) == "#32770" ? box : nullptr;
   }
 
-  static PROCESS_INFORMATION demo_;
+  static std::unique_ptr<ChildProcess> demo_;
   static HWND sender_;
   static bool htmlKeyWasThere_;
 };
 
-PROCESS_INFORMATION HelpFallbackTest::demo_ = {};
+std::unique_ptr<ChildProcess> HelpFallbackTest::demo_;
 HWND HelpFallbackTest::sender_ = nullptr;
 bool HelpFallbackTest::htmlKeyWasThere_ = false;
 
@@ -147,7 +149,7 @@ TEST_F(HelpFallbackTest, WithoutAViewerTheHtmlContentsPageIsAskedFor) {
   const std::string expected = WindowsPath(Folder(DEMO_PROGRAM)) + "TTypomat-help\\contents.html\n";
   EXPECT_EQ(OpenedPages(), expected);
   EXPECT_FALSE(AnyViewer());
-  EXPECT_EQ(FindTopLevel("Typomat Help", demo_.dwProcessId), nullptr) << "a message box with the page opened";
+  EXPECT_EQ(FindTopLevel("Typomat Help", demo_->Id()), nullptr) << "a message box with the page opened";
   const std::string page = Folder(DEMO_PROGRAM) + "TTypomat-help/contents.html";
   EXPECT_NE(GetFileAttributesA(WindowsPath(page).c_str()), INVALID_FILE_ATTRIBUTES) << "the build wrote no " << page;
 }

@@ -1,6 +1,7 @@
 // Character typing: the key and the Shift, Ctrl and Alt that the current keyboard layout
 // needs for a character, pressed only where the system does not already hold them.
 #include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
 
 namespace Typomat {
 namespace {
@@ -25,8 +26,11 @@ void TypeChar(char character) {
     needs = (static_cast<unsigned short>(keyResult) >> 8) & 0x7;
     scan = static_cast<BYTE>(keyResult & 0xFF);
   }
-  // A character the layout has no key for still arrives, as a packet.
+  // A character the layout has no key for still arrives, as a packet; but not under a held
+  // modifier, where the packet would be no chord (and Alt with it may open a menu).
   if (keyResult == -1) {
+    WCHAR wide = 0;
+    if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) == 1 && SkippedUnderModifier(wide)) return;
     TypePacket(character);
     return;
   }
@@ -44,6 +48,20 @@ void TypeChar(char character) {
   if (shift) ReleaseShift();
   if (ctrl) ReleaseCtrl();
   if (alt) ReleaseAlt();
+}
+
+bool SkippedUnderModifier(char32_t character) {
+  if (!ShiftHeld && !CtrlHeld && !AltHeld) return false;
+  TShiftState held;
+  if (ShiftHeld) held << ssShift;
+  if (CtrlHeld) held << ssCtrl;
+  if (AltHeld) held << ssAlt;
+  std::vector<TSkippedCharacter>& skipped = CurrentState().skipped;
+  const TSkippedCharacter skip{character, held};
+  for (const TSkippedCharacter& earlier : skipped)
+    if (earlier == skip) return true;
+  skipped.push_back(skip);
+  return true;
 }
 
 void TypeText(const AnsiString& text) {

@@ -93,6 +93,11 @@ void TypeChar(char character);
 void TypeText(const AnsiString& text);
 void CtrlChord(char character, bool release);
 
+// CharacterTyping.cpp: a character that no key types goes as a Unicode packet, but not under a
+// held modifier, where a packet is no chord (and Alt with one may open a menu): true when one is
+// held, and the character is then recorded as skipped for the push's result.
+bool SkippedUnderModifier(char32_t character);
+
 // UnicodePackets.cpp: the character as a Unicode packet (VK_PACKET), whatever the layout;
 // false, with nothing sent, for a control character, which only its key types.
 bool TypePacket(char character);

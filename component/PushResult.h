@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "vcl/ShiftState.h"
 
 // Nothing is typed after the point an ending names, and no key the push pressed stays down.
 enum TPushEnding : std::uint8_t {
@@ -14,6 +17,15 @@ enum TPushEnding : std::uint8_t {
   peRefused = 5,      // a Unicode entry's text is not valid, or holds a character it cannot type; nothing was typed
 };
 
+// A character that no key of the layout types, under a modifier the sequence held: it was
+// skipped, since a Unicode packet under a held modifier (Alt above all, which may open a menu)
+// is no chord.
+struct TSkippedCharacter {
+  char32_t Character;  // the character itself (Unicode)
+  TShiftState Held;    // the modifiers held over it
+  friend bool operator==(const TSkippedCharacter&, const TSkippedCharacter&) = default;
+};
+
 struct TPushResult {
   TPushEnding Ending = peTyped;
   int KeysSent = 0;  // key tokens sent before the push ended
@@ -21,4 +33,7 @@ struct TPushResult {
   // the first byte (UTF-8) or unit (UTF-16) that is not valid text.
   int RefusedAt = 0;
   char32_t RefusedCharacter = 0;
+  // Each character skipped under held modifiers, once per character and modifiers, in the order
+  // they first came (so at most one per byte and modifier set).
+  std::vector<TSkippedCharacter> Skipped = {};
 };

@@ -5,6 +5,9 @@
 // the layers below the push cycle use when they are driven directly.
 #pragma once
 
+#include <vector>
+
+#include "component/PushResult.h"
 #include "winapi/winapi.h"
 
 class TTypomat;
@@ -25,6 +28,7 @@ struct PushState {
   bool ansi = false;              // ANSI mode: control keys as Ctrl chords
   bool text = false;              // text mode: the text's characters as Unicode packets
   HKL layout = nullptr;           // what characters are looked up in; null: the calling thread's
+  std::vector<TSkippedCharacter> skipped;  // for the push's result (TPushResult::Skipped)
   PushPacing pacing;
 };
 

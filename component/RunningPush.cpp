@@ -39,8 +39,9 @@ RunningPush::~RunningPush() {
 }
 
 TPushResult RunningPush::Result(bool found) const {
-  if (stoppedBy_) return TPushResult{*stoppedBy_, keysSent};
-  return TPushResult{found ? peTyped : peNoWindow, keysSent};
+  TPushResult result{stoppedBy_ ? *stoppedBy_ : found ? peTyped : peNoWindow, keysSent};
+  result.Skipped = state.skipped;
+  return result;
 }
 
 PushState& CurrentState() { return innermost != nullptr ? innermost->state : outsideAnyPush; }

@@ -75,7 +75,7 @@ bool TypeStandIn(char byte) {
   if (!tokenHasStandIns) return false;
   const char32_t character = MeaningOf(Current(), byte);
   if (character == 0) return false;
-  SendCharacterPacket(character);
+  if (!SkippedUnderModifier(character)) SendCharacterPacket(character);
   return true;
 }
 

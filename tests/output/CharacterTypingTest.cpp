@@ -23,11 +23,12 @@ const TypingCase typingCases[] = {
     {"UsLetterUnderHeldShift", sim::Layout::UsEnglish, 'a', Shift, {"down 41 1E", "up 41 1E"}},
     {"UsSymbol", sim::Layout::UsEnglish, '@', None, {"down 10 2A", "down 32 03", "up 32 03", "up 10 2A"}},
     {"UsDigit", sim::Layout::UsEnglish, '2', None, {"down 32 03", "up 32 03"}},
-    // A character the layout has no key for goes as a Unicode packet of its UTF-16 unit,
-    // under whatever is held; a byte that stands for a control character goes not at all.
+    // A character the layout has no key for goes as a Unicode packet of its UTF-16 unit, but
+    // not under a held modifier; a byte that stands for a control character goes not at all.
     {"UsUmlautAsPacket", sim::Layout::UsEnglish, 0xFC, None, {"down E7 U+00FC", "up E7 U+00FC"}},
     {"UsEuroAsPacket", sim::Layout::UsEnglish, 0x80, None, {"down E7 U+20AC", "up E7 U+20AC"}},
-    {"UsCapitalUmlautAsPacketUnderHeldShift", sim::Layout::UsEnglish, 0xDC, Shift, {"down E7 U+00DC", "up E7 U+00DC"}},
+    {"UsUmlautUnderHeldShiftSkipped", sim::Layout::UsEnglish, 0xDC, Shift, {}},
+    {"UsUmlautUnderHeldAltSkipped", sim::Layout::UsEnglish, 0xE9, Alt, {}},
     {"UsControlByteWithoutCharacterSendsNothing", sim::Layout::UsEnglish, 0x81, None, {}},
     {"GermanAtSignIsAltGrQ", sim::Layout::German, '@', None,
      {"down 11 1D", "down 12 38", "down 51 10", "up 51 10", "up 11 1D", "up 12 38"}},

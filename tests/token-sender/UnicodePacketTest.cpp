@@ -55,9 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, Packets, ::testing::Values(
     PacketCase{"GermanUmlautHasItsKey", sim::Layout::German, false, "\xFC", "key \xFC | down BA 1A | up BA 1A"},
     PacketCase{"UsEuroInBraces", sim::Layout::UsEnglish, false, "{\x80 2}",
                "key \x80 | down E7 U+20AC | up E7 U+20AC | key \x80 | down E7 U+20AC | up E7 U+20AC"},
-    // A held modifier stays held around the packet.
-    PacketCase{"UsUmlautUnderShift", sim::Layout::UsEnglish, false, "+\xE9",
-               "down 10 2A | key \xE9 Shift | down E7 U+00E9 | up E7 U+00E9 | up 10 2A"},
+    // Under a held modifier no packet goes (a packet is no chord): reported, then skipped.
+    PacketCase{"UsUmlautUnderShift", sim::Layout::UsEnglish, false, "+\xE9", "down 10 2A | key \xE9 Shift | up 10 2A"},
     // A byte that stands for no character is reported and sends nothing.
     PacketCase{"UsByteWithoutCharacter", sim::Layout::UsEnglish, false, "\x81" "a",
                "key \x81 | key a | down 41 1E | up 41 1E"},
@@ -81,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Characters, Packets, ::testing::Values(
                "down 11 1D | key c Ctrl | down 43 2E | up 43 2E | up 11 1D"
                " | down 10 2A | key a Shift | down 41 1E | up 41 1E | up 10 2A"},
     PacketCase{"TextModeGroupUnderModifier", sim::Layout::UsEnglish, true, "%(f\xE9)x",
-               "down 12 38 | key f Alt | down 46 21 | up 46 21 | key \xE9 Alt | down E7 U+00E9 | up E7 U+00E9"
-               " | up 12 38 | key x | down E7 U+0078 | up E7 U+0078"}));
+               "down 12 38 | key f Alt | down 46 21 | up 46 21 | key \xE9 Alt | up 12 38 | key x | down E7 U+0078"
+               " | up E7 U+0078"}));
 
 // A handler that adds a modifier makes a chord: the character keeps its key.
 TEST_F(UnicodePacketTest, TextModeKeepsTheKeyUnderAModifierTheHandlerAdds) {

@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Characters, TextMode, ::testing::Values(
     TextModeCase{"NamedKeysBetween", "{TAB}\xE6\x97\xA5{LEFT}",
                  "key {TAB} | down 09 0F | up 09 0F | key ? | down E7 U+65E5 | up E7 U+65E5"
                  " | key {LEFT} | down 25 4B ext | up 25 4B ext"},
-    // Under a modifier, like a character the layout has no key for.
+    // Under a held modifier, like a character the layout has no key for: no packet goes, the
+    // character is reported and skipped.
     TextModeCase{"UnderShift", "+(\xE6\x97\xA5" "a)",
-                 "down 10 2A | key ? Shift | down E7 U+65E5 | up E7 U+65E5 | key a Shift | down 41 1E"
-                 " | up 41 1E | up 10 2A"},
+                 "down 10 2A | key ? Shift | key a Shift | down 41 1E | up 41 1E | up 10 2A"},
     // Inside an escape it is one of the characters that are skipped.
     TextModeCase{"SkippedInAnEscape", "{\\6\xE6\x97\xA5}", "key {\\6?} | down 12 38 | down 66 4D | up 66 4D | up 12 38"}));
 
@@ -173,7 +173,8 @@ TEST_F(UnicodePushTest, ManyDifferentCharactersArriveInOrder) {
   for (char16_t c = 0x4E00 + 700; c > 0x4E00; --c) text += c;
   component.PushUnicode(text);
   EXPECT_EQ(component.LastPush().Ending, peTyped);
-  std::u16string expected = text.substr(0, 700) + u"\tA\u4E00" + text.substr(700 + 10);
+  // The character under Shift is skipped: no packet under a held modifier.
+  std::u16string expected = text.substr(0, 700) + u"\tA" + text.substr(700 + 10);
   std::string expectedUtf8;
   for (const char16_t c : expected) {
     if (c < 0x80) {

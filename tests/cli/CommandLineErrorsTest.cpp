@@ -161,6 +161,21 @@ TEST(UnknownKeyName, WarnsOnceForEachAndTypesAsDescribed) {
   EXPECT_EQ(result.status, 0);
 }
 
+// A character that the layout has no key for is skipped under a held modifier: typomat names
+// it and the modifiers, once each, and the push still counts as typed.
+TEST(SkippedCharacter, NamedWithItsModifiersOnStandardError) {
+  const ProgramResult result = RunTypomat({"--simulate", "%\xC3\xA9x^(\xC3\xA9\xC3\xA9)+\xE2\x82\xAC"});
+  EXPECT_EQ(result.err,
+            "typomat: warning: \"\xC3\xA9\" (U+00E9) has no key under Alt on this keyboard layout; it was skipped "
+            "(no Unicode packet goes under a held modifier)\n"
+            "typomat: warning: \"\xC3\xA9\" (U+00E9) has no key under Ctrl on this keyboard layout; it was skipped "
+            "(no Unicode packet goes under a held modifier)\n"
+            "typomat: warning: \"\xE2\x82\xAC\" (U+20AC) has no key under Shift on this keyboard layout; it was "
+            "skipped (no Unicode packet goes under a held modifier)\n");
+  EXPECT_EQ(result.out.find("E7"), std::string::npos) << result.out;
+  EXPECT_EQ(result.status, 0);
+}
+
 // The message names every condition searched for, and the rule of the title.
 TEST(NoTarget, WindowThatMatchesNothingTypesNothingAndExits1) {
   const struct {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/typomat/AnsiCodePage.h"
 #include "tools/typomat/ChosenWindow.h"
 #include "tools/typomat/ExitStatus.h"
 #include "winapi/winapi.h"
@@ -64,9 +65,32 @@ std::string WhatWasSearched(const Options& options) {
   return searched;
 }
 
-}  // namespace
+// A character that the push skipped: the layout has no key for it, and under the modifiers
+// held over it no packet goes.
+std::string SkipWarning(const TSkippedCharacter& skip) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(skip.Character));
+  std::string character = code;
+  const char32_t c = skip.Character;
+  if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F)) {
+    std::string shown;
+    AppendUtf8(shown, c);
+    character = "\"" + shown + "\" (" + code + ")";
+  }
+  std::string held;
+  const auto add = [&](TShiftStateElement element, const char* name) {
+    if (!skip.Held.Contains(element)) return;
+    if (!held.empty()) held += '+';
+    held += name;
+  };
+  add(ssShift, "Shift");
+  add(ssCtrl, "Ctrl");
+  add(ssAlt, "Alt");
+  return "typomat: warning: " + character + " has no key under " + held +
+         " on this keyboard layout; it was skipped (no Unicode packet goes under a held modifier)";
+}
 
-PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& options) {
+PushOutcome EndingOf(HWND target, const TPushResult& result, const Options& options) {
   switch (result.Ending) {
     case peTyped:
       if (target != nullptr) return {ExitTyped, ""};
@@ -85,6 +109,14 @@ PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& opt
       break;
   }
   return {ExitInternal, "typomat: internal error: the push was refused as nested too deeply"};
+}
+
+}  // namespace
+
+PushOutcome OutcomeOf(HWND target, const TPushResult& result, const Options& options) {
+  PushOutcome outcome = EndingOf(target, result, options);
+  for (const TSkippedCharacter& skip : result.Skipped) outcome.warnings.push_back(SkipWarning(skip));
+  return outcome;
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "component/Typomat.h"
 #include "tools/typomat/Options.h"
@@ -11,6 +12,7 @@ namespace cli {
 struct PushOutcome {
   int status;
   std::string message;  // a line for standard error, without its line break; empty on success
+  std::vector<std::string> warnings = {};  // lines for standard error before it, whatever the status
 };
 
 // target is what Push returned.

@@ -98,6 +98,7 @@ int Push(const cli::Options& options) {
 #endif
   }
   doing = "finishing";
+  for (const std::string& warning : outcome.warnings) std::fprintf(stderr, "%s\n", warning.c_str());
   if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
   return outcome.status;
 }

@@ -2,13 +2,6 @@
 
 namespace bench {
 
-std::string TypedText(int count) {
-  static const char pattern[] = "the quick brown fox jumps over the lazy dog 0123456789 ";
-  std::string text;
-  for (int i = 0; i < count; ++i) text += pattern[i % (sizeof pattern - 1)];
-  return text;
-}
-
 namespace {
 
 HWND edit = nullptr;
@@ -55,12 +48,60 @@ int RunBareReceiver(const char* title) {
   return 0;
 }
 
-int RunBareInjector(int count) {
-  for (const char c : TypedText(count)) {
-    const BYTE vk = LOBYTE(VkKeyScanA(c));
-    const BYTE scan = static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-    keybd_event(vk, scan, 0, 0);
-    keybd_event(vk, scan, KEYEVENTF_KEYUP, 0);
+namespace {
+
+INPUT KeyInput(BYTE vk, BYTE scan, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = scan;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+INPUT PacketInput(char c, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wScan = static_cast<unsigned char>(c);  // the texts are ASCII
+  input.ki.dwFlags = KEYEVENTF_UNICODE | flags;
+  return input;
+}
+
+// The events of one character as the layout types it: Shift around the key when it needs it.
+int KeyEvents(char c, INPUT (&events)[4]) {
+  const SHORT answer = VkKeyScanA(c);
+  const BYTE vk = LOBYTE(answer);
+  const BYTE scan = static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  const bool shift = (HIBYTE(answer) & 1) != 0;
+  const BYTE shiftScan = static_cast<BYTE>(MapVirtualKeyA(VK_SHIFT, MAPVK_VK_TO_VSC));
+  int n = 0;
+  if (shift) events[n++] = KeyInput(VK_SHIFT, shiftScan, 0);
+  events[n++] = KeyInput(vk, scan, 0);
+  events[n++] = KeyInput(vk, scan, KEYEVENTF_KEYUP);
+  if (shift) events[n++] = KeyInput(VK_SHIFT, shiftScan, KEYEVENTF_KEYUP);
+  return n;
+}
+
+}  // namespace
+
+int RunBareLoop(BareLoop loop, TextKind kind, int count) {
+  for (const char c : TypedText(kind, count)) {
+    INPUT events[4];
+    int n = 0;
+    if (loop == BareLoop::Unicode) {
+      events[n++] = PacketInput(c, 0);
+      events[n++] = PacketInput(c, KEYEVENTF_KEYUP);
+    } else {
+      n = KeyEvents(c, events);
+    }
+    if (loop == BareLoop::KeybdEvent) {
+      for (int e = 0; e < n; ++e) {
+        const KEYBDINPUT& key = events[e].ki;
+        keybd_event(static_cast<BYTE>(key.wVk), static_cast<BYTE>(key.wScan), key.dwFlags, 0);
+      }
+    } else if (SendInput(static_cast<UINT>(n), events, sizeof(INPUT)) != static_cast<UINT>(n)) {
+      return 1;
+    }
   }
   return 0;
 }

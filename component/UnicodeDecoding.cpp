@@ -9,7 +9,8 @@ namespace {
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-// The length of the UTF-8 character at text[at], with the character; 0 when it is not valid.
+}  // namespace
+
 std::size_t Utf8Character(std::string_view text, std::size_t at, char32_t& character) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
@@ -36,8 +37,6 @@ std::size_t Utf8Character(std::string_view text, std::size_t at, char32_t& chara
   if (character < minimum || character > 0x10FFFF || IsSurrogate(character)) return 0;
   return length;
 }
-
-}  // namespace
 
 DecodedText DecodeUtf8(std::string_view text) {
   DecodedText decoded;

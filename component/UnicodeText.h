@@ -27,6 +27,8 @@ struct DecodedText {
   std::size_t invalidAt = 0;  // the first byte or unit (from 1) that is not valid text; 0: valid
 };
 DecodedText DecodeUtf8(std::string_view text);
+// The length of the UTF-8 character at text[at], with the character; 0 when it is not valid.
+std::size_t Utf8Character(std::string_view text, std::size_t at, char32_t& character);
 DecodedText DecodeUtf16(std::u16string_view text);
 std::u16string EncodeUtf16(std::u32string_view characters);
 

@@ -2,41 +2,12 @@
 
 #include <cstdio>
 
+#include "component/UnicodeText.h"
 #include "winapi/winapi.h"
 
 namespace cli {
 
 namespace {
-
-// Decodes one UTF-8 character at text[at]; gives its length, or 0 when the bytes are not UTF-8
-// (truncated, overlong, a surrogate or beyond U+10FFFF).
-std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& character) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  std::size_t length;
-  char32_t minimum;
-  if (lead < 0x80) {
-    character = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, minimum = 0x80, character = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, minimum = 0x800, character = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, minimum = 0x10000, character = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const unsigned char next = byte(at + i);
-    if ((next & 0xC0) != 0x80) return 0;
-    character = (character << 6) | (next & 0x3F);
-  }
-  if (character < minimum || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
-    return 0;
-  return length;
-}
 
 // The one byte that stands for exactly this character in the ANSI code page, by the platform's
 // table; none when the code page lacks it (no best-fit look-alike is taken).
@@ -73,7 +44,7 @@ ConversionResult Utf8ToAnsi(std::string_view utf8) {
       continue;
     }
     char32_t character = 0;
-    const std::size_t length = DecodeUtf8(utf8, at, character);
+    const std::size_t length = Typomat::Utf8Character(utf8, at, character);
     char reason[160];
     if (length == 0) {
       std::snprintf(reason, sizeof reason, "not UTF-8 at byte %zu", at + 1);

@@ -98,6 +98,11 @@ void CtrlChord(char character, bool release);
 // held, and the character is then recorded as skipped for the push's result.
 bool SkippedUnderModifier(char32_t character);
 
+// CharacterCodes.cpp: the text mode's character code ({\0228}) as the packet of the character
+// it stands for; false, with nothing sent, for a code without digits or with a control character,
+// which only the keypad can enter.
+bool TypeCharacterCode(const AnsiString& escape);
+
 // UnicodePackets.cpp: the character as a Unicode packet (VK_PACKET), whatever the layout;
 // false, with nothing sent, for a control character, which only its key types.
 bool TypePacket(char character);

@@ -95,8 +95,9 @@ void TypeTextInMode(const AnsiString& text) {
 }
 
 // The digits after the backslash typed on the numeric keypad under Alt; other characters
-// are skipped.
+// are skipped. The text mode sends the code's character as a packet instead, where it can.
 void SendEscape(const AnsiString& escape) {
+  if (TypingPackets() && TypeCharacterCode(escape)) return;
   PressAlt();
   for (int p = 2; p <= escape.Length(); ++p) {
     const char ch = escape[p];

@@ -101,105 +101,124 @@ class Reader {
     Guarded(property.line, [&] { SetValue(*object, *found, property.value, property.name, owner); });
   }
 
+  // A property's value in the file, and how to name it in messages: "'Left' of TGadget".
+  struct Assignment {
+    TObject& object;
+    const TPropertyInfo& property;
+    const TFormValue& value;
+    AnsiString what;
+
+    [[noreturn]] void Refuse(const AnsiString& why) const { throw Fault{value.line, "bad value for " + what + ": " + why}; }
+    [[noreturn]] void Expected(const AnsiString& expected) const { Refuse(expected + " is expected"); }
+  };
+
+  // One setter per kind of property, as the parser has one per kind of value.
   void SetValue(TObject& object, const TPropertyInfo& p, const TFormValue& value, const AnsiString& name,
                 const AnsiString& owner) {
-    const AnsiString what = Quote(name) + " of " + owner;
-    auto bad = [&](const AnsiString& expected) -> void {
-      throw Fault{value.line, "bad value for " + what + ": " + expected + " is expected"};
-    };
-    using K = TFormValue::Kind;
+    const Assignment a{object, p, value, Quote(name) + " of " + owner};
     switch (p.kind) {
-      case TPropertyKind::String:
-        if (value.kind != K::String) bad("a text");
-        p.setString(object, value.text);
-        return;
-      case TPropertyKind::Integer: {
-        std::int64_t number = 0;
-        if (value.kind == K::Integer) {
-          number = value.number;
-        } else if (value.kind == K::Identifier) {
-          const TIdentMapEntry* entry = nullptr;
-          for (const TIdentMapEntry& e : p.idents)
-            if (SameName(e.name, value.text)) entry = &e;
-          if (entry == nullptr)
-            throw Fault{value.line, "bad value for " + what + ": " + Quote(value.text) + " is not a known constant"};
-          number = entry->value;
-        } else {
-          bad("a number");
-        }
-        if (number < p.minValue || number > p.maxValue)
-          throw Fault{value.line, "bad value for " + what + ": " + AnsiString(std::to_string(number)) +
-                                      " is out of range"};
-        p.setOrdinal(object, number);
-        return;
-      }
-      case TPropertyKind::Boolean:
-        if (value.kind == K::Identifier && SameName(value.text, "True"))
-          p.setOrdinal(object, 1);
-        else if (value.kind == K::Identifier && SameName(value.text, "False"))
-          p.setOrdinal(object, 0);
-        else
-          bad("True or False");
-        return;
-      case TPropertyKind::Enumeration:
-        if (value.kind != K::Identifier) bad("one of " + JoinNames(p.valueNames));
-        for (std::size_t i = 0; i < p.valueNames.size(); ++i)
-          if (SameName(p.valueNames[i], value.text)) {
-            p.setOrdinal(object, static_cast<std::int64_t>(i));
-            return;
-          }
-        throw Fault{value.line, "bad value for " + what + ": " + Quote(value.text) + " is not one of " +
-                                    JoinNames(p.valueNames)};
-      case TPropertyKind::Set: {
-        if (value.kind != K::Set) bad("a set [" + JoinNames(p.valueNames) + "]");
-        std::int64_t bits = 0;
-        for (const AnsiString& element : value.names) {
-          std::size_t i = 0;
-          while (i < p.valueNames.size() && !SameName(p.valueNames[i], element)) ++i;
-          if (i == p.valueNames.size())
-            throw Fault{value.line, "bad value for " + what + ": " + Quote(element) + " is not one of " +
-                                        JoinNames(p.valueNames)};
-          bits |= std::int64_t{1} << i;
-        }
-        p.setOrdinal(object, bits);
-        return;
-      }
-      case TPropertyKind::Event: {
-        if (value.kind != K::Identifier) bad("a handler name");
-        const TPublishedMethod* method = root_.ClassInfo().FindMethod(value.text);
-        if (method == nullptr)
-          throw Fault{value.line, "unknown handler " + Quote(value.text) + " for " + what + ": " + root_.ClassName() +
-                                      " has no such published method"};
-        if (method->eventType != p.eventType)
-          throw Fault{value.line, "handler " + Quote(value.text) + " does not fit " + what};
-        p.setEvent(object, root_, *method);
-        return;
-      }
-      case TPropertyKind::StringList: {
-        if (value.kind != K::List) bad("a list of texts ( '...' )");
-        std::vector<AnsiString> texts;
-        for (const TFormValue& item : value.items) {
-          if (item.kind != K::String)
-            throw Fault{item.line, "bad value for " + what + ": the list holds texts only"};
-          texts.push_back(item.text);
-        }
-        p.setStrings(object, texts);
-        return;
-      }
-      case TPropertyKind::Collection: {
-        if (value.kind != K::Collection) bad("a collection < item ... end >");
-        TCollection* collection = p.getCollection(object);
-        if (collection == nullptr) throw Fault{value.line, "property " + what + " has no collection"};
-        collection->Clear();
-        for (const TFormItem& item : value.collection) {
-          TPersistent& entry = collection->AddItem();
-          for (const TFormProperty& property : item.properties)
-            ApplyProperty(entry, entry.ClassInfo(), property, entry.ClassName());
-        }
-        return;
-      }
+      case TPropertyKind::String: return SetString(a);
+      case TPropertyKind::Integer: return SetInteger(a);
+      case TPropertyKind::Boolean: return SetBoolean(a);
+      case TPropertyKind::Enumeration: return SetEnumeration(a);
+      case TPropertyKind::Set: return SetSet(a);
+      case TPropertyKind::Event: return SetEvent(a);
+      case TPropertyKind::StringList: return SetStringList(a);
+      case TPropertyKind::Collection: return SetCollection(a);
       case TPropertyKind::Object:
-        throw Fault{value.line, "property " + what + " takes no value of its own; set its parts (" + name + ".Name)"};
+        throw Fault{value.line, "property " + a.what + " takes no value of its own; set its parts (" + name + ".Name)"};
+    }
+  }
+
+  static void SetString(const Assignment& a) {
+    if (a.value.kind != TFormValue::Kind::String) a.Expected("a text");
+    a.property.setString(a.object, a.value.text);
+  }
+
+  // A number, or a constant the property knows by name (clBtnFace), within the property's range.
+  static void SetInteger(const Assignment& a) {
+    const TPropertyInfo& p = a.property;
+    std::int64_t number = 0;
+    if (a.value.kind == TFormValue::Kind::Integer) {
+      number = a.value.number;
+    } else if (a.value.kind == TFormValue::Kind::Identifier) {
+      const TIdentMapEntry* entry = nullptr;
+      for (const TIdentMapEntry& e : p.idents)
+        if (SameName(e.name, a.value.text)) entry = &e;
+      if (entry == nullptr) a.Refuse(Quote(a.value.text) + " is not a known constant");
+      number = entry->value;
+    } else {
+      a.Expected("a number");
+    }
+    if (number < p.minValue || number > p.maxValue) a.Refuse(AnsiString(std::to_string(number)) + " is out of range");
+    p.setOrdinal(a.object, number);
+  }
+
+  static void SetBoolean(const Assignment& a) {
+    const bool named = a.value.kind == TFormValue::Kind::Identifier;
+    if (named && SameName(a.value.text, "True"))
+      a.property.setOrdinal(a.object, 1);
+    else if (named && SameName(a.value.text, "False"))
+      a.property.setOrdinal(a.object, 0);
+    else
+      a.Expected("True or False");
+  }
+
+  static void SetEnumeration(const Assignment& a) {
+    const std::vector<AnsiString>& names = a.property.valueNames;
+    if (a.value.kind != TFormValue::Kind::Identifier) a.Expected("one of " + JoinNames(names));
+    a.property.setOrdinal(a.object, static_cast<std::int64_t>(IndexOf(a, a.value.text)));
+  }
+
+  // [name, name]: a bit for each element named.
+  static void SetSet(const Assignment& a) {
+    if (a.value.kind != TFormValue::Kind::Set) a.Expected("a set [" + JoinNames(a.property.valueNames) + "]");
+    std::int64_t bits = 0;
+    for (const AnsiString& element : a.value.names) bits |= std::int64_t{1} << IndexOf(a, element);
+    a.property.setOrdinal(a.object, bits);
+  }
+
+  // Where name stands among the property's value names.
+  static std::size_t IndexOf(const Assignment& a, const AnsiString& name) {
+    const std::vector<AnsiString>& names = a.property.valueNames;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (SameName(names[i], name)) return i;
+    a.Refuse(Quote(name) + " is not one of " + JoinNames(names));
+  }
+
+  // A published method of the root whose type fits the event.
+  void SetEvent(const Assignment& a) const {
+    if (a.value.kind != TFormValue::Kind::Identifier) a.Expected("a handler name");
+    const TPublishedMethod* method = root_.ClassInfo().FindMethod(a.value.text);
+    if (method == nullptr)
+      throw Fault{a.value.line, "unknown handler " + Quote(a.value.text) + " for " + a.what + ": " +
+                                    root_.ClassName() + " has no such published method"};
+    if (method->eventType != a.property.eventType)
+      throw Fault{a.value.line, "handler " + Quote(a.value.text) + " does not fit " + a.what};
+    a.property.setEvent(a.object, root_, *method);
+  }
+
+  static void SetStringList(const Assignment& a) {
+    if (a.value.kind != TFormValue::Kind::List) a.Expected("a list of texts ( '...' )");
+    std::vector<AnsiString> texts;
+    for (const TFormValue& item : a.value.items) {
+      if (item.kind != TFormValue::Kind::String)
+        throw Fault{item.line, "bad value for " + a.what + ": the list holds texts only"};
+      texts.push_back(item.text);
+    }
+    a.property.setStrings(a.object, texts);
+  }
+
+  // The collection emptied, then an entry for each item with its properties.
+  void SetCollection(const Assignment& a) {
+    if (a.value.kind != TFormValue::Kind::Collection) a.Expected("a collection < item ... end >");
+    TCollection* collection = a.property.getCollection(a.object);
+    if (collection == nullptr) throw Fault{a.value.line, "property " + a.what + " has no collection"};
+    collection->Clear();
+    for (const TFormItem& item : a.value.collection) {
+      TPersistent& entry = collection->AddItem();
+      for (const TFormProperty& property : item.properties)
+        ApplyProperty(entry, entry.ClassInfo(), property, entry.ClassName());
     }
   }
 

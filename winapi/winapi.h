@@ -142,7 +142,6 @@ struct INPUT {
 #define WC_NO_BEST_FIT_CHARS 0x00000400
 
 // Message handling
-#define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
 #define WM_QUIT 0x0012
 

@@ -135,7 +135,3 @@ void TApplication::DestroyForms() {
 }
 
 void Beep() { MessageBeep(0); }
-
-void ShowMessage(const AnsiString& text) {
-  Application->MessageBox(text.c_str(), Application->Title().c_str(), MB_OK);
-}

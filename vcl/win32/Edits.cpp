@@ -99,10 +99,6 @@ void TCustomEdit::SetMaxLength(int value) {
   ApplyMaxLength();
 }
 
-void TCustomEdit::SelectAll() {
-  if (HandleAllocated()) SendMessageA(Handle(), EM_SETSEL, 0, -1);
-}
-
 TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
 
 void TEdit::CreateParams(TCreateParams& params) {

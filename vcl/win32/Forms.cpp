@@ -183,13 +183,6 @@ void TForm::SetBorderIcons(TBorderIcons value) {
   if (HandleAllocated()) SetBorderStyle(FBorderStyle);
 }
 
-void TForm::SetActiveControl(TWindowedControl* control) {
-  if (control && GetParentForm(control) != this)
-    throw Exception("'" + control->Name() + "' is not a control of " + Name());
-  FActiveControl = control;
-  if (control && HandleAllocated() && GetActiveWindow() == Handle()) control->SetFocus();
-}
-
 void TForm::SetVisible(bool value) {
   if (value && !FInitialized) InitializeForm();
   bool was = HandleAllocated() && IsWindowVisible(Handle());

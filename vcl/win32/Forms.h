@@ -58,10 +58,6 @@ class TForm : public TWindowedControl {
   bool KeyPreview() const { return FKeyPreview; }
   void SetKeyPreview(bool value) { FKeyPreview = value; }
 
-  // The control that gets the focus when the form is activated.
-  TWindowedControl* ActiveControl() const { return FActiveControl; }
-  void SetActiveControl(TWindowedControl* control);
-
   const TNotifyEvent& OnCreate() const { return FOnCreate; }
   void SetOnCreate(TNotifyEvent value) { FOnCreate = value; }
   const TNotifyEvent& OnShow() const { return FOnShow; }

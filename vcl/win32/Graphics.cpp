@@ -43,10 +43,6 @@ void TFont::SetHeight(int value) {
   Changed();
 }
 
-int TFont::Size() const { return -MulDiv(FHeight, 72, 96); }
-
-void TFont::SetSize(int points) { SetHeight(-MulDiv(points, 96, 72)); }
-
 void TFont::SetColor(TColor value) {
   if (value == FColor) return;
   FColor = value;

@@ -90,9 +90,6 @@ class TFont : public TPersistent {
   void SetName(const AnsiString& value);
   int Height() const { return FHeight; }
   void SetHeight(int value);
-  // Size in points at 96 pixels per inch.
-  int Size() const;
-  void SetSize(int points);
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
   TFontStyles Style() const { return FStyle; }

@@ -10,7 +10,6 @@
 
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 enum TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
-enum TCheckBoxState : std::uint8_t { cbUnchecked, cbChecked, cbGrayed };
 
 class TLabel : public TWindowedControl {
  public:
@@ -55,7 +54,6 @@ class TCustomEdit : public TWindowedControl {
   int MaxLength() const { return FMaxLength; }
   void SetMaxLength(int value);
   void Clear() { SetText(AnsiString()); }
-  void SelectAll();
 
   const TNotifyEvent& OnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent value) { FOnChange = value; }

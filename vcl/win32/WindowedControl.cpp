@@ -397,8 +397,6 @@ void TWindowedControl::ColorChanged() {
   }
 }
 
-void TWindowedControl::ParentColorChanged() { ColorChanged(); }
-
 void TWindowedControl::SetParentFont(bool value) {
   FParentFont = value;
   if (value) ParentFontChanged();
@@ -455,8 +453,6 @@ void TWindowedControl::SetFocus() {
   if (TForm* form = GetParentForm(this); form && form != this) form->FActiveControl = this;
   if (FHandle || FParent) ::SetFocus(Handle());
 }
-
-bool TWindowedControl::Focused() const { return FHandle && GetFocus() == FHandle; }
 
 bool TWindowedControl::CanFocus() const {
   for (const TWindowedControl* c = this; c; c = c->FParent) {

@@ -85,7 +85,6 @@ class TWindowedControl : public TWinControl {
   void SetOnClick(TNotifyEvent value) { FOnClick = value; }
 
   void SetFocus();
-  bool Focused() const;
   // Visible and enabled, and so is every parent.
   bool CanFocus() const;
 
@@ -135,7 +134,6 @@ class TWindowedControl : public TWinControl {
   void AttachChild(TWindowedControl* child);
   void DetachChild(TWindowedControl* child);
   void ParentFontChanged();
-  void ParentColorChanged();
   void SortControls();
   void NumberTabOrder();
   void ArrangeTabOrder();

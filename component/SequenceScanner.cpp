@@ -142,10 +142,9 @@ class Scanner {
     return level.length == 2 && ((At(1) == '{' && At(2) == '}') || (At(1) == '}' && At(2) == '{'));
   }
 
+  // A modifier character and what it holds: itself alone, a group or the next character.
   void ModifierPrefix(Level& level, const ModifierEntry& entry, int modifier) {
-    const Position n = level.length;
-    const Position i = level.next;
-    if (n == 1) {
+    if (level.length == 1) {
       // A modifier character alone taps that modifier; the level ends without the release
       // of everything.
       entry.press();
@@ -153,40 +152,51 @@ class Scanner {
       EndLevel(false);
       return;
     }
-    const char next = At(i + 1);
-    if (next == '(' && !buffers_[level.buffer].hasCloseParen) {
-      // The group runs to the end of this text: its text is the rest, no copy needed.
-      const Position opener = i + 1;
-      entry.press();
-      if (opener == n) {
-        entry.release();
-        level.next = n + 1;
+    const char next = At(level.next + 1);
+    if (next == '(' && !buffers_[level.buffer].hasCloseParen)
+      GroupToTheEnd(level, entry, modifier);
+    else if (next == '(' || next == '{')
+      CollectedGroup(level, entry, modifier, next);
+    else
+      CharacterUnderModifier(level, entry, next);
+  }
+
+  // The group runs to the end of this text: its text is the rest, no copy needed.
+  void GroupToTheEnd(Level& level, const ModifierEntry& entry, int modifier) {
+    const Position n = level.length;
+    const Position opener = level.next + 1;
+    entry.press();
+    if (opener == n) {
+      entry.release();
+      level.next = n + 1;
+      return;
+    }
+    EnterGroup(level, modifier, n + 1, Level{level.buffer, level.begin + opener, n - opener});
+  }
+
+  // A "(" group up to its closer, scanned from a copy; a "{" group sent as one braced token.
+  void CollectedGroup(Level& level, const ModifierEntry& entry, int modifier, char opener) {
+    Group group = CollectGroup(topText_, level.next + 1);
+    entry.press();
+    if (!group.text.empty()) {
+      if (opener == '(') {
+        copies_.push_back(std::move(group.text));
+        buffers_.push_back(Buffer{copies_.back(), false});
+        Level child{static_cast<Position>(buffers_.size() - 1), 0, static_cast<Position>(copies_.back().size())};
+        child.ownsBuffer = true;
+        EnterGroup(level, modifier, group.last + 1, child);
         return;
       }
-      EnterGroup(level, modifier, n + 1, Level{level.buffer, level.begin + opener, n - opener});
-      return;
+      const AnsiString token(std::move(group.text));
+      if (!RepeatKeyToken(token)) SendBraceToken(token);
     }
-    if (next == '(' || next == '{') {
-      Group group = CollectGroup(topText_, i + 1);
-      entry.press();
-      if (!group.text.empty()) {
-        if (next == '(') {
-          copies_.push_back(std::move(group.text));
-          buffers_.push_back(Buffer{copies_.back(), false});
-          Level child{static_cast<Position>(buffers_.size() - 1), 0, static_cast<Position>(copies_.back().size())};
-          child.ownsBuffer = true;
-          EnterGroup(level, modifier, group.last + 1, child);
-          return;
-        }
-        const AnsiString token(std::move(group.text));
-        if (!RepeatKeyToken(token)) SendBraceToken(token);
-      }
-      entry.release();
-      levels_.back().next = group.last + 1;
-      return;
-    }
-    // Whatever follows is typed as a plain character under the modifier.
-    level.next = i + 2;
+    entry.release();
+    levels_.back().next = group.last + 1;
+  }
+
+  // Whatever follows is typed as a plain character under the modifier.
+  void CharacterUnderModifier(Level& level, const ModifierEntry& entry, char next) {
+    level.next += 2;
     entry.press();
     SendToken(false, AnsiString(next));
     entry.release();

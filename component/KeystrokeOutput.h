@@ -26,14 +26,12 @@ void ApplyModifiers(TShiftState set);
 void ReadModifierState();
 void ReleaseAllModifiers();
 
-// TargetGuard.cpp: the gate before every key event. The target and whether it is tracked are
-// the current push's (PushState.h).
+// TargetGuard.cpp: the gate before every key-down, which may end the push; the target and
+// whether it is tracked are the current push's (PushState.h).
 void RefocusTarget();
-// The gate before a key-up: a release never stops a push, and a stopped push lets go of its
-// keys wherever the focus is.
+// The gate before a key-up: a release always goes, wherever the focus is; only outside a push is
+// the tracked target brought back first.
 void RefocusBeforeRelease();
-// The foreground window is the target or a window of the target's thread (its dialogs).
-bool TargetThreadInFront(HWND target);
 
 // KeyTaps.cpp: taps of ordinary keys. flags: 0, or KEYEVENTF_EXTENDEDKEY for a key of the
 // extended-key table (NamedKeys.cpp).

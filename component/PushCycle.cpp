@@ -82,8 +82,6 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   if (activate) {
     if (FTargetWindow && IsWindow(FTargetWindow)) {
       SetForegroundWindow(FTargetWindow);
-      // Refused (a program that is not in front often is): not one key may go elsewhere.
-      if (FTrackTarget && !Typomat::TargetThreadInFront(FTargetWindow)) Typomat::StopPush(push, peTargetLost);
     } else {
       FTargetWindow = nullptr;
       found = false;
@@ -94,6 +92,8 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   state.tracking = activate && FTrackTarget;
   state.pacing = Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait,
                                      FKeyHoldTime > 0 ? static_cast<DWORD>(FKeyHoldTime) : 0};
+  // Refused (a program that is not in front often is): not one key may go elsewhere.
+  if (found && state.tracking) Typomat::SeePushWindow(push);
   Typomat::ThrowIfStopped(push);
 
   if (found) {

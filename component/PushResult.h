@@ -6,6 +6,8 @@
 
 #include "vcl/ShiftState.h"
 
+#include "winapi/winapi.h"
+
 // Nothing is typed after the point an ending names, and no key the push pressed stays down.
 enum TPushEnding : std::uint8_t {
   peTyped = 0,        // the whole sequence was sent
@@ -28,7 +30,10 @@ struct TSkippedCharacter {
 
 struct TPushResult {
   TPushEnding Ending = peTyped;
-  int KeysSent = 0;  // key tokens sent before the push ended
+  int KeysSent = 0;              // key tokens sent before the push ended
+  int KeysWithheld = 0;          // key presses the guard did not let through (peTargetLost)
+  HWND WindowInFront = nullptr;  // peTargetLost: the window that came in front; null when the
+                                 // target itself was hidden, closed or never came
   // peRefused: the character that cannot be typed, and its position (counted from 1); or 0, and
   // the first byte (UTF-8) or unit (UTF-16) that is not valid text.
   int RefusedAt = 0;

@@ -24,6 +24,8 @@ struct PushPacing {
 struct PushState {
   TTypomat* component = nullptr;  // not owned; null once it has been destroyed
   HWND target = nullptr;          // the window the keys are for
+  HWND window = nullptr;          // the window in front right after the activation: the target,
+                                  // or its dialog that the activation brought up
   bool tracking = false;          // the target is brought back to the front before each key event
   bool ansi = false;              // ANSI mode: control keys as Ctrl chords
   bool text = false;              // text mode: the text's characters as Unicode packets

@@ -40,6 +40,8 @@ RunningPush::~RunningPush() {
 
 TPushResult RunningPush::Result(bool found) const {
   TPushResult result{stoppedBy_ ? *stoppedBy_ : found ? peTyped : peNoWindow, keysSent};
+  result.KeysWithheld = keysWithheld;
+  result.WindowInFront = windowInFront;
   result.Skipped = state.skipped;
   return result;
 }

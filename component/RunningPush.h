@@ -35,6 +35,8 @@ class RunningPush {
 
   PushState state;
   int keysSent = 0;
+  int keysWithheld = 0;           // key-downs the guard did not let through
+  HWND windowInFront = nullptr;   // the window in front when the guard stopped the push
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
 
  private:
@@ -58,6 +60,11 @@ void StopEveryPush(TPushEnding why);
 void ForgetComponent(TTypomat* component);
 // Throws PushStopped when the push has stopped or a stop was requested.
 void ThrowIfStopped(RunningPush& push);
+
+// TargetGuard.cpp: right after the activation, waits to see the target, or a window of its
+// thread that the activation brought up, in front, and makes it the push's window; stops the
+// push when neither comes.
+void SeePushWindow(RunningPush& push);
 
 // Stopping.cpp: stop requests, set from any thread (Typomat::RequestStop), spent when the
 // outermost push ends.

@@ -1,5 +1,10 @@
-// The guard before every key event: it keeps the push's target in front and lets no key
-// through for a push that has stopped or lost its target.
+// The guard before every key event. A push that activated its target itself and tracks it
+// (a guarded push) lets a key-down of its own go only while its window is in front: the target,
+// or the window of the target's thread that its activation brought up (PushState::window). When
+// another program's window is in front, the push's window is brought back and must be seen in
+// front before the key goes; a window that came up later on the target's own thread (a message
+// box), a target hidden or gone, or a window that does not give the front back ends the push
+// (peTargetLost). A key-up always goes, so the key state stays true.
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 
@@ -7,60 +12,90 @@ namespace Typomat {
 namespace {
 
 // Right after a window of another process is brought to the front the system may report no
-// foreground window for a moment (a few milliseconds under Wine): a change under way, not a
-// refusal. A foreground that stays empty this long counts as none.
+// foreground window, or still the one before, for a moment (a few milliseconds under Wine): a
+// change under way, not a refusal. A front that has not come this long after counts as refused.
 constexpr DWORD kForegroundSettleTime = 200;
 
-HWND SettledForeground() {
-  HWND foreground = GetForegroundWindow();
-  const DWORD start = GetTickCount();
-  while (foreground == nullptr && GetTickCount() - start < kForegroundSettleTime) {
-    Sleep(1);
-    foreground = GetForegroundWindow();
-  }
-  return foreground;
+bool SameThread(HWND a, HWND b) {
+  if (a == nullptr || b == nullptr) return false;
+  const DWORD thread = GetWindowThreadProcessId(a, nullptr);
+  return thread != 0 && GetWindowThreadProcessId(b, nullptr) == thread;
 }
 
-// Brings the target back to the front. False when a running push has lost it: the target is
-// gone or hidden (a window being closed is hidden first, and may still read as the foreground
-// while the keys already reach the window below it), or the system left another thread's
-// window in front. Outside a push (guarded false) a target that is gone is simply not brought
-// back. The foreground is read only where tracking can act on it.
-bool Refocus(const PushState& state, bool guarded) {
-  if (!state.tracking || state.target == nullptr) return true;
-  if (guarded) {
-    // One look answers both: a window that is gone is not visible either.
-    if (!IsWindowVisible(state.target)) return false;
-  } else if (!IsWindow(state.target)) {
-    return true;
+// Waits, with the application's messages handled, until the front is the window (or, with
+// itsThread, any window of its thread); that window, or null when it did not come in time.
+HWND WaitForFront(HWND window, bool itsThread) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    const HWND foreground = GetForegroundWindow();
+    if (foreground == window || (itsThread && SameThread(foreground, window))) return foreground;
+    if (GetTickCount() - start >= kForegroundSettleTime) return nullptr;
+    WaitPumping(1);
   }
-  if (GetForegroundWindow() == state.target) return true;
-  SetForegroundWindow(state.target);
-  return !guarded || TargetThreadInFront(state.target);
+}
+
+// The push stops at a key-down it does not send; inFront is the window that came in front (null
+// when the push's own window was hidden or gone).
+[[noreturn]] void Withhold(RunningPush& push, HWND inFront) {
+  ++push.keysWithheld;
+  push.windowInFront = inFront;
+  StopPush(push, peTargetLost);
+  throw PushStopped{};
+}
+
+// One look at the front: the push's window, shown (a hidden window may stay the foreground, and
+// only its style tells).
+bool PushWindowInFront(const PushState& state, HWND foreground) {
+  return foreground == state.window && IsWindowVisible(foreground);
+}
+
+void GuardKeyDown(RunningPush& push) {
+  const PushState& state = push.state;
+  HWND foreground = GetForegroundWindow();
+  if (PushWindowInFront(state, foreground)) return;
+  if (foreground == state.window) Withhold(push, nullptr);  // hidden, as a closing window is first
+  if (foreground == nullptr) foreground = GetForegroundWindow();
+  // Another program's window: bring the push's window back and see it in front. A later window
+  // of the target's own thread is not brought down: it would leave a disabled owner in front of
+  // its own box.
+  const bool anotherProgram = foreground != nullptr && !SameThread(foreground, state.target);
+  if (anotherProgram && push.keysWithheld == 0 && IsWindowVisible(state.window)) {
+    SetForegroundWindow(state.window);
+    if (WaitForFront(state.window, false) != nullptr && IsWindowVisible(state.window)) return;
+  }
+  Withhold(push, foreground);
+}
+
+// Outside a push the tracked target is only brought back; one that is gone is left alone.
+void RefocusUnguarded(const PushState& state) {
+  if (!state.tracking || state.target == nullptr || !IsWindow(state.target)) return;
+  if (GetForegroundWindow() != state.target) SetForegroundWindow(state.target);
 }
 
 }  // namespace
 
-bool TargetThreadInFront(HWND target) {
-  const HWND foreground = SettledForeground();
-  if (foreground == target) return true;
-  if (foreground == nullptr) return false;
-  const DWORD thread = GetWindowThreadProcessId(target, nullptr);
-  return thread != 0 && GetWindowThreadProcessId(foreground, nullptr) == thread;
+void SeePushWindow(RunningPush& push) {
+  PushState& state = push.state;
+  state.window = WaitForFront(state.target, true);
+  if (state.window != nullptr) return;
+  push.windowInFront = GetForegroundWindow();
+  StopPush(push, peTargetLost);
 }
 
 void RefocusTarget() {
   RunningPush* push = CurrentPush();
-  if (push != nullptr) ThrowIfStopped(*push);
-  if (Refocus(CurrentState(), push != nullptr)) return;
-  StopPush(*push, peTargetLost);
-  throw PushStopped{};
+  if (push == nullptr) {
+    RefocusUnguarded(CurrentState());
+    return;
+  }
+  ThrowIfStopped(*push);
+  const PushState& state = push->state;
+  if (!state.tracking || state.target == nullptr) return;
+  GuardKeyDown(*push);
 }
 
 void RefocusBeforeRelease() {
-  RunningPush* push = CurrentPush();
-  if (push != nullptr && (StopRequested() || push->Stopped())) return;
-  Refocus(CurrentState(), false);
+  if (CurrentPush() == nullptr) RefocusUnguarded(CurrentState());
 }
 
 }  // namespace Typomat

@@ -98,7 +98,7 @@ TEST_F(PushEndingTest, RefusedAtTheFifthKeyStopsThereAndLetsGoOfShift) {
                         " | key e Shift | up 10 2A");
   EXPECT_EQ(KeysByWindow(), "Ta Tb Tc Td");
   EXPECT_EQ(EndingText(component.LastPush()), "peTargetLost 4");
-  EXPECT_EQ(sim::Clock(), 40u) << "no delay after the stop";
+  EXPECT_EQ(sim::Clock(), 240u) << "the wait for the target to come back, and no delay after the stop";
 }
 
 TEST_F(PushEndingTest, TargetDestroyedInTheMiddleIsLost) {
@@ -132,13 +132,66 @@ TEST_F(PushEndingTest, AForegroundThatStaysEmptyCountsAsLost) {
   EXPECT_EQ(EndingText(component.LastPush()), "peTargetLost 0");
 }
 
-TEST_F(PushEndingTest, ADialogOfTheTargetsThreadInFrontTakesTheKeys) {
+// The window in front right after the activation is the push's: here the target's open dialog.
+TEST_F(PushEndingTest, TheDialogThatTheActivationLeavesInFrontTakesTheKeys) {
   HWND dialog = sim::AddWindow("Save As", 1, sim::WindowThread(target));
-  StealForegroundAfter(4, dialog);
+  sim::SetForeground(dialog);
+  sim::RefuseForeground(true);
   EXPECT_EQ(component.Push("abcd"), target);
-  EXPECT_EQ(KeysByWindow(), "Ta Tb Dc Dd");
+  EXPECT_EQ(KeysByWindow(), "Da Db Dc Dd");
   EXPECT_EQ(EndingText(component.LastPush()), "peTyped 4");
 }
+
+// What the guard does when another window is in front before a key: the front it sees before
+// each key-down, what the push typed where, and what LastPush tells.
+struct GuardCase {
+  const char* name;
+  enum { ThiefGivesItBack, ThiefKeepsIt, BoxOfTheTargetsThread, TargetHidden } what;
+  const char* keysByWindow;
+  const char* ending;
+  int withheld;
+  const char* inFront;  // the title of LastPush's WindowInFront; "" for none
+  const char* broughtToFront;  // the push's own changes of the foreground
+};
+
+const GuardCase guardCases[] = {
+    {"AnotherProgramGivesTheFrontBack", GuardCase::ThiefGivesItBack, "Ta Tb Tc Td", "peTyped 4", 0, "",
+     "foreground Target | foreground Target"},
+    {"AnotherProgramKeepsTheFront", GuardCase::ThiefKeepsIt, "Ta Tb", "peTargetLost 2", 1, "Other",
+     "foreground Target"},
+    // Never brought in front of its own box, where the target would drop every key.
+    {"ABoxOfTheTargetsThreadComesUp", GuardCase::BoxOfTheTargetsThread, "Ta Tb", "peTargetLost 2", 1, "Probe Box",
+     "foreground Target"},
+    {"TheTargetIsHidden", GuardCase::TargetHidden, "Ta Tb", "peTargetLost 2", 1, "", "foreground Target"},
+};
+
+class GuardTest : public PushEndingTest, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(GuardTest, EachKeyGoesIntoThePushsWindowOrNowhere) {
+  const GuardCase& c = GetParam();
+  const HWND box = sim::AddWindow("Probe Box", 1, sim::WindowThread(target));
+  sim::AfterKeyEvents(4, [&] {
+    if (c.what == GuardCase::ThiefGivesItBack || c.what == GuardCase::ThiefKeepsIt) sim::SetForeground(other);
+    if (c.what == GuardCase::ThiefKeepsIt) sim::RefuseForeground(true);
+    if (c.what == GuardCase::BoxOfTheTargetsThread) sim::SetForeground(box);
+    if (c.what == GuardCase::TargetHidden) sim::SetWindowVisible(target, false);
+  });
+  component.Push("abcd");
+  EXPECT_EQ(KeysByWindow(), c.keysByWindow);
+  const TPushResult& result = component.LastPush();
+  EXPECT_EQ(EndingText(result), c.ending);
+  EXPECT_EQ(result.KeysWithheld, c.withheld);
+  char title[64] = "";
+  if (result.WindowInFront != nullptr) GetWindowTextA(result.WindowInFront, title, sizeof title);
+  EXPECT_EQ(std::string(title), c.inFront);
+  std::string foregrounds;
+  for (const std::string& line : log.Lines({.foreground = true}))
+    if (line.starts_with("foreground")) foregrounds += (foregrounds.empty() ? "" : " | ") + line;
+  EXPECT_EQ(foregrounds, c.broughtToFront);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GuardTest, ::testing::ValuesIn(guardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct UnguardedCase {
   const char* name;
@@ -180,7 +233,7 @@ TEST_F(PushEndingTest, AStoppedPushDoesNotGiveTheFocusBack) {
   owned->SetReturnFocus(true);
   sim::RefuseForeground(true);
   EXPECT_EQ(owned->Push("a"), nullptr);
-  EXPECT_EQ(sim::Clock(), 0u);
+  EXPECT_EQ(sim::Clock(), 200u) << "only the wait for the refused activation, no pause before a focus return";
   EXPECT_EQ(sim::Foreground(), editor);
 }
 

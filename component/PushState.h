@@ -26,6 +26,8 @@ struct PushState {
   HWND target = nullptr;          // the window the keys are for
   HWND window = nullptr;          // the window in front right after the activation: the target,
                                   // or its dialog that the activation brought up
+  HANDLE targetProcess = nullptr; // the target's process when it is another one; the running push
+                                  // closes it
   bool tracking = false;          // the target is brought back to the front before each key event
   bool ansi = false;              // ANSI mode: control keys as Ctrl chords
   bool text = false;              // text mode: the text's characters as Unicode packets

@@ -32,6 +32,7 @@ RunningPush::RunningPush(TTypomat* pushing) : outer_(innermost) {
 }
 
 RunningPush::~RunningPush() {
+  if (state.targetProcess != nullptr) CloseHandle(state.targetProcess);
   innermost = outer_;
   --depth;
   // A request is meant for the pushes running when it comes (or, with none, the next one).

@@ -16,6 +16,11 @@ namespace {
 // change under way, not a refusal. A front that has not come this long after counts as refused.
 constexpr DWORD kForegroundSettleTime = 200;
 
+// Keys already queued for the target's thread go to whatever window that thread shows as it takes
+// them: a box it opens meanwhile would take them, and no look at the front can tell. So before
+// the look at a key the target has taken the keys before it, or had this long to.
+constexpr DWORD kKeysTakenBound = 100;
+
 bool SameThread(HWND a, HWND b) {
   if (a == nullptr || b == nullptr) return false;
   const DWORD thread = GetWindowThreadProcessId(a, nullptr);
@@ -51,15 +56,17 @@ bool PushWindowInFront(const PushState& state, HWND foreground) {
 
 void GuardKeyDown(RunningPush& push) {
   const PushState& state = push.state;
+  if (state.targetProcess != nullptr) WaitForInputIdle(state.targetProcess, kKeysTakenBound);
   HWND foreground = GetForegroundWindow();
   if (PushWindowInFront(state, foreground)) return;
-  if (foreground == state.window) Withhold(push, nullptr);  // hidden, as a closing window is first
+  // Hidden (as a closing window is first, while it may still read as the foreground) or gone.
+  if (foreground == state.window || !IsWindowVisible(state.window)) Withhold(push, nullptr);
   if (foreground == nullptr) foreground = GetForegroundWindow();
   // Another program's window: bring the push's window back and see it in front. A later window
   // of the target's own thread is not brought down: it would leave a disabled owner in front of
   // its own box.
   const bool anotherProgram = foreground != nullptr && !SameThread(foreground, state.target);
-  if (anotherProgram && push.keysWithheld == 0 && IsWindowVisible(state.window)) {
+  if (anotherProgram && push.keysWithheld == 0) {
     SetForegroundWindow(state.window);
     if (WaitForFront(state.window, false) != nullptr && IsWindowVisible(state.window)) return;
   }
@@ -77,7 +84,13 @@ void RefocusUnguarded(const PushState& state) {
 void SeePushWindow(RunningPush& push) {
   PushState& state = push.state;
   state.window = WaitForFront(state.target, true);
-  if (state.window != nullptr) return;
+  if (state.window != nullptr) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(state.target, &process);
+    if (process != 0 && process != GetCurrentProcessId())
+      state.targetProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process);
+    return;
+  }
   push.windowInFront = GetForegroundWindow();
   StopPush(push, peTargetLost);
 }

@@ -135,6 +135,10 @@ struct INPUT {
 // System parameters
 #define SPI_GETKEYBOARDSPEED 0x000A
 
+// Process access rights
+#define SYNCHRONIZE 0x00100000
+#define PROCESS_QUERY_INFORMATION 0x0400
+
 // Code pages and conversion flags
 #define CP_ACP 0
 #define CP_OEMCP 1
@@ -191,6 +195,9 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
                         LPBOOL lpUsedDefaultChar);
 
 DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId);
+HANDLE OpenProcess(DWORD dwDesiredAccess, BOOL bInheritHandle, DWORD dwProcessId);
+BOOL CloseHandle(HANDLE hObject);
+DWORD GetCurrentProcessId();
 
 HANDLE CreateEventA(PVOID lpEventAttributes, BOOL bManualReset, BOOL bInitialState, LPCSTR lpName);
 BOOL SetEvent(HANDLE hEvent);

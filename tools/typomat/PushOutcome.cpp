@@ -90,6 +90,23 @@ std::string SkipWarning(const TSkippedCharacter& skip) {
          " on this keyboard layout; it was skipped (no Unicode packet goes under a held modifier)";
 }
 
+std::string TitleOf(HWND window) {
+  WCHAR buffer[255] = {};
+  const int length = GetWindowTextW(window, buffer, 255);
+  static_assert(sizeof(WCHAR) == sizeof(char16_t));
+  return Utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(buffer),
+                                         static_cast<std::size_t>(length > 0 ? length : 0)));
+}
+
+std::string TargetLost(const TPushResult& result) {
+  if (result.WindowInFront == nullptr)
+    return "typomat: the target window was lost after " + KeysSent(result.KeysSent) +
+           "; the rest was not typed and no key was left down";
+  return "typomat: stopped after " + KeysSent(result.KeysSent) + ": '" + TitleOf(result.WindowInFront) +
+         "' came in front; none of our keys reached it";
+}
+
+
 PushOutcome EndingOf(HWND target, const TPushResult& result, const Options& options) {
   switch (result.Ending) {
     case peTyped:
@@ -98,8 +115,7 @@ PushOutcome EndingOf(HWND target, const TPushResult& result, const Options& opti
     case peNoWindow:
       return {ExitNoWindow, "typomat: Could Not Find Target Window (" + WhatWasSearched(options) + ")"};
     case peTargetLost:
-      return {ExitTargetLost, "typomat: the target window was lost after " + KeysSent(result.KeysSent) +
-                                  "; the rest was not typed and no key was left down"};
+      return {ExitTargetLost, TargetLost(result)};
     case peInterrupted:
       return {ExitInterrupted,
               "typomat: interrupted after " + KeysSent(result.KeysSent) + "; every key it held was released"};

@@ -90,6 +90,15 @@ DWORD WaitForInputIdle(HANDLE hProcess, DWORD dwMilliseconds) {
   return 0;  // the simulated process is always idle at once; the clock does not move
 }
 
+// The simulated processes are no objects a program can open and wait on: keys are taken the
+// moment they are sent, so there is nothing to wait for.
+HANDLE OpenProcess(DWORD, BOOL, DWORD) { return nullptr; }
+
+BOOL CloseHandle(HANDLE) { return TRUE; }
+
+// No window of the simulated desktop belongs to the program under test.
+DWORD GetCurrentProcessId() { return 0x7FFF; }
+
 // Events live as long as the program: no handle is ever closed here.
 HANDLE CreateEventA(PVOID, BOOL bManualReset, BOOL bInitialState, LPCSTR) {
   auto* event = new SimEvent{};

@@ -1,0 +1,190 @@
+// typomat.exe against a receiver that turns on it at its 11th character, under Wine: another
+// program takes the front for 50 ms, another program opens a window of the target's title, or
+// the target's own thread opens a modal box. Each run ends with the whole text in the target and
+// nothing elsewhere (status 0), or with status 4, the target holding exactly the keys typomat
+// says it sent, none of our keys in another window and no box answered; no key stays down.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/wine-support/ChildProcess.h"
+#include "tests/wine-support/ConsoleRun.h"
+#include "tests/wine-support/OwnFolder.h"
+#include "winapi/winapi.h"
+
+namespace {
+
+constexpr char kText[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr int kTurnAt = 11;
+constexpr int kRuns = 3;
+constexpr DWORD kTypomatBound = 60000;
+
+void HandleMessagesFor(DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  MSG message;
+  do {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  } while (GetTickCount() - start < milliseconds);
+}
+
+std::string TextOf(HWND edit) {
+  char buffer[512] = {};
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutA(edit, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                           2000, &copied))
+    return "<no answer>";
+  return std::string(buffer);
+}
+
+LRESULT CALLBACK ForwardFocus(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETFOCUS) {
+    SetFocus(GetWindow(window, GW_CHILD));
+    return 0;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A window of this program's own with an edit control that collects whatever reaches it.
+class OtherWindow {
+ public:
+  explicit OtherWindow(const std::string& title) {
+    static const ATOM windowClass = [] {
+      WNDCLASSA c{};
+      c.lpfnWndProc = ForwardFocus;
+      c.hInstance = GetModuleHandleA(nullptr);
+      c.lpszClassName = "TypomatGuardOtherWindow";
+      return RegisterClassA(&c);
+    }();
+    (void)windowClass;
+    window_ = CreateWindowExA(0, "TypomatGuardOtherWindow", title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 80,
+                              300, 150, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    edit_ = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 280, 120, window_, nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(window_);
+    SetFocus(edit_);
+  }
+  ~OtherWindow() { DestroyWindow(window_); }
+  OtherWindow(const OtherWindow&) = delete;
+  OtherWindow& operator=(const OtherWindow&) = delete;
+
+  HWND Window() const { return window_; }
+  std::string Text() const { return TextOf(edit_); }
+
+ private:
+  HWND window_ = nullptr;
+  HWND edit_ = nullptr;
+};
+
+enum class Act { None, StealFor50ms, OpenSameTitle };
+
+struct Scenario {
+  const char* name;
+  const char* receiverMode;
+  Act act;
+};
+
+void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
+
+const Scenario scenarios[] = {
+    {"AnotherProgramTakesTheFrontFor50ms", "signal", Act::StealFor50ms},
+    {"AnotherProgramOpensAWindowOfTheTargetsTitle", "signal", Act::OpenSameTitle},
+    {"TheTargetsThreadOpensAnOkCancelBox", "okcancel", Act::None},
+    {"TheTargetsThreadOpensAYesNoBox", "yesno", Act::None},
+};
+
+bool AnyKeyDown() {
+  for (int key = 0x08; key <= 0xFE; ++key)
+    if (GetAsyncKeyState(key) & 0x8000) return true;
+  return false;
+}
+
+// The keys typomat says it sent: "stopped after 11 keys: ..." or "... lost after 11 keys; ...".
+int KeysTold(const std::string& message) {
+  const std::size_t after = message.find(" after ");
+  return after == std::string::npos ? -1 : std::atoi(message.c_str() + after + 7);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string text;
+  if (FILE* file = std::fopen(path.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, file)) text += buffer;
+    std::fclose(file);
+  }
+  return text;
+}
+
+class HostileReceiverTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
+  const Scenario& scenario = GetParam();
+  for (int run = 1; run <= kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const std::string stem = "TypomatGuard-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(run);
+    const std::string title = "Guard Target " + std::to_string(GetCurrentProcessId()) + " " + std::to_string(run);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string boxLog = std::string(temp) + stem + ".box";
+    DeleteFileA(boxLog.c_str());
+    HANDLE turned = CreateEventA(nullptr, TRUE, FALSE, stem.c_str());
+    ChildProcess receiver(OwnFolder() + "typomat-hostile-receiver.exe",
+                          "\"" + title + "\" " + scenario.receiverMode + " " + std::to_string(kTurnAt) + " " + stem +
+                              " \"" + boxLog + "\"");
+    const HWND target = receiver.WaitForWindow(milliseconds(20000));
+    ASSERT_NE(target, nullptr) << "the receiver did not show its window";
+    const HWND targetEdit = FindWindowExA(target, nullptr, "EDIT", nullptr);
+
+    ConsoleRun typomat(OwnFolder() + "typomat.exe", "--title \"" + title + "\" --delay 30 -- " + kText,
+                       kTypomatBound);
+    std::unique_ptr<OtherWindow> other;
+    while (!typomat.Ended()) {
+      HandleMessagesFor(5);
+      if (other || WaitForSingleObject(turned, 0) != WAIT_OBJECT_0) continue;
+      if (scenario.act == Act::StealFor50ms) {
+        other = std::make_unique<OtherWindow>("Probe Thief");
+        HandleMessagesFor(50);
+        SetForegroundWindow(target);
+      } else if (scenario.act == Act::OpenSameTitle) {
+        other = std::make_unique<OtherWindow>(title);
+      }
+    }
+    ConsoleResult result = typomat.Finish();
+    CloseHandle(turned);
+
+    if (result.status == 0) {
+      WaitUntil([&] { return TextOf(targetEdit) == kText; }, milliseconds(20000));
+      HandleMessagesFor(1000);  // a key that went astray would have arrived by now
+      EXPECT_EQ(TextOf(targetEdit), kText);
+    } else {
+      EXPECT_EQ(result.status, 4u) << result.err;
+      const int sent = KeysTold(result.err);
+      ASSERT_GE(sent, 0) << result.err;
+      const std::string typed = std::string(kText).substr(0, static_cast<std::size_t>(sent));
+      WaitUntil([&] { return TextOf(targetEdit).size() >= typed.size(); }, milliseconds(20000));
+      HandleMessagesFor(1500);
+      EXPECT_EQ(TextOf(targetEdit), typed) << "a key was lost, or typed after the stop: " << result.err;
+      if (scenario.act == Act::None) {
+        EXPECT_NE(result.err.find("'Probe Box' came in front"), std::string::npos) << result.err;
+      }
+    }
+    if (other) {
+      EXPECT_EQ(other->Text(), "") << "our keys reached another program's window";
+    }
+    EXPECT_EQ(ReadFile(boxLog), "") << "our keys answered the box";
+    EXPECT_FALSE(AnyKeyDown()) << "a key was left down";
+    std::printf("[ %s run %d ] status %lu %s\n", scenario.name, run, static_cast<unsigned long>(result.status),
+                result.err.c_str());
+    other.reset();
+    receiver.Finish(milliseconds(0));
+    DeleteFileA(boxLog.c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, HostileReceiverTest, ::testing::ValuesIn(scenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

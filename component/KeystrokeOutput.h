@@ -50,8 +50,10 @@ void HoldThenRelease(const Release& release) {
   release();
 }
 
-// Waiting.cpp: a timed wait that keeps the application's messages handled.
+// Waiting.cpp: a timed wait that keeps the application's messages handled, and the step of every
+// count loop: it ends a push that must stop, and now and then handles the messages.
 void WaitPumping(DWORD milliseconds);
+void CountStep();
 
 // NamedKeys.cpp: a named key's tap with its scan code, and the extended-key flag for the keys
 // that a keyboard sends with the E0 prefix.

@@ -1,6 +1,7 @@
 // The chain of running pushes, the state in effect, and how a push is made to stop.
 #include "component/RunningPush.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "component/KeystrokeOutput.h"
@@ -9,7 +10,8 @@ namespace Typomat {
 namespace {
 
 RunningPush* innermost = nullptr;
-int depth = 0;
+// Read by a stop request from any thread.
+std::atomic<int> depth{0};
 PushState outsideAnyPush;
 
 // A handler that ends the program in the middle of a push (exit during a pause) unwinds
@@ -56,7 +58,7 @@ TTypomat* ReportingComponent() {
 
 RunningPush* CurrentPush() { return innermost; }
 
-int RunningPushes() { return depth; }
+int RunningPushes() { return depth.load(); }
 
 void StopPush(RunningPush& push, TPushEnding why) {
   if (!push.stoppedBy_) push.stoppedBy_ = why;

@@ -66,8 +66,8 @@ void ThrowIfStopped(RunningPush& push);
 // push when neither comes.
 void SeePushWindow(RunningPush& push);
 
-// Stopping.cpp: stop requests, set from any thread (Typomat::RequestStop), spent when the
-// outermost push ends.
+// Stopping.cpp: stop requests, set from any thread (Typomat::RequestStop) while a push runs, spent
+// when the outermost push ends.
 bool StopRequested();
 void SpendStopRequest();
 HANDLE StopSignal();  // a manual-reset event that is set while a request waits

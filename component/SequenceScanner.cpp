@@ -249,7 +249,10 @@ void ScanSequence(AnsiString text) {
 bool RepeatKeyToken(AnsiString token) {
   const int count = TakeRepeatCount(token);
   if (!IsKeyToken(token) && !(token.Length() > 0 && token[1] == '\\')) return false;
-  for (int k = 0; k < count; ++k) SendToken(true, token);
+  for (int k = 0; k < count; ++k) {
+    CountStep();
+    SendToken(true, token);
+  }
   return true;
 }
 

@@ -1,6 +1,6 @@
 // A request from outside the push (another thread, a console control handler) to end the
-// pushes that are running. The push notices it at its next key event; a push that waits is
-// woken by the event.
+// pushes that are running when it is made; made while none runs, it does nothing. The push
+// notices it at its next key event or count step; a push that waits is woken by the event.
 #include <atomic>
 
 #include "component/RunningPush.h"
@@ -16,6 +16,7 @@ HANDLE StopSignal() {
 }
 
 void RequestStop() {
+  if (RunningPushes() == 0) return;
   stopRequested.store(true);
   SetEvent(StopSignal());
 }

@@ -1,9 +1,9 @@
 // The guard before every key event. A push that activated its target itself and tracks it
 // (a guarded push) lets a key-down of its own go only while its window is in front: the target,
 // or the window of the target's thread that its activation brought up (PushState::window). When
-// another program's window is in front, the push's window is brought back and must be seen in
-// front before the key goes; a window that came up later on the target's own thread (a message
-// box), a target hidden or gone, or a window that does not give the front back ends the push
+// another window is in front, the push's window is brought back and must be seen in front before
+// the key goes; a modal box that came up later over the target (the target is disabled), a
+// target hidden or gone, or a window that does not give the front back ends the push
 // (peTargetLost). A key-up always goes, so the key state stays true.
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
@@ -62,11 +62,11 @@ void GuardKeyDown(RunningPush& push) {
   // Hidden (as a closing window is first, while it may still read as the foreground) or gone.
   if (foreground == state.window || !IsWindowVisible(state.window)) Withhold(push, nullptr);
   if (foreground == nullptr) foreground = GetForegroundWindow();
-  // Another program's window: bring the push's window back and see it in front. A later window
-  // of the target's own thread is not brought down: it would leave a disabled owner in front of
-  // its own box.
-  const bool anotherProgram = foreground != nullptr && !SameThread(foreground, state.target);
-  if (anotherProgram && push.keysWithheld == 0) {
+  // Another window: bring the push's window back and see it in front. Not while the target is
+  // disabled: a box of its thread is up, and the target brought in front of its own box would
+  // drop every key, or the keys would answer the box.
+  const bool boxUp = !IsWindowEnabled(state.target);
+  if (foreground != nullptr && !boxUp && push.keysWithheld == 0) {
     SetForegroundWindow(state.window);
     if (WaitForFront(state.window, false) != nullptr && IsWindowVisible(state.window)) return;
   }

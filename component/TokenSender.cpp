@@ -130,7 +130,10 @@ void SendBracedKeyText(const AnsiString& work, int count) {
     else
       SendBraceToken(inner);
   } else if (isNewLine) {
-    for (int k = 0; k < count; ++k) SendNewLine();
+    for (int k = 0; k < count; ++k) {
+      CountStep();
+      SendNewLine();
+    }
   } else if (IsEscape(inner)) {
     SendEscape(inner);
   } else if (BeginsWithSleep(inner.view())) {
@@ -185,21 +188,31 @@ void SendBraceToken(AnsiString token) {
     if (CurrentState().ansi) {
       for (const AnsiControlEntry& entry : AnsiControlTable) {
         if (entry.code != code) continue;
-        for (int k = 0; k < count; ++k) CtrlChord(entry.letter, true);
+        for (int k = 0; k < count; ++k) {
+          CountStep();
+          CtrlChord(entry.letter, true);
+        }
         return;
       }
     }
-    for (int k = 0; k < count; ++k) StrikeNamedKey(code);
+    for (int k = 0; k < count; ++k) {
+      CountStep();
+      StrikeNamedKey(code);
+    }
     return;
   }
   if (ModifierIndex(bare) != -1) {
-    for (int k = 0; k < count; ++k) TypeTextInMode(bare);
+    for (int k = 0; k < count; ++k) {
+      CountStep();
+      TypeTextInMode(bare);
+    }
     return;
   }
   if (upper == AnsiString("SLEEP") || upper == AnsiString("NEWLINE") || upper == AnsiString("NL")) return;
 
   const bool singleTilde = bare == AnsiString("~");
   for (int k = 0; k < count; ++k) {
+    CountStep();
     for (int p = 1; p <= bare.Length(); ++p) {
       const char ch = bare[p];
       if (ch == '~' && !singleTilde)

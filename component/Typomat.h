@@ -153,6 +153,7 @@ namespace Typomat {
 // Register.cpp: puts TTypomat on the "Samples" palette page of a form designer.
 void Register();
 // Stopping.cpp: safe to call from any thread (a console control handler): every push that is running ends
-// at its next key event or wait, with every key it holds released, as peInterrupted.
+// at its next key event, count step or wait, with every key it holds released, as peInterrupted.
+// Made while no push runs, it does nothing.
 void RequestStop();
 }  // namespace Typomat

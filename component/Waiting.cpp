@@ -15,7 +15,20 @@ void HandleMessages() {
   if (!wasTerminated && Application->Terminated()) StopEveryPush(peInterrupted);
 }
 
+// A count loop handles the application's messages this often, whatever it sends.
+constexpr unsigned kStepsBetweenMessages = 256;
+
 }  // namespace
+
+void CountStep() {
+  RunningPush* push = CurrentPush();
+  if (push == nullptr) return;
+  ThrowIfStopped(*push);
+  static unsigned steps = 0;
+  if (++steps % kStepsBetweenMessages != 0) return;
+  HandleMessages();
+  ThrowIfStopped(*push);
+}
 
 void WaitPumping(DWORD milliseconds) {
   if (milliseconds == 0) return;

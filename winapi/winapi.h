@@ -173,6 +173,7 @@ UINT MapVirtualKeyExA(UINT uCode, UINT uMapType, HKL dwhkl);
 HWND GetForegroundWindow();
 BOOL IsWindow(HWND hWnd);
 BOOL IsWindowVisible(HWND hWnd);
+BOOL IsWindowEnabled(HWND hWnd);
 BOOL SetForegroundWindow(HWND hWnd);
 BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
 int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);

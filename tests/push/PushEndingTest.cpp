@@ -119,7 +119,10 @@ TEST_F(PushEndingTest, TargetHiddenInTheMiddleIsLostThoughItStillReadsAsInFront)
 
 TEST_F(PushEndingTest, AForegroundThatReadsEmptyForAMomentAfterTheActivationIsWaitedFor) {
   sim::SetForegroundSettleTime(5);
+  unsigned handledAt = 0;
+  sim::PostTask([&] { handledAt = sim::Clock(); });
   EXPECT_EQ(component.Push("ab"), target);
+  EXPECT_EQ(handledAt, 1u) << "the wait handles the application's messages";
   EXPECT_EQ(KeysByWindow(), "Ta Tb");
   EXPECT_EQ(EndingText(component.LastPush()), "peTyped 2");
   EXPECT_EQ(sim::Clock(), 5u) << "waited only until the foreground read again";
@@ -146,7 +149,7 @@ TEST_F(PushEndingTest, TheDialogThatTheActivationLeavesInFrontTakesTheKeys) {
 // each key-down, what the push typed where, and what LastPush tells.
 struct GuardCase {
   const char* name;
-  enum { ThiefGivesItBack, ThiefKeepsIt, BoxOfTheTargetsThread, TargetHidden } what;
+  enum { ThiefGivesItBack, ThiefKeepsIt, BoxOfTheTargetsThread, WindowOfTheTargetsThread, TargetHidden } what;
   const char* keysByWindow;
   const char* ending;
   int withheld;
@@ -162,6 +165,9 @@ const GuardCase guardCases[] = {
     // Never brought in front of its own box, where the target would drop every key.
     {"ABoxOfTheTargetsThreadComesUp", GuardCase::BoxOfTheTargetsThread, "Ta Tb", "peTargetLost 2", 1, "Probe Box",
      "foreground Target"},
+    // A window of the same program that leaves the target enabled (its other form) is sent back.
+    {"AnotherWindowOfTheTargetsThreadComesUp", GuardCase::WindowOfTheTargetsThread, "Ta Tb Tc Td", "peTyped 4", 0,
+     "", "foreground Target | foreground Target"},
     {"TheTargetIsHidden", GuardCase::TargetHidden, "Ta Tb", "peTargetLost 2", 1, "", "foreground Target"},
 };
 
@@ -173,7 +179,9 @@ TEST_P(GuardTest, EachKeyGoesIntoThePushsWindowOrNowhere) {
   sim::AfterKeyEvents(4, [&] {
     if (c.what == GuardCase::ThiefGivesItBack || c.what == GuardCase::ThiefKeepsIt) sim::SetForeground(other);
     if (c.what == GuardCase::ThiefKeepsIt) sim::RefuseForeground(true);
-    if (c.what == GuardCase::BoxOfTheTargetsThread) sim::SetForeground(box);
+    if (c.what == GuardCase::BoxOfTheTargetsThread || c.what == GuardCase::WindowOfTheTargetsThread)
+      sim::SetForeground(box);
+    if (c.what == GuardCase::BoxOfTheTargetsThread) sim::SetWindowEnabled(target, false);
     if (c.what == GuardCase::TargetHidden) sim::SetWindowVisible(target, false);
   });
   component.Push("abcd");
@@ -463,13 +471,44 @@ TEST_F(PushEndingTest, AStopRequestEndsEveryRunningPushAndNoLaterOne) {
   EXPECT_EQ(EndingText(component.LastPush()), "peTyped 1");
 }
 
-TEST_F(PushEndingTest, AStopRequestedWhileNoPushRunsEndsTheNextOneOnly) {
+TEST_F(PushEndingTest, AStopRequestedWhileNoPushRunsDoesNothing) {
   Typomat::RequestStop();
-  EXPECT_EQ(component.Push("ab"), nullptr);
-  EXPECT_EQ(log.Text({.foreground = true}), "");
-  EXPECT_EQ(EndingText(component.LastPush()), "peInterrupted 0");
   EXPECT_EQ(component.Push("ab"), target);
+  EXPECT_EQ(EndingText(component.LastPush()), "peTyped 2");
   EXPECT_EQ(sim::TypedText(), "ab");
 }
+
+// A count loop that sends nothing, or whose every key the handler cancels, still looks for a
+// stop and handles messages; nothing is reported after the stop.
+struct CountLoopCase {
+  const char* name;
+  const char* sequence;
+  int reports;  // of the repeated token, before the stop
+};
+
+const CountLoopCase countLoopCases[] = {
+    {"ACountWithNothingToType", "{ 2147483647}x", 0},
+    {"ACountOfCancelledKeys", "{TAB 2147483647}x", 255},
+};
+
+class CountLoopTest : public PushEndingTest, public ::testing::WithParamInterface<CountLoopCase> {};
+
+TEST_P(CountLoopTest, LooksForAStopAndHandlesMessages) {
+  int reports = 0;
+  log.rewrite = [&](AnsiString& key, TShiftState&) {
+    if (key == AnsiString("{TAB}")) {
+      ++reports;
+      key = AnsiString();
+    }
+  };
+  sim::PostTask(Typomat::RequestStop);
+  EXPECT_EQ(component.Push(GetParam().sequence), nullptr);
+  EXPECT_EQ(reports, GetParam().reports);
+  EXPECT_EQ(EndingText(component.LastPush()), "peInterrupted 0");
+  EXPECT_EQ(log.Text().find("key x"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountLoopTest, ::testing::ValuesIn(countLoopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

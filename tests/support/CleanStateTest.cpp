@@ -21,7 +21,6 @@ TEST(CleanState, ANewPushAfterTheResetTypesAsOnAFreshModule) {
   state.target = sim::AddWindow("Gone");
   state.tracking = state.ansi = state.text = true;
   state.component = &stray;
-  Typomat::RequestStop();  // outside a push: it would end the next one
 
   ResetDesktopAndModule();
   EXPECT_EQ(Typomat::CurrentState().component, nullptr);

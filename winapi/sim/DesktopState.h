@@ -21,6 +21,7 @@ struct Window {
   DWORD threadId;
   bool visible = true;
   std::string className = "SimWindow";
+  bool enabled = true;  // false while it owns a modal box
 };
 
 struct PendingTask {

@@ -82,6 +82,8 @@ DWORD WindowThread(HWND window);        // the owning thread; 0 for an invalid h
 // Hidden windows keep their place in the stacking order and are enumerated like the others.
 void SetWindowVisible(HWND window, bool visible);  // new windows are visible
 bool WindowVisible(HWND window);                    // false for an invalid handle
+// A window that owns a modal box is disabled until the box closes; new windows are enabled.
+void SetWindowEnabled(HWND window, bool enabled);
 // Test set-up: changes the foreground without a log entry. Like SetForegroundWindow, it raises
 // the window to the top of the stacking order, as activating a window does; null clears it.
 void SetForeground(HWND window);

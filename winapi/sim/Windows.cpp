@@ -74,6 +74,10 @@ void SetWindowVisible(HWND window, bool visible) {
   RequireWindow(window, "SetWindowVisible").visible = visible;
 }
 
+void SetWindowEnabled(HWND window, bool enabled) {
+  RequireWindow(window, "SetWindowEnabled").enabled = enabled;
+}
+
 bool WindowVisible(HWND window) {
   detail::Window* w = FindWindow(window);
   return w && w->visible;
@@ -110,6 +114,11 @@ HWND GetForegroundWindow() {
 BOOL IsWindow(HWND hWnd) { return FindWindow(hWnd) != nullptr; }
 
 BOOL IsWindowVisible(HWND hWnd) { return sim::WindowVisible(hWnd); }
+
+BOOL IsWindowEnabled(HWND hWnd) {
+  sim::detail::Window* w = FindWindow(hWnd);
+  return w && w->enabled;
+}
 
 DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId) {
   sim::detail::Window* w = FindWindow(hWnd);

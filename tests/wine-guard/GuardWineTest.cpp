@@ -131,9 +131,8 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
     const std::string boxLog = std::string(temp) + stem + ".box";
     DeleteFileA(boxLog.c_str());
     HANDLE turned = CreateEventA(nullptr, TRUE, FALSE, stem.c_str());
-    ChildProcess receiver(OwnFolder() + "typomat-hostile-receiver.exe",
-                          "\"" + title + "\" " + scenario.receiverMode + " " + std::to_string(kTurnAt) + " " + stem +
-                              " \"" + boxLog + "\"");
+    ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(title) + " " +
+                          scenario.receiverMode + " " + std::to_string(kTurnAt) + " " + stem + " " + Quoted(boxLog));
     const HWND target = receiver.WaitForWindow(milliseconds(20000));
     ASSERT_NE(target, nullptr) << "the receiver did not show its window";
     const HWND targetEdit = FindWindowExA(target, nullptr, "EDIT", nullptr);

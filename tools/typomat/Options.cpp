@@ -312,7 +312,8 @@ std::string UsageText(bool realDesktop) {
       "a Windows command line holds at most 32,767 characters.\n"
       "-- ends the options, so the next argument is the sequence even if it begins with \"-\".\n"
       "Arguments, standard input and output are UTF-8; the text is typed in the system's\n"
-      "ANSI code page (1252 on a Western system), and a character it lacks is refused.\n"
+      "ANSI code page (1252 on a Western system), and a character it lacks is refused\n"
+      "(--text types any character).\n"
       "\n";
   for (const OptionRow& row : OptionTable)
     if (!row.simulationOnly) AppendOptionLines(usage, row);

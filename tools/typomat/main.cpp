@@ -59,32 +59,39 @@ int ListWindows(const cli::Options& options) {
   return cli::ExitTyped;
 }
 
-int Push(const cli::Options& options) {
+// The sequence as the component takes it, read and converted; false after a refusal was said.
+bool SequenceToType(const cli::Options& options, std::string& sequence) {
   doing = options.sequenceFromStdin ? "reading standard input" : "reading the sequence";
   const std::string text = options.sequenceFromStdin ? cli::ReadStandardInput() : options.sequence;
-
   doing = "converting the text to the ANSI code page";
-  const auto title = cli::Utf8ToAnsi(options.title);
-  if (!title.error.empty()) return TextError("--title", title.error);
-  if (const auto windowClass = cli::Utf8ToAnsi(options.windowClass); !windowClass.error.empty())
-    return TextError("--class", windowClass.error);
   // In the text mode and for a text typed as it stands the component reads the UTF-8 itself: the
   // text mode types what the code page lacks, and it refuses the rest with the same messages.
-  const bool componentReads = options.sendText || options.literal;
-  std::string sequence;
-  if (componentReads) {
+  if (options.sendText || options.literal) {
     // A text as it stands has its line breaks as Enter already.
     sequence = options.sequenceFromStdin && !options.literal ? cli::LineBreaksAsEnter(text) : text;
   } else {
     auto converted = cli::Utf8ToAnsi(text);
-    if (!converted.error.empty())
-      return TextError(options.sequenceFromStdin ? "standard input" : "the sequence", converted.error);
+    if (!converted.error.empty()) {
+      TextError(options.sequenceFromStdin ? "standard input" : "the sequence", converted.error);
+      return false;
+    }
     // Converted first, so that a refusal names the byte as it stands in the input.
     sequence = options.sequenceFromStdin ? cli::LineBreaksAsEnter(converted.text) : std::move(converted.text);
   }
   if (!options.literal)
     for (const std::string& token : cli::UnknownKeyNames(sequence))
       std::fprintf(stderr, "typomat: warning: %s is no key name; its characters are typed one by one\n", token.c_str());
+  return true;
+}
+
+int Push(const cli::Options& options) {
+  doing = "converting the text to the ANSI code page";
+  const auto title = cli::Utf8ToAnsi(options.title);
+  if (!title.error.empty()) return TextError("--title", title.error);
+  if (const auto windowClass = cli::Utf8ToAnsi(options.windowClass); !windowClass.error.empty())
+    return TextError("--class", windowClass.error);
+  std::string sequence;
+  if (!SequenceToType(options, sequence)) return cli::ExitUsage;
 
   doing = "pushing the sequence (every key it held was released)";
   if (!cli::BeginPush()) return cli::ExitInterrupted;

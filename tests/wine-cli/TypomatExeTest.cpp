@@ -303,6 +303,13 @@ TEST(TypomatExe, StandardInputIsUtf8AndItsLineBreaksAreEnter) {
   EXPECT_TRUE(NoModifierDown());
 }
 
+// Bad UTF-8 on standard input is refused with the host build's message, before any window is looked for.
+TEST(TypomatExe, StandardInputThatIsNotUtf8IsRefusedAsOnTheHost) {
+  const ExeResult result = RunTypomatWithInput("--title \"No Such Window 4714\" -", "ok\n\xE2\x82");
+  EXPECT_EQ(result.status, 2u);
+  EXPECT_EQ(result.err, "typomat: standard input: not UTF-8 at byte 4\n");
+}
+
 // A mistyped key name is typed as described, with a warning that names it.
 TEST(TypomatExe, UnknownKeyNameIsWarnedOf) {
   const ExeResult result = RunTypomat("--title \"No Such Window 4713\" \"a{ENTR}\"");

@@ -31,6 +31,7 @@ DecodedText DecodeUtf8(std::string_view text);
 std::size_t Utf8Character(std::string_view text, std::size_t at, char32_t& character);
 DecodedText DecodeUtf16(std::u16string_view text);
 std::u16string EncodeUtf16(std::u32string_view characters);
+std::string EncodeUtf8(std::u32string_view characters);
 
 // UnicodeSequence.cpp: a sequence of any characters as the sequence the interpreter reads.
 struct StretchCharacters {

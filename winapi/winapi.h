@@ -206,6 +206,47 @@ BOOL ResetEvent(HANDLE hEvent);
 DWORD MsgWaitForMultipleObjectsEx(DWORD nCount, const HANDLE* pHandles, DWORD dwMilliseconds, DWORD dwWakeMask,
                                   DWORD dwFlags);
 
+// The low-level keyboard hook and key translation, for recording what the user types.
+#define WH_KEYBOARD_LL 13
+#define HC_ACTION 0
+#define WM_KEYDOWN 0x0100
+#define WM_KEYUP 0x0101
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSKEYUP 0x0105
+#define LLKHF_EXTENDED 0x01
+#define LLKHF_INJECTED 0x10
+#define LLKHF_UP 0x80
+#define VK_LSHIFT 0xA0
+#define VK_RSHIFT 0xA1
+#define VK_LCONTROL 0xA2
+#define VK_RCONTROL 0xA3
+#define VK_LMENU 0xA4
+#define VK_RMENU 0xA5
+
+struct KBDLLHOOKSTRUCT {
+  DWORD vkCode;
+  DWORD scanCode;
+  DWORD flags;
+  DWORD time;
+  ULONG_PTR dwExtraInfo;
+};
+
+struct HHOOK__;
+typedef HHOOK__* HHOOK;
+struct HINSTANCE__;
+typedef HINSTANCE__* HINSTANCE;
+struct HKL__;
+typedef HKL__* HKL;
+typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
+
+HHOOK SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId);
+BOOL UnhookWindowsHookEx(HHOOK hhk);
+LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam);
+HINSTANCE GetModuleHandleA(LPCSTR lpModuleName);
+HKL GetKeyboardLayout(DWORD idThread);
+int ToUnicodeEx(UINT wVirtKey, UINT wScanCode, const BYTE* lpKeyState, LPWSTR pwszBuff, int cchBuff, UINT wFlags,
+                HKL dwhkl);
+
 BOOL PeekMessageA(MSG* lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 void PostQuitMessage(int nExitCode);
 BOOL TranslateMessage(const MSG* lpMsg);

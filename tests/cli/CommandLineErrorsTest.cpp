@@ -37,6 +37,16 @@ const UsageErrorCase UsageErrorCases[] = {
      "typomat: --match compares --title, which is missing"},
     {"AllWithoutList", {"--simulate", "--all", "a"}, "typomat: --all goes with --list"},
     {"SimulatedDesktopOptionWithoutSimulate", {"--held", "shift", "a"}, "typomat: --held goes with --simulate"},
+    {"RecordWithASequence", {"--simulate", "--record", "a"}, "typomat: --record types nothing and takes no sequence"},
+    {"StopWithoutRecord", {"--simulate", "--stop", "F12", "a"}, "typomat: --stop goes with --record"},
+    {"PausesWithoutRecord", {"--simulate", "--pauses=500", "a"}, "typomat: --pauses goes with --record"},
+    // NEWLINE and BELL name codes, not keys.
+    {"StopKeyNoKey", {"--simulate", "--record", "--stop", "NEWLINE"},
+     "typomat: --stop takes a key name of the notation, such as PAUSE or F12, not \"NEWLINE\""},
+    {"StopKeyUnknown", {"--simulate", "--record", "--stop", "PAWS"},
+     "typomat: --stop takes a key name of the notation, such as PAUSE or F12, not \"PAWS\""},
+    {"PausesZero", {"--simulate", "--record", "--pauses", "0"},
+     "typomat: --pauses takes a number of milliseconds from 1, not \"0\""},
     {"MatchValue", {"--simulate", "--match", "fuzzy", "a"},
      "typomat: --match takes exact, start or partial, not \"fuzzy\""},
     {"MissingValueAtEnd", {"--simulate", "--delay"}, "typomat: --delay needs a value"},
@@ -228,6 +238,14 @@ TEST(NoDesktop, WithoutSimulateTheHostBuildRefuses) {
     EXPECT_NE(result.err.find("--simulate"), std::string::npos) << result.err;
     EXPECT_EQ(result.status, 2);
   }
+}
+
+// Recording needs a user at a real keyboard.
+TEST(NoDesktop, TheSimulatedDesktopRecordsNothing) {
+  const ProgramResult result = RunTypomat({"--simulate", "--record"});
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "typomat: --record needs a real keyboard, and the simulated desktop has no user at one\n");
+  EXPECT_EQ(result.status, 2);
 }
 
 // Whatever typomat prints, a failed write is told, and the status is not 0.

@@ -10,7 +10,7 @@ namespace cli {
 
 namespace {
 
-enum Phase : int { BeforePush, Pushing, AfterPush, Ending };
+enum Phase : int { BeforePush, Pushing, AfterPush, Ending, Recording };
 std::atomic<int> phase{BeforePush};
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs a lock-free phase");
 
@@ -23,6 +23,7 @@ void OnSignal(int) {
     _exit(ExitInterrupted);
   }
   if (seen == Pushing) RequestPushStop();
+  if (seen == Recording) RequestRecordingStop();
 }
 
 }  // namespace
@@ -41,5 +42,12 @@ bool BeginPush() {
 }
 
 void EndPush() { phase.store(AfterPush); }
+
+bool BeginRecording() {
+  int expected = BeforePush;
+  return phase.compare_exchange_strong(expected, Recording);
+}
+
+void EndRecording() { phase.store(AfterPush); }
 
 }  // namespace cli

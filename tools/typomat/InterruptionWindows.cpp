@@ -8,7 +8,7 @@ namespace cli {
 
 namespace {
 
-enum Phase : int { BeforePush, Pushing, AfterPush, Ending };
+enum Phase : int { BeforePush, Pushing, AfterPush, Ending, Recording };
 std::atomic<int> phase{BeforePush};
 HANDLE pushEnded = nullptr;  // manual-reset, set by EndPush
 
@@ -29,6 +29,10 @@ BOOL WINAPI OnConsoleControl(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && !ending) return FALSE;
   int seen = BeforePush;
   if (phase.compare_exchange_strong(seen, Ending) || seen == AfterPush) EndNow();
+  if (seen == Recording) {
+    RequestRecordingStop();
+    return TRUE;
+  }
   if (seen == Pushing) {
     RequestPushStop();
     if (ending) WaitForSingleObject(pushEnded, ReleaseBound);
@@ -52,5 +56,12 @@ void EndPush() {
   phase.store(AfterPush);
   if (pushEnded) SetEvent(pushEnded);
 }
+
+bool BeginRecording() {
+  int expected = BeforePush;
+  return phase.compare_exchange_strong(expected, Recording);
+}
+
+void EndRecording() { phase.store(AfterPush); }
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "tools/typomat/Options.h"
 
+#include "component/Recorder.h"
+
 #include <charconv>
 #include <climits>
 #include <optional>
@@ -111,6 +113,17 @@ bool SetHold(Options& o, const std::string& value) {
   return hold.has_value();
 }
 bool SetBackground(Options& o, const std::string&) { return o.background = true; }
+bool SetRecord(Options& o, const std::string&) { return o.action = Action::Record, true; }
+bool SetStop(Options& o, const std::string& value) {
+  o.hasStop = true;
+  o.stopKey = Typomat::KeyNamed(value);
+  return o.stopKey != 0;
+}
+bool SetPauses(Options& o, const std::string& value) {
+  const auto pauses = ParseInteger(value, 1, INT_MAX);
+  if (pauses) o.pausesFrom = *pauses;
+  return pauses.has_value();
+}
 bool SetHelp(Options& o, const std::string&) { return o.action = Action::Help, true; }
 bool SetVersion(Options& o, const std::string&) { return o.action = Action::Version, true; }
 
@@ -161,6 +174,12 @@ constexpr OptionRow OptionTable[] = {
     {"--all", nullptr, nullptr, false, SetAllWindows, "", "with --list: the hidden windows too"},
     {"--long", nullptr, nullptr, false, SetLongList, "",
      "with --list: handle, process id, class and title, tab-separated,\nunder a header line"},
+    {"--record", nullptr, nullptr, false, SetRecord, "",
+     "record the keys typed until the stop key (or Ctrl+C here) and print\nthem as a sequence that types them again"},
+    {"--stop", nullptr, "KEYNAME", false, SetStop, "a key name of the notation, such as PAUSE or F12",
+     "the key that ends --record (default PAUSE)"},
+    {"--pauses", nullptr, "MS", false, SetPauses, "a number of milliseconds from 1",
+     "with --record: a pause of MS or more between two keys as {SLEEP n}"},
     {"--help", "-h", nullptr, false, SetHelp, "", "show this text"},
     {"--version", "-V", nullptr, false, SetVersion, "", "show the version"},
     {"--simulate", nullptr, nullptr, false, SetSimulate, "",
@@ -285,6 +304,9 @@ class CommandLineParser {
     if (options_.hasHandle && (options_.hasTitle || options_.hasClass || options_.processId != 0))
       return "--hwnd names the window itself; --title, --class and --pid search for one";
     if (options_.hasHandle && options_.waitSeconds != 0) return "--wait waits for a search, which --hwnd leaves out";
+    if (action == Action::Record && haveSequence_) return "--record types nothing and takes no sequence";
+    if ((options_.hasStop || options_.pausesFrom != 0) && action != Action::Record)
+      return std::string(options_.hasStop ? "--stop" : "--pauses") + " goes with --record";
     return {};
   }
 
@@ -306,6 +328,8 @@ std::string UsageText(bool realDesktop) {
       "usage: typomat [options] SEQUENCE [options]\n"
       "       typomat [options] -- SEQUENCE\n"
       "       typomat --list [--all] [--long]\n"
+      "       typomat --list [--all]\n"
+      "       typomat --record [--stop KEYNAME] [--pauses MS]\n"
       "Types SEQUENCE, written in the key-sequence notation, into the target window.\n"
       "SEQUENCE \"-\" reads the sequence from standard input: one final line break is dropped\n"
       "and every other line break, LF or CR LF, is the Enter key. Give long texts that way:\n"

@@ -10,7 +10,7 @@ namespace cli {
 
 enum class TitleRule { Exact, Start, Partial };
 enum class KeyboardLayout { Us, De };
-enum class Action { Push, Help, Version, List };
+enum class Action { Push, Help, Version, List, Record };
 
 struct Options {
   Action action = Action::Push;
@@ -26,6 +26,10 @@ struct Options {
   bool allWindows = false;  // --list: hidden windows too
   bool literal = false;  // the sequence is text typed as it stands
   bool longList = false;    // --list: handle, process and class too
+  // --record: the key that ends it (a virtual key), and the shortest pause it writes (0: none).
+  int stopKey = 0x13;  // Pause
+  bool hasStop = false;
+  int pausesFrom = 0;
 
   // More conditions on the target window, and how long to wait for it.
   bool hasClass = false;

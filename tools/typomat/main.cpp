@@ -12,6 +12,7 @@
 #include "tools/typomat/Interruption.h"
 #include "tools/typomat/KeyNameWarnings.h"
 #include "tools/typomat/Options.h"
+#include "tools/typomat/RecordRun.h"
 #include "tools/typomat/Runs.h"
 #include "tools/typomat/TerminalOutput.h"
 #include "tools/typomat/WindowList.h"
@@ -127,6 +128,7 @@ int Run(int argc, char** argv) {
       return cli::ExitTyped;
     case cli::Action::List:
     case cli::Action::Push:
+    case cli::Action::Record:
       break;
   }
 #ifdef TYPOMAT_REAL_DESKTOP
@@ -140,7 +142,15 @@ int Run(int argc, char** argv) {
                stderr);
     return cli::ExitUsage;
   }
+  if (SimulationAvailable && options.action == cli::Action::Record) {
+    std::fputs("typomat: --record needs a real keyboard, and the simulated desktop has no user at one\n", stderr);
+    return cli::ExitUsage;
+  }
   cli::InstallInterruptHandler();
+  if (options.action == cli::Action::Record) {
+    doing = "recording";
+    return cli::RunRecording(options);
+  }
   return options.action == cli::Action::List ? ListWindows(options) : Push(options);
 }
 

@@ -37,6 +37,11 @@ struct KeyEventAction {
   std::function<void()> run;
 };
 
+struct KeyboardHook {
+  HHOOK handle;
+  HOOKPROC procedure;
+};
+
 struct DesktopState {
   std::vector<Window> windows;  // stacking order, top first
   HWND foreground = nullptr;
@@ -61,6 +66,9 @@ struct DesktopState {
   std::uint64_t keyEventsSent = 0;  // never cleared by ClearLog
   std::vector<KeyEventAction> keyEventActions;
 
+  std::vector<KeyboardHook> keyboardHooks;  // low-level keyboard hooks, the latest first
+  char16_t pendingDeadKey = 0;              // the accent of a dead key that ToUnicodeEx has taken
+
   LogMode logMode = LogMode::Full;
   std::vector<Event> log;
   Counters counters;
@@ -74,5 +82,9 @@ void Record(Event event);
 void RunKeyEventActions();
 
 Window* FindWindow(HWND handle);  // null for a handle that names no window
+
+// KeyboardHooks.cpp: the hooks' look at a key event before it takes effect; false when one
+// swallowed it.
+bool PassHooks(BYTE vk, BYTE scan, bool release, bool injected);
 
 }  // namespace sim::detail

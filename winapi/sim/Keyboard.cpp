@@ -68,6 +68,7 @@ void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release, bool exte
 
 void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
   const bool release = (dwFlags & KEYEVENTF_KEYUP) != 0;
+  if (!sim::detail::PassHooks(bVk, bScan, release, true)) return;
   auto& s = State();
   if (!release && !s.keyDown[bVk]) s.keyToggled[bVk] = !s.keyToggled[bVk];
   s.keyDown[bVk] = !release;
@@ -84,8 +85,9 @@ UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
     if (input.type != INPUT_KEYBOARD) continue;
     const KEYBDINPUT& key = input.ki;
     const bool release = (key.dwFlags & KEYEVENTF_KEYUP) != 0;
-    if (key.dwFlags & KEYEVENTF_UNICODE)
-      RecordKeyEvent(VK_PACKET, 0, key.wScan, release, false);
+    if (key.dwFlags & KEYEVENTF_UNICODE) {
+      if (sim::detail::PassHooks(VK_PACKET, 0, release, true)) RecordKeyEvent(VK_PACKET, 0, key.wScan, release, false);
+    }
     else
       keybd_event(BYTE(key.wVk), BYTE(key.wScan), key.dwFlags, key.dwExtraInfo);
     ++sent;

@@ -116,6 +116,15 @@ void SetPhysicalKey(int vk, bool down);  // the user presses or lets go of a key
 bool IsKeyDown(int vk);                  // what GetAsyncKeyState reports
 std::vector<int> KeysDown();             // every virtual key now down, ascending
 void SetKeyboardSpeed(DWORD speed, bool queryWorks = true);
+// The user at the keyboard: a key event that comes from the keyboard, not from the program.
+// Low-level keyboard hooks (SetWindowsHookExA) see it first, without LLKHF_INJECTED, at the
+// clock's time; unless one swallows it, the key state follows. It is not logged: the log holds
+// what leaves the program. Key events of the program reach the hooks too, marked injected.
+void UserKey(int vk, bool down);
+// Both, press then release.
+void UserTap(int vk);
+// What GetKeyboardLayout answers for each layout.
+HKL LayoutHandle(Layout layout);
 
 // Clock. It moves by one clock step for each step of message handling, jumps in whole steps
 // during a blocking wait (below), and Sleep moves it by its time, with no message handling and

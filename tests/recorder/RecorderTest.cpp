@@ -1,0 +1,217 @@
+// The recorder against the simulated desktop's low-level hook: what the user's keys (sim::UserKey)
+// become as a sequence. A script is the user's keys in turn: NAME taps a key, +NAME presses it,
+// -NAME lets it go, @N lets N milliseconds pass; the stop key is tapped after the script.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "component/KeyNotation.h"
+#include "component/Recorder.h"
+#include "component/Typomat.h"
+#include "tests/support/CleanState.h"
+#include "winapi/sim/SimDesktop.h"
+
+namespace {
+
+int KeyOf(const std::string& name) {
+  static const std::map<std::string, int> keys = {
+      {"SHIFT", VK_LSHIFT}, {"RSHIFT", VK_RSHIFT}, {"CTRL", VK_LCONTROL}, {"ALT", VK_LMENU}, {"RALT", VK_RMENU},
+      {"ENTER", VK_RETURN}, {"TAB", VK_TAB}, {"BS", VK_BACK}, {"SPACE", VK_SPACE}, {"LEFT", VK_LEFT},
+      {"RIGHT", VK_RIGHT}, {"HOME", VK_HOME}, {"DEL", VK_DELETE}, {"PAUSE", VK_PAUSE}, {"F12", 0x7B},
+      {"CAPS", VK_CAPITAL}, {"NUMPAD5", 0x65}, {"VOLUP", 0xAF}, {"KANA", 0x15},
+      {"GRAVE", 0xC0}, {"MINUS", 0xBD}, {"EQUALS", 0xBB}, {"LBRACKET", 0xDB}, {"RBRACKET", 0xDD},
+      {"OEM5", 0xDC}, {"OEM6", 0xDD},
+  };
+  if (const auto found = keys.find(name); found != keys.end()) return found->second;
+  if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+    return std::toupper(static_cast<unsigned char>(name[0]));
+  ADD_FAILURE() << "no key " << name << " in the test's table";
+  return 0;
+}
+
+void Play(const std::string& script) {
+  std::istringstream words(script);
+  std::string word;
+  while (words >> word) {
+    if (word[0] == '@')
+      sim::SetClock(sim::Clock() + static_cast<DWORD>(std::stoul(word.substr(1))));
+    else if (word[0] == '+' && word.size() > 1)
+      sim::UserKey(KeyOf(word.substr(1)), true);
+    else if (word[0] == '-' && word.size() > 1)
+      sim::UserKey(KeyOf(word.substr(1)), false);
+    else
+      sim::UserTap(KeyOf(word));
+  }
+}
+
+struct RecordCase {
+  const char* name;
+  sim::Layout layout;
+  const char* script;
+  const char* sequence;  // UTF-8
+  std::vector<std::string> notes = {};
+  DWORD pausesFrom = 0;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
+
+class Recording : public ::testing::TestWithParam<RecordCase> {
+ protected:
+  void SetUp() override {
+    ResetDesktopAndModule();
+    sim::SetForeground(sim::AddWindow("Editor"));
+  }
+};
+
+TEST_P(Recording, WritesWhatTheUserTyped) {
+  const RecordCase& c = GetParam();
+  sim::SetLayout(c.layout);
+  Typomat::Recorder recorder({VK_PAUSE, c.pausesFrom});
+  sim::PostTask([&] { Play(std::string(c.script) + " PAUSE"); });
+  EXPECT_EQ(recorder.Record(), c.sequence);
+  EXPECT_EQ(recorder.Notes(), c.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Recording, ::testing::Values(
+    RecordCase{"PlainTextAsItStands", sim::Layout::UsEnglish, "+SHIFT h -SHIFT e l l o SPACE 4 2", "Hello 42"},
+    // The notation's own characters in braces; parentheses outside a group are plain.
+    RecordCase{"NotationCharactersEscaped", sim::Layout::UsEnglish,
+               "+SHIFT EQUALS 6 5 1 GRAVE LBRACKET RBRACKET 9 0 -SHIFT", "{+}{^}{%}{!}{~}{{}{}}()"},
+    RecordCase{"EnterIsTildeAndNamedKeysTheirNames", sim::Layout::UsEnglish, "a ENTER TAB BS DEL HOME NUMPAD5 b",
+               "a~{TAB}{BS}{DEL}{HOME}{NUMPAD5}b"},
+    RecordCase{"RunsOfANamedKeyAsACount", sim::Layout::UsEnglish, "LEFT LEFT LEFT x RIGHT ENTER ENTER",
+               "{LEFT 3}x{RIGHT}~~"},
+    // A key held down repeats: presses without releases.
+    RecordCase{"HeldKeysRepeat", sim::Layout::UsEnglish, "+LEFT +LEFT +LEFT -LEFT +a +a -a", "{LEFT 3}aa"},
+    RecordCase{"ShiftOverANamedKey", sim::Layout::UsEnglish, "+SHIFT LEFT LEFT -SHIFT x +RSHIFT TAB -RSHIFT",
+               "+{LEFT 2}x+{TAB}"},
+    RecordCase{"CtrlChordIsTheKeysOwnCharacter", sim::Layout::UsEnglish, "+CTRL c -CTRL +SHIFT +CTRL s -CTRL -SHIFT",
+               "^c^(+s)"},
+    RecordCase{"ChordsInARowShareAGroup", sim::Layout::UsEnglish, "+CTRL a x v -CTRL z", "^(axv)z"},
+    RecordCase{"ModifiersNestOverOneKey", sim::Layout::UsEnglish, "+CTRL +ALT DEL -ALT +SHIFT LEFT ENTER -SHIFT -CTRL",
+               "^(%{DEL})^(+({LEFT}~))"},
+    RecordCase{"EnterUnderAModifierAlone", sim::Layout::UsEnglish, "+CTRL ENTER -CTRL +ALT 4 -ALT", "^{ENTER}%4"},
+    RecordCase{"NotationCharacterUnderCtrl", sim::Layout::UsEnglish, "+CTRL EQUALS -CTRL", "^="},
+    // German: a dead key and the letter after it are one character; the accent alone before a
+    // space, and before a letter it does not go on, the accent and the letter.
+    RecordCase{"DeadKeyAndALetter", sim::Layout::German, "OEM6 e +SHIFT OEM6 -SHIFT a OEM5 o",
+               "\xC3\xA9\xC3\xA0\xC3\xB4"},
+    RecordCase{"DeadKeyAlone", sim::Layout::German, "OEM5 SPACE OEM5 x", "{^}{^}x"},
+    RecordCase{"GermanLayoutsOwnKeys", sim::Layout::German, "z y +CTRL +RALT q -RALT -CTRL", "zy@"},
+    RecordCase{"CapsLockLettersAndTheKey", sim::Layout::UsEnglish, "CAPS a +SHIFT b -SHIFT CAPS c", "{CAPSLOCK}Ab{CAPSLOCK}c"},
+    RecordCase{"KeyWithoutANameIsSkippedWithANote", sim::Layout::UsEnglish, "a VOLUP b KANA", "ab",
+               {"the key Volume Up (virtual key AF) was skipped: the notation has no name for it",
+                "the key with virtual key 15 was skipped: the notation has no name for it"}},
+    RecordCase{"PausesFromTheThreshold", sim::Layout::UsEnglish, "a @500 b @299 c @300 LEFT LEFT", "a{SLEEP 500}bc{SLEEP 300}{LEFT 2}",
+               {}, 300},
+    RecordCase{"NoPausesUnlessAsked", sim::Layout::UsEnglish, "a @5000 b", "ab"},
+    RecordCase{"NothingTyped", sim::Layout::UsEnglish, "+SHIFT -SHIFT", ""}));
+
+class RecorderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDesktopAndModule();
+    sim::SetForeground(sim::AddWindow("Editor"));
+  }
+};
+
+// The keys a program sends are not the user's.
+TEST_F(RecorderTest, InjectedKeysAreNotRecorded) {
+  Typomat::Recorder recorder({});
+  TTypomat typomat(nullptr);
+  sim::PostTask([&] {
+    Play("a");
+    typomat.Push("+(xy){LEFT}");
+    Play("b PAUSE");
+  });
+  EXPECT_EQ(recorder.Record(), "ab");
+  EXPECT_EQ(sim::TypedText(), "XY");
+}
+
+// Caps Lock on when the recording begins: the letters as they came out.
+TEST_F(RecorderTest, CapsLockOnAtTheStart) {
+  sim::SetCapsLock(true);
+  Typomat::Recorder recorder({});
+  sim::PostTask([] { Play("a +SHIFT b -SHIFT CAPS c PAUSE"); });
+  EXPECT_EQ(recorder.Record(), "Ab{CAPSLOCK}c");
+}
+
+// Another stop key; Pause is then a key like any other. No window receives the stop key.
+TEST_F(RecorderTest, TheStopKeyIsNeitherRecordedNorPassedOn) {
+  Typomat::Recorder recorder({0x7B, 0});
+  sim::PostTask([] { Play("PAUSE a F12 b"); });
+  EXPECT_EQ(recorder.Record(), "{PAUSE}a");
+  EXPECT_FALSE(sim::IsKeyDown(0x7B));
+}
+
+// Ctrl+C in the console asks for the stop: that chord is not part of what was recorded.
+TEST_F(RecorderTest, AStopRequestLeavesOutTheCtrlCThatAskedForIt) {
+  Typomat::Recorder recorder({});
+  sim::PostTask([&] {
+    Play("+CTRL a -CTRL b +CTRL c");
+    recorder.RequestStop();
+    Play("-CTRL d");
+  });
+  EXPECT_EQ(recorder.Record(), "^ab");
+}
+
+TEST_F(RecorderTest, OneRecordingAtATimeAndTheHookGoesWithIt) {
+  Typomat::Recorder outer({});
+  Typomat::Recorder inner({});
+  std::string refusal;
+  sim::PostTask([&] {
+    try {
+      inner.Record();
+    } catch (const std::runtime_error& error) {
+      refusal = error.what();
+    }
+    Play("a PAUSE");
+  });
+  EXPECT_EQ(outer.Record(), "a");
+  EXPECT_EQ(refusal, "a recording is running already");
+  // Unhooked: the user's keys go by unseen.
+  sim::UserTap('Q');
+  EXPECT_EQ(outer.Sequence(), "a");
+}
+
+// Every key name the recorder writes is the notation's name for that very key.
+TEST(RecordedKeyNames, AreTheNotationsNamesForTheSameKey) {
+  for (int vk = 1; vk < 255; ++vk) {
+    const char* name = Typomat::RecordedKeyName(static_cast<BYTE>(vk));
+    if (name != nullptr) {
+      EXPECT_EQ(Typomat::KeyNameToVk(AnsiString(name)), vk) << name;
+    }
+  }
+}
+
+// What the user typed, recorded and pushed again, types the same text: every printable ASCII
+// character, typed with the keys the layout has for it.
+TEST_F(RecorderTest, ARecordedTextReplaysToTheSameText) {
+  std::string text;
+  for (char c = ' '; c < 0x7F; ++c) text += c;
+  text += "\nend";
+  Typomat::Recorder recorder({});
+  sim::PostTask([&] {
+    for (const char c : text) {
+      if (c == '\n') {
+        sim::UserTap(VK_RETURN);
+        continue;
+      }
+      const SHORT key = VkKeyScanA(c);
+      if (key & 0x100) sim::UserKey(VK_LSHIFT, true);
+      sim::UserTap(key & 0xFF);
+      if (key & 0x100) sim::UserKey(VK_LSHIFT, false);
+    }
+    sim::UserTap(VK_PAUSE);
+  });
+  const std::string sequence = recorder.Record();
+  sim::ClearLog();
+  TTypomat typomat(nullptr);
+  typomat.Push(AnsiString(sequence));
+  EXPECT_EQ(sim::TypedText(), text) << sequence;
+}
+
+}  // namespace

@@ -59,7 +59,7 @@ Recorder::Recorder(Settings settings) : settings_(settings) {}
 
 Recorder::~Recorder() = default;
 
-std::string Recorder::Record() {
+std::string Recorder::Record(const std::function<void()>& watching) {
   if (recording != nullptr) throw std::runtime_error("a recording is running already");
   // Caps Lock as the user left it; from here on the recorder follows its taps.
   keyState_[VK_CAPITAL] = static_cast<BYTE>(GetKeyState(VK_CAPITAL) & 0x01);
@@ -68,6 +68,7 @@ std::string Recorder::Record() {
   if (stopRequested_) SetEvent(stop);  // asked before it began
   {
     const Watch watch(this);
+    if (watching) watching();
     while (!Finished() && !failure) {
       MsgWaitForMultipleObjectsEx(1, &stop, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
       MSG message;

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,9 @@ class Recorder {
   Recorder& operator=(const Recorder&) = delete;
 
   // Records until the stop key is pressed or RequestStop is called; the sequence, in UTF-8.
+  // watching, when given, is called once the keyboard is watched (the user may begin).
   // Throws std::runtime_error when the hook cannot be installed, or while another recording runs.
-  std::string Record();
+  std::string Record(const std::function<void()>& watching = nullptr);
   // Safe from any thread (a console's control handler): the recording ends. The Ctrl+C that
   // asked for it, when it is the last thing recorded, is left out.
   void RequestStop();

@@ -177,6 +177,18 @@ TEST_F(RecorderTest, OneRecordingAtATimeAndTheHookGoesWithIt) {
   EXPECT_EQ(outer.Sequence(), "a");
 }
 
+// Told once the keyboard is watched: what the user types from then on is recorded.
+TEST_F(RecorderTest, WatchingIsToldOnceTheHookIsIn) {
+  Typomat::Recorder recorder({});
+  int told = 0;
+  sim::PostTask([] { Play("b PAUSE"); });
+  EXPECT_EQ(recorder.Record([&] {
+    ++told;
+    sim::UserTap('A');
+  }), "ab");
+  EXPECT_EQ(told, 1);
+}
+
 // Every key name the recorder writes is the notation's name for that very key.
 TEST(RecordedKeyNames, AreTheNotationsNamesForTheSameKey) {
   for (int vk = 1; vk < 255; ++vk) {

@@ -48,9 +48,10 @@ int RunRecording(const Options& options) {
   std::string sequence;
   {
     RecordingPhase phase;
-    std::fprintf(stderr, "typomat: recording; press %s (or Ctrl+C here) to stop\n", StopKeyName(options.stopKey));
-    std::fflush(stderr);
-    sequence = recorder.Record();
+    sequence = recorder.Record([&] {
+      std::fprintf(stderr, "typomat: recording; press %s (or Ctrl+C here) to stop\n", StopKeyName(options.stopKey));
+      std::fflush(stderr);
+    });
   }
   for (const std::string& note : recorder.Notes()) std::fprintf(stderr, "typomat: %s\n", note.c_str());
   WriteUtf8(stdout, sequence + "\n");

@@ -235,15 +235,12 @@ struct HHOOK__;
 typedef HHOOK__* HHOOK;
 struct HINSTANCE__;
 typedef HINSTANCE__* HINSTANCE;
-struct HKL__;
-typedef HKL__* HKL;
 typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
 
 HHOOK SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId);
 BOOL UnhookWindowsHookEx(HHOOK hhk);
 LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam);
 HINSTANCE GetModuleHandleA(LPCSTR lpModuleName);
-HKL GetKeyboardLayout(DWORD idThread);
 int ToUnicodeEx(UINT wVirtKey, UINT wScanCode, const BYTE* lpKeyState, LPWSTR pwszBuff, int cchBuff, UINT wFlags,
                 HKL dwhkl);
 

@@ -142,7 +142,7 @@ int Run(int argc, char** argv) {
                stderr);
     return cli::ExitUsage;
   }
-  if (SimulationAvailable && options.action == cli::Action::Record) {
+  if (options.simulate && options.action == cli::Action::Record) {
     std::fputs("typomat: --record needs a real keyboard, and the simulated desktop has no user at one\n", stderr);
     return cli::ExitUsage;
   }
@@ -156,7 +156,8 @@ int Run(int argc, char** argv) {
 
 // A failed write of standard output is only sure to show once everything has been flushed.
 int CheckOutput(int status) {
-  errno = 0;
+  // An output longer than the buffer may have failed already, and errno still tells why.
+  if (!std::ferror(stdout)) errno = 0;
   const bool flushed = std::fflush(stdout) == 0;
   if (flushed && !std::ferror(stdout)) return status;
   const int error = errno;

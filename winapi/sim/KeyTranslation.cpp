@@ -10,12 +10,9 @@ using namespace sim::detail;
 
 namespace {
 
-constexpr std::uintptr_t kUsEnglish = 0x04090409;
-constexpr std::uintptr_t kGerman = 0x04070407;
+bool IsGerman(HKL layout) { return layout == sim::LayoutHandle(sim::Layout::German); }
 
-const LayoutData& LayoutOf(HKL layout) {
-  return DataOf(reinterpret_cast<std::uintptr_t>(layout) == kGerman ? sim::Layout::German : sim::Layout::UsEnglish);
-}
+const LayoutData& LayoutOf(HKL layout) { return DataOf(IsGerman(layout) ? sim::Layout::German : sim::Layout::UsEnglish); }
 
 struct DeadKey {
   BYTE vk;
@@ -74,23 +71,12 @@ char16_t CharacterFor(const LayoutData& layout, UINT vk, const BYTE* state) {
 
 }  // namespace
 
-namespace sim {
-
-HKL LayoutHandle(Layout layout) {
-  return reinterpret_cast<HKL>(layout == Layout::German ? kGerman : kUsEnglish);
-}
-
-}  // namespace sim
-
-// The simulated desktop has one layout for every thread.
-HKL GetKeyboardLayout(DWORD) { return sim::LayoutHandle(State().layout); }
-
 // Flag 4 leaves the dead-key state alone, as on Windows 10 and later.
 int ToUnicodeEx(UINT wVirtKey, UINT, const BYTE* lpKeyState, LPWSTR pwszBuff, int cchBuff, UINT wFlags, HKL dwhkl) {
   if (lpKeyState == nullptr || pwszBuff == nullptr || cchBuff < 1 || wVirtKey > 0xFF) return 0;
   const bool keepState = (wFlags & 4) != 0;
   char16_t& pending = State().pendingDeadKey;
-  const bool german = reinterpret_cast<std::uintptr_t>(dwhkl) == kGerman;
+  const bool german = IsGerman(dwhkl);
   const bool shift = Down(lpKeyState, VK_SHIFT) || Down(lpKeyState, VK_LSHIFT) || Down(lpKeyState, VK_RSHIFT);
   const bool plainOrShift = !Down(lpKeyState, VK_CONTROL) && !Down(lpKeyState, VK_MENU);
   if (german && plainOrShift) {

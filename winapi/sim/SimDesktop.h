@@ -123,8 +123,6 @@ void SetKeyboardSpeed(DWORD speed, bool queryWorks = true);
 void UserKey(int vk, bool down);
 // Both, press then release.
 void UserTap(int vk);
-// What GetKeyboardLayout answers for each layout.
-HKL LayoutHandle(Layout layout);
 
 // Clock. It moves by one clock step for each step of message handling, jumps in whole steps
 // during a blocking wait (below), and Sleep moves it by its time, with no message handling and

@@ -23,16 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# waits_for SECONDS COMMAND...: polls until the command succeeds
-waits_for() {
-  local bound=$1 i
-  shift
-  for ((i = 0; i < bound * 10; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../wine-support/waits-for.sh"
 
 "$wine_run" "$bin/typomat-receiver.exe" --title "$title" --log "Z:${keys//\//\\}" >/dev/null 2>&1 &
 receiver=$!

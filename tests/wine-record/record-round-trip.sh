@@ -24,16 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# waits_for SECONDS COMMAND...: polls until the command succeeds
-waits_for() {
-  local bound=$1 i
-  shift
-  for ((i = 0; i < bound * 10; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../wine-support/waits-for.sh"
 
 # receiver NAME: a receiver window titled for this run; its text goes to $work/NAME.log.text.
 receiver() {

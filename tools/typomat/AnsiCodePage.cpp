@@ -12,21 +12,9 @@ namespace {
 // The one byte that stands for exactly this character in the ANSI code page, by the platform's
 // table; none when the code page lacks it (no best-fit look-alike is taken).
 std::optional<unsigned char> UnicodeToAnsi(char32_t character) {
-  WCHAR units[2];
-  int count = 1;
-  if (character >= 0x10000) {
-    units[0] = static_cast<WCHAR>(0xD800 + ((character - 0x10000) >> 10));
-    units[1] = static_cast<WCHAR>(0xDC00 + ((character - 0x10000) & 0x3FF));
-    count = 2;
-  } else {
-    units[0] = static_cast<WCHAR>(character);
-  }
-  char bytes[8];
-  BOOL usedDefault = FALSE;
-  const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, units, count, bytes, sizeof bytes, nullptr,
-                                       &usedDefault);
-  if (size != 1 || usedDefault) return std::nullopt;
-  return static_cast<unsigned char>(bytes[0]);
+  const int byte = Typomat::CodePageByte(character);
+  if (byte < 0) return std::nullopt;
+  return static_cast<unsigned char>(byte);
 }
 
 }  // namespace

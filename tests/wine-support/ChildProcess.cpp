@@ -2,18 +2,8 @@
 
 #include <exception>
 #include <stdexcept>
-#include <thread>
 
 #include "tests/wine-support/ConsoleRun.h"
-
-bool WaitUntil(const std::function<bool()>& ready, milliseconds bound, milliseconds step) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  for (;;) {
-    if (ready()) return true;
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(step);
-  }
-}
 
 std::string WindowsPath(const std::string& path) {
   if (path.empty() || path[0] != '/') return path;

@@ -1,19 +1,12 @@
 // A program that a test starts in a process of its own and waits for: started at once, ended by
-// force if the test leaves it running, and every wait bounded. WaitUntil is the one polling loop
-// of the Wine tests: Wine delivers typed keys and shows windows in its own time, so a test waits
-// for what it expects, never a fixed time.
+// force if the test leaves it running, and every wait bounded (WaitUntil).
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 
+#include "tests/wine-support/WaitUntil.h"
 #include "winapi/winapi.h"
-
-using std::chrono::milliseconds;
-
-// Asks ready every step until it answers true or the bound has passed; its last answer.
-bool WaitUntil(const std::function<bool()>& ready, milliseconds bound, milliseconds step = milliseconds(50));
 
 // A Unix path as Wine names it (drive Z:); a Windows path as it is.
 std::string WindowsPath(const std::string& path);

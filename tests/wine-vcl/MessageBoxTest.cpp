@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "FormFixture.h"
+#include "tests/wine-support/WaitUntil.h"
 
 namespace {
 struct SeenBox {
@@ -18,18 +19,14 @@ struct SeenBox {
 // Waits for a message box with the given caption, reads it and presses its first button.
 std::thread AnswerBox(const std::string& caption, SeenBox& seen) {
   return std::thread([caption, &seen] {
-    for (int i = 0; i < 1000 && !seen.found; ++i) {
-      HWND box = FindWindowA("#32770", caption.c_str());
-      if (!box || !IsWindowVisible(box)) {
-        Sleep(10);
-        continue;
-      }
-      seen.found = true;
-      seen.text = WindowText(GetDlgItem(box, 0xFFFF));
-      seen.owner = GetWindow(box, GW_OWNER);
-      seen.icon = reinterpret_cast<HICON>(SendDlgItemMessageA(box, 0x440, STM_GETICON, 0, 0));
-      PostMessageA(box, WM_COMMAND, IDOK, 0);
-    }
+    HWND box = nullptr;
+    const auto shown = [&] { return (box = FindWindowA("#32770", caption.c_str())) && IsWindowVisible(box); };
+    if (!WaitUntil(shown, milliseconds(10000), milliseconds(10))) return;
+    seen.found = true;
+    seen.text = WindowText(GetDlgItem(box, 0xFFFF));
+    seen.owner = GetWindow(box, GW_OWNER);
+    seen.icon = reinterpret_cast<HICON>(SendDlgItemMessageA(box, 0x440, STM_GETICON, 0, 0));
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
   });
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "TestForms.h"
 
+#include "tests/wine-support/WaitUntil.h"
+
 void TTestForm::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
   keys.push_back({Key, Shift, GetFocus()});
   for (WORD w : swallow) {
@@ -60,13 +62,12 @@ const TClassInfo& TOrphanForm::StaticClassInfo() {
 }
 
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    Application->ProcessMessages();
-    if (done()) return true;
-    if (static_cast<int>(GetTickCount() - start) > timeoutMs) return false;
-    Sleep(10);
-  }
+  return WaitUntil(
+      [&] {
+        Application->ProcessMessages();
+        return done();
+      },
+      milliseconds(timeoutMs), milliseconds(10));
 }
 
 void PumpFor(int ms) {

@@ -46,8 +46,8 @@ void RestoreCapsLock() {
   // is theirs wherever the focus now is.
   RefocusBeforeRelease();
   const BYTE scan = CapsLockScan();
-  keybd_event(VK_CAPITAL, scan, 0, 0);
-  keybd_event(VK_CAPITAL, scan, KEYEVENTF_KEYUP, 0);
+  SendKeyEvent(VK_CAPITAL, scan, 0);
+  SendKeyEvent(VK_CAPITAL, scan, KEYEVENTF_KEYUP);
   lightOn = userWants;
 }
 

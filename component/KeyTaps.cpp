@@ -13,10 +13,10 @@ void HoldKeyDown() {
 
 void StrikeKey(int virtualKey, int scanCode, DWORD flags) {
   RefocusTarget();
-  BYTE vk = static_cast<BYTE>(virtualKey);
-  BYTE scan = static_cast<BYTE>(scanCode);
-  keybd_event(vk, scan, flags, 0);
-  HoldThenRelease([&] { keybd_event(vk, scan, flags | KEYEVENTF_KEYUP, 0); });
+  const BYTE vk = static_cast<BYTE>(virtualKey);
+  const BYTE scan = static_cast<BYTE>(scanCode);
+  SendKeyEvent(vk, scan, flags);
+  HoldThenRelease([&] { SendKeyEvent(vk, scan, flags | KEYEVENTF_KEYUP); });
 }
 
 }  // namespace Typomat

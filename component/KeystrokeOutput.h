@@ -26,6 +26,11 @@ void ApplyModifiers(TShiftState set);
 void ReadModifierState();
 void ReleaseAllModifiers();
 
+// KeyEvents.cpp: one key event (SendInput), marked with PushEventMarker; a running push whose
+// event the system does not insert stops as peBlocked.
+constexpr ULONG_PTR PushEventMarker = 0x54794D74;
+void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags);
+
 // TargetGuard.cpp: the gate before every key-down, which may end the push; the target and
 // whether it is tracked are the current push's (PushState.h).
 void RefocusTarget();

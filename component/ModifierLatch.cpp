@@ -21,7 +21,7 @@ void SendModifier(BYTE virtualKey, DWORD flags) {
     RefocusTarget();
   // Looked up anew for every event: the layout may change between keys.
   BYTE scan = static_cast<BYTE>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
-  keybd_event(virtualKey, scan, flags, 0);
+  SendKeyEvent(virtualKey, scan, flags);
 }
 
 void Press(bool& latch, BYTE virtualKey) {

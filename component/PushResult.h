@@ -17,6 +17,8 @@ enum TPushEnding : std::uint8_t {
   peInterrupted = 4,  // Typomat::RequestStop, the application quitting during a pause, or an exception
                       // from a handler ended it
   peRefused = 5,      // a Unicode entry's text is not valid, or holds a character it cannot type; nothing was typed
+  peBlocked = 6,      // the system did not take a key event (its input blocked, or the target runs with higher
+                      // rights than the pushing program); nothing more was typed
 };
 
 // A character that no key of the layout types, under a modifier the sequence held: it was

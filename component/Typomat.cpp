@@ -25,7 +25,7 @@ void TTypomat::DoKeyDelay() {
   // Called once a key token has been sent: that is what the running push counts. A push of this
   // component is paced as it was set up, whatever a push inside it did to the working values.
   Typomat::RunningPush* push = Typomat::CurrentPush();
-  if (push != nullptr) ++push->keysSent;
+  if (push != nullptr && !push->Stopped()) ++push->keysSent;  // a token the system refused is not sent
   const Typomat::PushPacing pacing = push != nullptr && push->state.component == this
                                          ? push->state.pacing
                                          : Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait};

@@ -30,14 +30,8 @@ void SendCharacterPacket(char32_t character) {
   }
   RefocusTarget();
   for (UINT u = 0; u < count; ++u) {
-    INPUT press = {};
-    press.type = INPUT_KEYBOARD;
-    press.ki.wScan = units[u];
-    press.ki.dwFlags = KEYEVENTF_UNICODE;
-    INPUT release = press;
-    release.ki.dwFlags |= KEYEVENTF_KEYUP;
-    SendInput(1, &press, sizeof(INPUT));
-    HoldThenRelease([&] { SendInput(1, &release, sizeof(INPUT)); });
+    SendKeyEvent(0, units[u], KEYEVENTF_UNICODE);
+    HoldThenRelease([&] { SendKeyEvent(0, units[u], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP); });
   }
 }
 

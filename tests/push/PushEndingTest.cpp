@@ -25,7 +25,8 @@
 namespace {
 
 std::string EndingText(const TPushResult& result) {
-  static const char* const names[] = {"peTyped", "peNoWindow", "peTargetLost", "peTooDeep", "peInterrupted"};
+  static const char* const names[] = {"peTyped",       "peNoWindow", "peTargetLost", "peTooDeep",
+                                      "peInterrupted", "peRefused",  "peBlocked"};
   return std::string(names[result.Ending]) + " " + std::to_string(result.KeysSent);
 }
 
@@ -133,6 +134,22 @@ TEST_F(PushEndingTest, AForegroundThatStaysEmptyCountsAsLost) {
   EXPECT_EQ(component.Push("ab"), nullptr);
   EXPECT_EQ(log.Text(), "");
   EXPECT_EQ(EndingText(component.LastPush()), "peTargetLost 0");
+}
+
+// The system refuses key events (blocked input): the push ends at the first, and the Shift
+// whose release was refused too is let go by the next push, once input is taken again.
+TEST_F(PushEndingTest, InputTheSystemRefusesEndsThePushAsBlocked) {
+  sim::AfterKeyEvents(5, [] { sim::RefuseInput(true); });  // Shift, then a and b
+  EXPECT_EQ(component.Push("+(abcd)"), nullptr);
+  EXPECT_EQ(log.Text(), "down 10 2A | key a Shift | down 41 1E | up 41 1E | key b Shift | down 42 30 | up 42 30"
+                        " | key c Shift");
+  EXPECT_EQ(EndingText(component.LastPush()), "peBlocked 2");
+  EXPECT_EQ(sim::KeysDown(), (std::vector<int>{VK_SHIFT}));
+  sim::RefuseInput(false);
+  log.Clear();
+  sim::ClearLog();
+  component.Push("");
+  EXPECT_EQ(log.Text(), "up 10 2A");
 }
 
 // The window in front right after the activation is the push's: here the target's open dialog.

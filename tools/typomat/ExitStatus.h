@@ -10,6 +10,7 @@ enum ExitStatus : int {
   ExitInternal = 3,       // out of memory, or a fault of typomat itself
   ExitTargetLost = 4,     // the target left the front during the push: the rest was not typed
   ExitOutputFailed = 5,   // standard output could not be written
+  ExitBlocked = 6,        // the system did not take the keys (input blocked, or a target with higher rights)
   ExitInterrupted = 130,  // Ctrl+C, Ctrl+Break, the console closed, or a terminating signal
 };
 

@@ -121,6 +121,11 @@ PushOutcome EndingOf(HWND target, const TPushResult& result, const Options& opti
               "typomat: interrupted after " + KeysSent(result.KeysSent) + "; every key it held was released"};
     case peRefused:
       return {ExitUsage, Refusal(result, options)};
+    case peBlocked:
+      return {ExitBlocked, "typomat: the system did not take the keys after " + KeysSent(result.KeysSent) +
+                               " (its input is blocked, or the target window belongs to a program running with"
+                               " higher rights, such as one run as administrator); run typomat with the same rights"
+                               " as the target"};
     case peTooDeep:
       break;
   }

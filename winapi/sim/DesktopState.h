@@ -46,6 +46,7 @@ struct DesktopState {
   std::vector<Window> windows;  // stacking order, top first
   HWND foreground = nullptr;
   bool refuseForeground = false;
+  bool refuseInput = false;
   DWORD foregroundSettleTime = 0;  // GetForegroundWindow reads null this long after a change
   DWORD foregroundChangedAt = 0;
 

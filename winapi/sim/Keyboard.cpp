@@ -78,7 +78,7 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
 // A Unicode packet is no key: it reaches the window as VK_PACKET with its character and
 // leaves the key state alone. Other keyboard inputs act as keybd_event does.
 UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
-  if (pInputs == nullptr || cbSize != int(sizeof(INPUT))) return 0;
+  if (pInputs == nullptr || cbSize != int(sizeof(INPUT)) || State().refuseInput) return 0;
   UINT sent = 0;
   for (UINT i = 0; i < cInputs; ++i) {
     const INPUT& input = pInputs[i];

@@ -89,6 +89,7 @@ void SetWindowEnabled(HWND window, bool enabled);
 void SetForeground(HWND window);
 HWND Foreground();
 void RefuseForeground(bool refuse);  // SetForegroundWindow then fails and changes nothing
+void RefuseInput(bool refuse);       // SendInput then inserts no event and answers 0, as for blocked input
 // After each change through SetForegroundWindow, GetForegroundWindow reads null until the clock
 // has moved this far (0, the default: never), as a real system may while the change goes on.
 void SetForegroundSettleTime(DWORD ms);

@@ -101,6 +101,8 @@ HWND Foreground() { return State().foreground; }
 
 void RefuseForeground(bool refuse) { State().refuseForeground = refuse; }
 
+void RefuseInput(bool refuse) { State().refuseInput = refuse; }
+
 void SetForegroundSettleTime(DWORD ms) { State().foregroundSettleTime = ms; }
 
 }  // namespace sim

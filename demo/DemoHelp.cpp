@@ -12,8 +12,9 @@ namespace demo_help {
 void OpenContents() {
   const AnsiString folder = ExtractFilePath(Application->ExeName());
   Application->HelpFile = folder + HelpFileName;
-  if (Application->HelpCommand(HELP_CONTENTS, 0)) return;
-  // No viewer answered: current Windows ships none for this help format.
+  // A viewer that answered has its window open now. Current Windows ships no viewer for this
+  // format, at most a stand-in that explains so and ends: then the pages.
+  if (Application->HelpCommand(HELP_CONTENTS, 0) && FindWindowA(ViewerClass, nullptr)) return;
   const AnsiString page = folder + HtmlContentsPage;
   const auto opened = reinterpret_cast<INT_PTR>(
       ShellExecuteA(nullptr, "open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));

@@ -232,6 +232,15 @@ void ClickCentre(HWND window) {
   mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
 }
 
+bool ClickCentreOnceUncovered(HWND window, std::chrono::milliseconds bound) {
+  RECT place;
+  GetWindowRect(window, &place);
+  const POINT centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+  if (!WaitUntil([&] { return WindowFromPoint(centre) == window; }, bound)) return false;
+  ClickCentre(window);
+  return true;
+}
+
 COLORREF ScreenPixel(HWND window, int x, int y) {
   POINT point{x, y};
   ClientToScreen(window, &point);

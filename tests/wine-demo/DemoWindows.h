@@ -49,6 +49,9 @@ RECT PlaceInParent(HWND window);
 
 // Moves the mouse to the centre of the window and clicks the left button.
 void ClickCentre(HWND window);
+// Waits up to bound for the window's centre to be uncovered, then clicks it there; false when
+// it stays covered.
+bool ClickCentreOnceUncovered(HWND window, std::chrono::milliseconds bound);
 // The screen's pixel at (x, y) of the window's client area.
 COLORREF ScreenPixel(HWND window, int x, int y);
 

@@ -115,12 +115,7 @@ class HelpFallbackTest : public ::testing::Test {
     HWND button = FindChild(sender_, "BUTTON", "Typomat Help");
     ASSERT_NE(button, nullptr);
     SetForegroundWindow(sender_);
-    RECT place;
-    GetWindowRect(button, &place);
-    const POINT centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-    ASSERT_TRUE(WaitUntil([&] { return WindowFromPoint(centre) == button; }, WindowBound))
-        << "the button stays covered";
-    ClickCentre(button);
+    ASSERT_TRUE(ClickCentreOnceUncovered(button, WindowBound)) << "the button stays covered";
   }
 
   // The demo's message box, once it shows.

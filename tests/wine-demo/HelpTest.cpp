@@ -96,12 +96,11 @@ class HelpTest : public ::testing::Test {
   static void PressHelp() {
     HWND button = FindChild(sender_, "BUTTON", "Typomat Help");
     ASSERT_NE(button, nullptr);
-    RECT place;
-    GetWindowRect(button, &place);
-    const POINT centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-    ASSERT_TRUE(WaitUntil([&] { return WindowFromPoint(centre) == button; }, WindowBound))
-        << "the button stays covered";
-    ClickCentre(button);
+    // The sender in front first: a click that must also activate its window can be lost while
+    // the viewer, in front since the last jump, still holds the focus.
+    SetForegroundWindow(sender_);
+    ASSERT_TRUE(WaitUntil([] { return GetForegroundWindow() == sender_; }, WindowBound)) << "the sender stays behind";
+    ASSERT_TRUE(ClickCentreOnceUncovered(button, WindowBound)) << "the button stays covered";
   }
 
   // Where the control draws the character at index, in its client area; (-1, -1) for none.

@@ -187,15 +187,15 @@ TEST_F(HelpTest, JumpsShowTheirTopicsAndTheButtonShowsTheContentsAgain) {
       << ViewerText();
   EXPECT_NE(ViewerText().find("peTooDeep"), std::string::npos) << ViewerText();
 
-  // Into the topics of the file's second topic block, and from there back into the first.
+  // Into a later topic block of the file, and from there back into the first ("Events" lies in
+  // the first, "Stopping a push" in a later one: winhelp_writer_tests hold the help to that).
   ClickJump("See ", "Stopping a push");
   ASSERT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Stopping a push, pacing by the target\r\n"); },
                         WindowBound))
       << ViewerText();
   EXPECT_NE(ViewerText().find("safe from any thread"), std::string::npos) << ViewerText();
-  ClickJump("See ", "Push");
-  EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Push and how a push ends\r\n"); }, WindowBound))
-      << ViewerText();
+  ClickJump("See Push and ", "Events");
+  EXPECT_TRUE(WaitUntil([] { return StartsWith(ViewerText(), "Events\r\n"); }, WindowBound)) << ViewerText();
 }
 
 // The viewer's index dialog, once it shows: a dialog of the viewer's process.

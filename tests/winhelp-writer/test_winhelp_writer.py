@@ -452,12 +452,13 @@ class ShippedHelpTest(unittest.TestCase):
 
     def test_it_names_what_the_readmes_tables_name(self):
         # The README is the full reference; the help may say less, but not leave out a form,
-        # a key name or a property.
+        # a key name, a property, an option or a push's ending.
         checks = [
             ("notation", "| Form | Example | Effect |", [1]),
             ("keys", "| Names | Key | Names | Key |", [0, 2]),
             ("properties", "| Property | Default | Meaning |", [0]),
             ("commandline", "| Option | Meaning |", [0]),
+            ("push", "| `Ending` | When |", [0]),
         ]
         for context, header, columns in checks:
             text = self.topic_text(context) + " " + self.topic_text("events")
@@ -482,11 +483,12 @@ class ShippedHelpTest(unittest.TestCase):
         self.assertEqual(reached, {topic["title"] for topic in topics[1:]})
 
     def test_the_viewer_test_jumps_between_topic_blocks(self):
-        # wine_help_tests follows a jump from "push" to "stopping" and back: it reads both
-        # blocks only while the two lie in different ones.
+        # wine_help_tests goes from "Events" on to "Stopping a push" and jumps from there back
+        # to "Events": it reads two blocks only while the two topics lie in different ones.
         topics = Reader(winhelp_file.build(self.source, "TTypomat.help"), self).topics()
         block = {topic["title"]: topic["block"] for topic in topics}
-        self.assertEqual((block["Push and how a push ends"], block["Stopping a push, pacing by the target"]), (0, 1))
+        self.assertEqual(block["Events"], 0)
+        self.assertGreater(block["Stopping a push, pacing by the target"], 0)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,10 @@
 """Lays out parsed help topics as the bytes of a WinHelp 3.1 file.
 
 The file is a small file system: a 16-byte header points at a directory of internal files,
-here |CONTEXT, |FONT, |KWBTREE and |KWDATA (the keyword index), |SYSTEM, |TOPIC and |TTLBTREE,
-each behind a 9-byte header. |TOPIC is
-laid out by topic_blocks, its text by text_records. Every B+ tree is a single leaf page.
-Integers are little-endian, nothing is padded.
+here |CONTEXT, |FONT, |KWBTREE and |KWDATA (the keyword index), |SYSTEM (the title, the
+contents topic and the main window's caption), |TOPIC and |TTLBTREE, each behind a 9-byte
+header. |TOPIC is laid out by topic_blocks, its text by text_records. Every B+ tree is a single
+leaf page. Integers are little-endian, nothing is padded.
 """
 import struct
 

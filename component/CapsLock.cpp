@@ -15,11 +15,24 @@ bool userWants = false;  // what the user is given back
 
 BYTE CapsLockScan() { return NamedKeyScanCode(VK_CAPITAL); }
 
+// The light as the user left it. A thread's key state follows the key messages it has read,
+// and a program just started has read none: under Wine its state starts empty and takes on the
+// system's only for keys whose state changes after it was made. Asking a key's asynchronous
+// state clears its pressed-since bit, which is such a change for Caps Lock once it was pressed
+// at all since anyone last asked; so the thread's state is made first, then the bit is asked,
+// then the state read. (Attaching to the input of the thread in front would read that one's,
+// but under Wine the attachment clears the key state of both.)
+bool CapsLockOnAsLeft() {
+  GetKeyState(VK_CAPITAL);
+  GetAsyncKeyState(VK_CAPITAL);
+  return (GetKeyState(VK_CAPITAL) & 1) != 0;
+}
+
 }  // namespace
 
 CapsLockWatch::CapsLockWatch() {
   if (watchers++ > 0) return;
-  lightOn = (GetKeyState(VK_CAPITAL) & 1) != 0;
+  lightOn = CapsLockOnAsLeft();
   userWants = lightOn;
 }
 

@@ -1,55 +1,60 @@
-// Caps Lock on, as a user leaves it: a push's text arrives as written, and a letter the user
-// types afterwards still arrives in capitals.
+// Caps Lock on, as a user leaves it: typomat.exe's text arrives as written, and a letter the
+// user types afterwards still arrives in capitals. typomat.exe is a program just started, whose
+// own key state has seen none of the user's keys: the light must be read where the keys go.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "tests/wine-support/ConsoleRun.h"
+#include "tests/wine-support/OwnFolder.h"
 #include "tests/wine-support/ReceiverProcess.h"
-#include "component/Typomat.h"
 
 namespace {
 
-void TapKey(BYTE vk) {
-  const BYTE scan = static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-  keybd_event(vk, scan, 0, 0);
-  keybd_event(vk, scan, KEYEVENTF_KEYUP, 0);
-}
-
-bool CapsLockOn() { return (GetKeyState(VK_CAPITAL) & 1) != 0; }
-
-// Waits until the system shows the light as wanted (a key event takes a moment to be taken).
-bool WaitForCapsLock(bool on) {
-  for (int waited = 0; waited < 5000; waited += 10) {
-    if (CapsLockOn() == on) return true;
-    Sleep(10);
+// The user's keys.
+void UserTaps(const std::string& keys) {
+  for (const char key : keys) {
+    const BYTE vk = static_cast<BYTE>(key);
+    const BYTE scan = static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+    keybd_event(vk, scan, 0, 0);
+    keybd_event(vk, scan, KEYEVENTF_KEYUP, 0);
   }
-  return false;
 }
 
-class CapsLockOn_ : public ::testing::Test {
+const std::string CapsLock(1, static_cast<char>(VK_CAPITAL));
+
+class CapsLockWine : public ::testing::Test {
  protected:
-  void TearDown() override {
-    // The next test types on a keyboard without Caps Lock.
-    if (CapsLockOn()) TapKey(VK_CAPITAL);
-    WaitForCapsLock(false);
+  void SetUp() override {
+    title_ = "Typomat caps lock " + std::to_string(GetCurrentProcessId());
+    receiver_ = std::make_unique<ReceiverProcess>(title_);
+    SetForegroundWindow(receiver_->Window());
+    for (int waited = 0; waited < 5000 && GetForegroundWindow() != receiver_->Window(); waited += 10) Sleep(10);
   }
+  void TearDown() override {
+    // The next test types on a keyboard without Caps Lock: the user turns it off, and a letter
+    // shows that it is.
+    const std::string text = receiver_->Text();
+    UserTaps(CapsLock + "Z");
+    receiver_->WaitForText(text + "z", 30000);
+  }
+
+  std::string title_;
+  std::unique_ptr<ReceiverProcess> receiver_;
 };
 
 }  // namespace
 
-TEST_F(CapsLockOn_, PushTypesAsWrittenAndTheUserKeepsCapitals) {
-  const std::string title = "Typomat caps lock " + std::to_string(GetCurrentProcessId());
-  ReceiverProcess receiver(title);
-  ASSERT_FALSE(CapsLockOn()) << "Caps Lock was on before the test";
-  TapKey(VK_CAPITAL);  // the user's
-  ASSERT_TRUE(WaitForCapsLock(true));
+TEST_F(CapsLockWine, TypomatExeTypesAsWrittenAndTheUserKeepsCapitals) {
+  UserTaps(CapsLock + "Q");  // Caps Lock on, and a letter that shows it
+  ASSERT_TRUE(receiver_->WaitForText("Q", 30000)) << "received: \"" << receiver_->Text() << '"';
 
-  TTypomat typomat(nullptr);
-  typomat.SetWindowTitle(title);
-  ASSERT_EQ(typomat.Push("Hello World 1!"), receiver.Window());
-  EXPECT_TRUE(receiver.WaitForText("Hello World 1!", 60000)) << "received: \"" << receiver.Text() << '"';
-  EXPECT_TRUE(WaitForCapsLock(true)) << "the push did not give Caps Lock back";
+  ConsoleRun typomat(OwnFolder() + "typomat.exe", "--title \"" + title_ + "\" \"Hello World 1!\"", 60000);
+  const ConsoleResult result = typomat.Finish();
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(receiver_->WaitForText("QHello World 1!", 60000)) << "received: \"" << receiver_->Text() << '"';
 
-  TapKey('X');  // the user goes on typing, unshifted
-  EXPECT_TRUE(receiver.WaitForText("Hello World 1!X", 60000)) << "received: \"" << receiver.Text() << '"';
+  UserTaps("X");  // unshifted
+  EXPECT_TRUE(receiver_->WaitForText("QHello World 1!X", 60000)) << "received: \"" << receiver_->Text() << '"';
 }

@@ -48,13 +48,19 @@ int main(int argc, char**) {
     message(FATAL_ERROR "typomat_runtime_dlls: the probe program did not build:\n${build_log}")
   endif()
 
+  # The compiler whose C++ library the programs link knows where its DLLs are (a toolchain file
+  # that compiles with clang on g++'s library names that g++ in TYPOMAT_RUNTIME_DLL_COMPILER).
+  set(lookup_compiler ${CMAKE_CXX_COMPILER})
+  if(TYPOMAT_RUNTIME_DLL_COMPILER)
+    set(lookup_compiler ${TYPOMAT_RUNTIME_DLL_COMPILER})
+  endif()
   set(found)
   set(pending ${probe_dir}/probe.exe)
   while(pending)
     list(POP_FRONT pending file)
     _typomat_dll_imports(${file} imports)
     foreach(dll ${imports})
-      execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+      execute_process(COMMAND ${lookup_compiler} -print-file-name=${dll}
                       OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
       # For a DLL it does not ship (a system DLL) the compiler echoes the bare name.
       if(IS_ABSOLUTE "${dll_path}" AND EXISTS "${dll_path}")

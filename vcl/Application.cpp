@@ -16,9 +16,10 @@ void TApplication::ProcessMessages() {
 }
 
 namespace {
-// Constant-initialised, so Application is valid even in other files' static initialisers
-// (members added to TApplication must keep it so).
-constinit TApplication defaultApplication;
+// Constructed before the static initialisers of every other file (the lowest init_priority a
+// program may use), so Application is valid there too. Not constinit: clang cannot
+// constant-initialise the std::string inside AnsiString of the mingw-w64 C++ library.
+[[gnu::init_priority(101)]] TApplication defaultApplication;
 }  // namespace
 
 TApplication* Application = &defaultApplication;

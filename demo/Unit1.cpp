@@ -1,5 +1,6 @@
 #include "demo/Unit1.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <exception>
@@ -86,8 +87,26 @@ void ShowReceiverAndList() {
   }
 }
 
+namespace {
+// The report list's columns as designed fill its client area but for one pixel too many once a
+// vertical scroll bar takes its share (17 pixels at 96 dpi), which would bring a horizontal bar
+// for that pixel: the last column gives up what does not fit beside a vertical bar.
+void FitReportColumns(TListView* list) {
+  RECT client = {};
+  GetClientRect(list->Handle(), &client);
+  const int room = client.right - GetSystemMetrics(SM_CXVSCROLL);
+  TListColumns* columns = list->Columns();
+  int total = 0;
+  for (int i = 0; i < columns->Count(); ++i) total += columns->Items(i)->Width();
+  if (total <= room || columns->Count() == 0) return;
+  TListColumn* last = columns->Items(columns->Count() - 1);
+  last->SetWidth(std::max(0, last->Width() - (total - room)));
+}
+}  // namespace
+
 void TForm1::FormShow(TObject* /*Sender*/) {
   DemoRandom.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+  FitReportColumns(ListView1);
   ShowReceiverAndList();
 }
 

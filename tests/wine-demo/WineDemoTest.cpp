@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <psapi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -291,15 +293,53 @@ TEST_F(DemoTest, WindowsAndControlsSitAsDesignedWithTheirTabOrder) {
   const std::vector<ListViewColumn> columns = ListViewColumns(ReportList());
   ASSERT_EQ(columns.size(), 5u);
   const std::pair<const char*, int> designed[] = {{"", 0}, {"Key", 100}, {"Shift", 52}, {"Ctrl", 52}, {"Alt", 52}};
+  // The last column gives up what does not fit beside a vertical scroll bar.
+  RECT reportClient = {};
+  GetClientRect(ReportList(), &reportClient);
+  const int room = reportClient.right - GetSystemMetrics(SM_CXVSCROLL);
+  int total = 0;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     EXPECT_EQ(columns[i].caption, designed[i].first) << "column " << i;
-    EXPECT_EQ(columns[i].width, designed[i].second) << "column " << i;
+    total += columns[i].width;
+    if (i + 1 < columns.size()) {
+      EXPECT_EQ(columns[i].width, designed[i].second) << "column " << i;
+    }
     // The first column is always left-aligned by the control itself.
     if (i > 0) {
       EXPECT_EQ(columns[i].format, LVCFMT_CENTER) << "column " << i;
     }
   }
+  EXPECT_EQ(total, std::min(100 + 52 + 52 + 52, room)) << "the columns' widths";
   EXPECT_EQ(GetWindowLongA(ReportList(), GWL_STYLE) & LVS_TYPEMASK, LVS_REPORT);
+}
+
+// The application manifest takes effect: the system binds the demo to the common controls of
+// version 6 (their own assembly folder, not the system folder's version 5). Wine scales no
+// program, whatever its manifest says, so the DPI awareness is read from the manifest itself.
+TEST_F(DemoTest, ManifestBindsCommonControls6AndDeclaresSystemDpiAwareness) {
+  HMODULE modules[512];
+  DWORD bytes = 0;
+  ASSERT_TRUE(EnumProcessModules(demo_.hProcess, modules, sizeof modules, &bytes));
+  std::string commonControls;
+  for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameExA(demo_.hProcess, modules[i], path, MAX_PATH);
+    std::string lower(path);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.ends_with("\\comctl32.dll")) commonControls = lower;
+  }
+  EXPECT_NE(commonControls.find("common-controls_6595b64144ccf1df_6."), std::string::npos)
+      << "comctl32 from " << (commonControls.empty() ? "nowhere" : commonControls);
+
+  HMODULE program = LoadLibraryExA(DEMO_PROGRAM, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr);
+  HRSRC resource = FindResourceA(program, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+  ASSERT_NE(resource, nullptr) << "no application manifest";
+  const std::string manifest(static_cast<const char*>(LockResource(LoadResource(program, resource))),
+                             SizeofResource(program, resource));
+  FreeLibrary(program);
+  EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos) << manifest;
+  EXPECT_NE(manifest.find(">system</dpiAwareness>"), std::string::npos) << manifest;
 }
 
 TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryToken) {
@@ -331,6 +371,10 @@ TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryTok
     rows.push_back({row.begin() + 1, row.end()});
   }
   EXPECT_EQ(rows, expectedRows);
+  // More rows than the list shows: a vertical scroll bar, and the columns still fit beside it.
+  const LONG style = GetWindowLongA(report, GWL_STYLE);
+  EXPECT_TRUE(style & WS_VSCROLL) << "no vertical scroll bar";
+  EXPECT_FALSE(style & WS_HSCROLL) << "a horizontal scroll bar";
 
   // Alt+F3 comes after a pause of one second; the panels repaint once the keys have arrived.
   EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(panel1, 10, 10) != before1; }, WindowBound)) << "F2 did not recolour";

@@ -319,11 +319,11 @@ TEST_F(DemoTest, WindowsAndControlsSitAsDesignedWithTheirTabOrder) {
 TEST_F(DemoTest, ManifestBindsCommonControls6AndDeclaresSystemDpiAwareness) {
   HMODULE modules[512];
   DWORD bytes = 0;
-  ASSERT_TRUE(EnumProcessModules(demo_.hProcess, modules, sizeof modules, &bytes));
+  ASSERT_TRUE(EnumProcessModules(demo_->Handle(), modules, sizeof modules, &bytes));
   std::string commonControls;
   for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
     char path[MAX_PATH] = {};
-    GetModuleFileNameExA(demo_.hProcess, modules[i], path, MAX_PATH);
+    GetModuleFileNameExA(demo_->Handle(), modules[i], path, MAX_PATH);
     std::string lower(path);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
     if (lower.ends_with("\\comctl32.dll")) commonControls = lower;

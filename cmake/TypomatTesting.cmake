@@ -34,6 +34,8 @@ if(WIN32)
     CONTENT "#!/usr/bin/env bash\n# This tree's tests under Wine, in its Wine session.\nexport TYPOMAT_WINE_SESSION=${TYPOMAT_WINE_SESSION_DIR}\nexec ${PROJECT_SOURCE_DIR}/scripts/wine-run \"$@\"\n"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+  # A test's own command in the session, for tests that drive X themselves beside Wine.
+  set(TYPOMAT_IN_WINE_SESSION ${PROJECT_SOURCE_DIR}/scripts/in-wine-session ${TYPOMAT_WINE_SESSION_DIR})
 else()
   find_package(GTest REQUIRED)
   include(GoogleTest)

@@ -35,6 +35,10 @@ ChildProcess::ChildProcess(const std::string& commandLine, const StandardHandles
 
 void ChildProcess::Start(const std::string& commandLine, const StandardHandles* handles, const std::string& folder) {
   std::wstring line = Widened(commandLine);
+  // A quoted program is named to the system as well: 64-bit Wine, left to find the program in
+  // the command line, failed to start one whose arguments held U+0081 (error 1359).
+  std::wstring program;
+  if (!line.empty() && line[0] == L'"') program = line.substr(1, line.find(L'"', 1) - 1);
   const std::wstring workingFolder = Widened(WindowsPath(folder));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -44,7 +48,7 @@ void ChildProcess::Start(const std::string& commandLine, const StandardHandles* 
     startup.hStdOutput = handles->output;
     startup.hStdError = handles->error;
   }
-  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, handles != nullptr, 0, nullptr,
+  if (!CreateProcessW(program.empty() ? nullptr : program.c_str(), line.data(), nullptr, nullptr, handles != nullptr, 0, nullptr,
                       folder.empty() ? nullptr : workingFolder.c_str(), &startup, &process_)) {
     process_ = {};
     throw std::runtime_error("cannot start " + commandLine + " (error " + std::to_string(GetLastError()) + ")");

@@ -5,6 +5,7 @@
 // state is read from the system once, when the outermost push starts typing; pushes nested in
 // it go on from what the outer one knows.
 #include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
 
 namespace Typomat {
 namespace {
@@ -41,8 +42,9 @@ CapsLockWatch::~CapsLockWatch() {
   --watchers;
 }
 
+// In the background a key's message does not turn the light, so none is tapped for it.
 void CapsLockOffBeforeCharacter() {
-  if (watchers == 0 || !lightOn) return;
+  if (watchers == 0 || !lightOn || CurrentState().background) return;
   StrikeKey(VK_CAPITAL, CapsLockScan());
   lightOn = false;
 }

@@ -13,9 +13,12 @@ namespace Typomat {
 namespace {
 
 void RunInMode(AnsiString keys, bool ansi) {
-  // Modifiers the user still holds are let go before anything is typed.
-  ReadModifierState();
-  ReleaseAllModifiers();
+  // Modifiers the user still holds are let go before anything is typed. In the background the
+  // user's keyboard is none of the push's business (and a push around it may hold them).
+  if (!CurrentState().background) {
+    ReadModifierState();
+    ReleaseAllModifiers();
+  }
   CurrentState().ansi = ansi;
   const CapsLockWatch capsLock;
   ScanSequence(std::move(keys));

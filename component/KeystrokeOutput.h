@@ -27,7 +27,8 @@ void ReadModifierState();
 void ReleaseAllModifiers();
 
 // KeyEvents.cpp: one key event (SendInput), marked with PushEventMarker; a running push whose
-// event the system does not insert stops as peBlocked.
+// event the system does not insert stops as peBlocked. A push that types in the background
+// posts it to its target instead (BackgroundKeys.h).
 constexpr ULONG_PTR PushEventMarker = 0x54794D74;
 void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags);
 

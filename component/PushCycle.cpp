@@ -79,7 +79,13 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   }
 
   bool found = true;
-  if (activate) {
+  if (FBackground) {
+    // Nothing is activated: the keys go to the target as messages.
+    if (!FTargetWindow || !IsWindow(FTargetWindow)) {
+      FTargetWindow = nullptr;
+      found = false;
+    }
+  } else if (activate) {
     if (FTargetWindow && IsWindow(FTargetWindow)) {
       SetForegroundWindow(FTargetWindow);
     } else {
@@ -89,7 +95,8 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   }
   Typomat::PushState& state = push.state;
   state.target = FTargetWindow;
-  state.tracking = activate && FTrackTarget;
+  state.tracking = activate && FTrackTarget && !FBackground;
+  state.background = FBackground;
   state.pacing = Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait,
                                      FKeyHoldTime > 0 ? static_cast<DWORD>(FKeyHoldTime) : 0};
   // Refused (a program that is not in front often is): not one key may go elsewhere.
@@ -104,7 +111,7 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
     Typomat::StartSequence(this, std::move(sequence));
     Typomat::ThrowIfStopped(push);
   }
-  if (FReturnFocus) ReturnTheFocus();
+  if (FReturnFocus && !FBackground) ReturnTheFocus();  // in the background the focus never left
   return found;
 }
 

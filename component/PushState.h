@@ -29,6 +29,7 @@ struct PushState {
   HANDLE targetProcess = nullptr; // the target's process when it is another one; the running push
                                   // closes it
   bool tracking = false;          // the target is brought back to the front before each key event
+  bool background = false;        // the keys go to the target as window messages (BackgroundKeys.h)
   bool ansi = false;              // ANSI mode: control keys as Ctrl chords
   bool text = false;              // text mode: the text's characters as Unicode packets
   HKL layout = nullptr;           // what characters are looked up in; null: the calling thread's

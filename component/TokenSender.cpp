@@ -83,7 +83,11 @@ void Report(AnsiString& keyText, TShiftState& state) {
 // In the text mode the characters of the text go as Unicode packets, whatever the layout.
 // Under a held modifier they keep their keys, since a chord such as Ctrl+C is a key's; so do
 // control characters (Tab, Enter), which a packet cannot carry.
-bool TypingPackets() { return CurrentState().text && !ShiftHeld && !CtrlHeld && !AltHeld; }
+// In the background a character goes as WM_CHAR, the packet's counterpart, by the same rule.
+bool TypingPackets() {
+  const PushState& state = CurrentState();
+  return (state.text || state.background) && !ShiftHeld && !CtrlHeld && !AltHeld;
+}
 
 void TypeCharInMode(char c) {
   if (TypeStandIn(c)) return;

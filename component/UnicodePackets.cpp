@@ -1,6 +1,8 @@
 // Characters as Unicode packets: the system hands the window the character itself, as the
 // virtual key VK_PACKET, with no key of the layout involved.
+#include "component/BackgroundKeys.h"
 #include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
 
 namespace Typomat {
 namespace {
@@ -29,6 +31,10 @@ void SendCharacterPacket(char32_t character) {
     count = 2;
   }
   RefocusTarget();
+  if (CurrentState().background) {
+    for (UINT u = 0; u < count; ++u) PostCharacter(units[u]);
+    return;
+  }
   for (UINT u = 0; u < count; ++u) {
     SendKeyEvent(0, units[u], KEYEVENTF_UNICODE);
     HoldThenRelease([&] { SendKeyEvent(0, units[u], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP); });

@@ -149,6 +149,37 @@ struct INPUT {
 #define PM_REMOVE 0x0001
 #define WM_QUIT 0x0012
 
+// Window messages posted to a window (typing in the background)
+#define WM_NULL 0x0000
+#define WM_KEYDOWN 0x0100
+#define WM_KEYUP 0x0101
+#define WM_CHAR 0x0102
+#define WM_SYSKEYDOWN 0x0104
+#define WM_SYSKEYUP 0x0105
+#define SMTO_ABORTIFHUNG 0x0002
+#define VK_LSHIFT 0xA0
+#define VK_LCONTROL 0xA2
+#define VK_LMENU 0xA4
+
+struct RECT {
+  LONG left;
+  LONG top;
+  LONG right;
+  LONG bottom;
+};
+
+struct GUITHREADINFO {
+  DWORD cbSize;
+  DWORD flags;
+  HWND hwndActive;
+  HWND hwndFocus;
+  HWND hwndCapture;
+  HWND hwndMenuOwner;
+  HWND hwndMoveSize;
+  HWND hwndCaret;
+  RECT rcCaret;
+};
+
 // Wait results
 #define WAIT_OBJECT_0 0
 #define WAIT_TIMEOUT 258
@@ -199,6 +230,14 @@ DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId);
 HANDLE OpenProcess(DWORD dwDesiredAccess, BOOL bInheritHandle, DWORD dwProcessId);
 BOOL CloseHandle(HANDLE hObject);
 DWORD GetCurrentProcessId();
+DWORD GetCurrentThreadId();
+BOOL GetGUIThreadInfo(DWORD idThread, GUITHREADINFO* pgui);
+BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
+LRESULT SendMessageTimeoutW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, UINT fuFlags, UINT uTimeout,
+                            ULONG_PTR* lpdwResult);
+BOOL AttachThreadInput(DWORD idAttach, DWORD idAttachTo, BOOL fAttach);
+BOOL GetKeyboardState(BYTE* lpKeyState);
+BOOL SetKeyboardState(BYTE* lpKeyState);
 
 HANDLE CreateEventA(PVOID lpEventAttributes, BOOL bManualReset, BOOL bInitialState, LPCSTR lpName);
 BOOL SetEvent(HANDLE hEvent);

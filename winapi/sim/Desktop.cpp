@@ -21,8 +21,10 @@ void Record(Event event) {
     case EventKind::InputIdleWait: ++s.counters.inputIdleWaits; break;
     case EventKind::MessageStep: ++s.counters.messageSteps; break;
     case EventKind::BlockingWait: ++s.counters.blockingWaits; break;
+    case EventKind::Posted: break;
   }
-  const bool keyEvent = event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp;
+  const bool keyEvent =
+      event.kind == EventKind::KeyDown || event.kind == EventKind::KeyUp || event.kind == EventKind::Posted;
   if (s.logMode == LogMode::Full) s.log.push_back(std::move(event));
   if (keyEvent) RunKeyEventActions();
 }

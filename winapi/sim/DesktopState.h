@@ -44,6 +44,11 @@ struct KeyboardHook {
 
 struct DesktopState {
   std::vector<Window> windows;  // stacking order, top first
+  std::map<HWND, HWND> controls;  // control -> its top-level window
+  std::map<DWORD, HWND> threadFocus;
+  std::map<DWORD, std::array<BYTE, 256>> threadKeys;
+  DWORD attachedTo = 0;  // the thread whose input the program thread is attached to
+  bool refuseAttach = false;
   HWND foreground = nullptr;
   bool refuseForeground = false;
   bool refuseInput = false;

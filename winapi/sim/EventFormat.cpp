@@ -29,6 +29,11 @@ std::string FormatEvent(const Event& event) {
       std::snprintf(line, sizeof line, "wait %lu until %lu", static_cast<unsigned long>(event.timeout),
                     static_cast<unsigned long>(event.clock));
       return line;
+    case EventKind::Posted:
+      std::snprintf(line, sizeof line, "post %04X %llX %llX", unsigned(event.message),
+                    static_cast<unsigned long long>(event.wParam),
+                    static_cast<unsigned long long>(static_cast<std::uint32_t>(event.lParam)));
+      return line;
   }
   return "?";
 }

@@ -31,6 +31,7 @@ enum class EventKind {
   InputIdleWait,  // WaitForInputIdle was called
   MessageStep,    // one step of message handling (PeekMessageA); the clock moved
   BlockingWait,   // MsgWaitForMultipleObjectsEx blocked until a message came or time ran out
+  Posted,         // PostMessageW: a window message posted to a window or control
 };
 
 struct Event {
@@ -46,6 +47,12 @@ struct Event {
   DWORD timeout = 0;         // InputIdleWait, BlockingWait: the time-out asked for
   DWORD clock = 0;           // the clock after the event
   std::string title;         // Foreground: the new window's title at that moment
+  UINT message = 0;          // Posted: the message, its parameters, and which of Shift, Ctrl and
+  WPARAM wParam = 0;         // Alt the receiving thread's key state held as it was posted
+  LPARAM lParam = 0;
+  bool threadShift = false;
+  bool threadCtrl = false;
+  bool threadAlt = false;
 };
 
 enum class LogMode { Full, CountOnly };  // CountOnly keeps the counters but stores no events
@@ -95,8 +102,27 @@ void RefuseInput(bool refuse);       // SendInput then inserts no event and answ
 void SetForegroundSettleTime(DWORD ms);
 
 // Something that happens between two key events: the action runs right after the count-th
-// key event from now (refuse the foreground, destroy the target, bring another window up).
+// key event (or posted message) from now (refuse the foreground, destroy the target, bring
+// another window up).
 void AfterKeyEvents(std::size_t count, std::function<void()> action);
+
+// Controls and the key state of other threads, for typing in the background. A control is a
+// child of a top-level window, on its thread; it is not enumerated, and goes with its window.
+// Each thread has a focus (none at first) that GetGUIThreadInfo reports, and a key state of its
+// own (every key up) that GetKeyboardState and SetKeyboardState read and write while the
+// program is attached to that thread's input (AttachThreadInput), the program thread's otherwise.
+HWND AddControl(HWND parent);
+void SetFocusedControl(DWORD thread, HWND control);  // null: the thread has no focus
+bool ThreadKeyDown(DWORD thread, int vk);            // in that thread's key state
+void RefuseAttach(bool refuse);  // AttachThreadInput then fails, as it does across desktops
+// The posted messages of the log as lines: "KEYDOWN 41 001E0001 shift" (the message without
+// its WM_, wParam and lParam in upper-case hex, then the modifiers the receiving thread's key
+// state held, shift, ctrl and alt joined by "+"), each with the window it went to.
+struct PostedMessage {
+  HWND window;
+  std::string line;
+};
+std::vector<PostedMessage> PostedMessages();
 
 // Keyboard. Each thread has a keyboard layout (GetKeyboardLayout); a window's keys are read
 // with its thread's. SetLayout gives every thread the one layout, as Wine keeps one for the

@@ -8,8 +8,17 @@
 namespace Typomat {
 namespace {
 
-// Messages posted since the target last handled everything it had been posted.
+// Messages posted since the target last handled everything it had been posted, the key presses
+// among them (the target's TranslateMessage may post a character for each), and whether the
+// last one was a key press: its character, which TranslateMessage posts behind whatever is
+// already waiting, must come before the next message.
 unsigned unhandled = 0;
+unsigned pressesUnhandled = 0;
+bool lastWasPress = false;
+
+// The control that a target without a focus gives it (below), found once per target.
+HWND controlsOf = nullptr;
+HWND givenFocus = nullptr;
 
 // How long one look at whether the target has handled its messages may take: a target that
 // does not answer in this time is busy or hung, and the key state is set without waiting more.
@@ -20,31 +29,68 @@ constexpr UINT kHandledTimeout = 1000;
   throw PushStopped{};
 }
 
+struct ChildSearch {
+  HWND tabStop = nullptr;
+  HWND first = nullptr;
+};
+
+BOOL CALLBACK LookAtChild(HWND child, LPARAM searchPointer) {
+  auto& search = *reinterpret_cast<ChildSearch*>(searchPointer);
+  const LONG style = GetWindowLongW(child, GWL_STYLE);
+  if ((style & WS_VISIBLE) == 0 || (style & WS_DISABLED) != 0) return TRUE;
+  if (search.first == nullptr) search.first = child;
+  if ((style & WS_TABSTOP) != 0) search.tabStop = child;
+  return search.tabStop == nullptr;
+}
+
+// A thread that is not in front may have no focus (under Wine it has none): then the control
+// its window would give the focus when activated, as a dialog does: the first visible, enabled
+// tab stop, else the first visible, enabled control (the edit of an editor), else the window.
+HWND FocusWithout(HWND target) {
+  if (controlsOf == target) return givenFocus;
+  ChildSearch search;
+  EnumChildWindows(target, LookAtChild, reinterpret_cast<LPARAM>(&search));
+  controlsOf = target;
+  givenFocus = search.tabStop ? search.tabStop : search.first ? search.first : target;
+  return givenFocus;
+}
+
 HWND FocusOf(HWND target) {
   GUITHREADINFO info = {};
   info.cbSize = sizeof info;
   const DWORD thread = GetWindowThreadProcessId(target, nullptr);
   if (thread != 0 && GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr) return info.hwndFocus;
-  return target;
+  return FocusWithout(target);
 }
 
-bool Post(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (!PostMessageW(FocusOf(target), message, wParam, lParam)) return false;
-  ++unhandled;
-  return true;
-}
-
-// A thread takes the messages sent to it before the next posted one, so once a sent message
-// has been answered, one more posted message has been handled; its TranslateMessage may post a
-// character for each key press. So twice the count and one more answers tell that every
-// message posted so far has been handled.
+// A thread takes the messages sent to it before its next posted one, so an answer to a sent
+// message means one more posted message has been handled, provided the thread has come back for
+// its next message in between: the pause after each answer gives it the time (right after
+// answering, a thread may take the next sent message within the same wait). So one answer
+// more than the messages waiting, the characters of the key presses among them included, tells
+// that every one has been handled.
 void WaitUntilHandled(HWND target) {
-  const unsigned answers = 2 * unhandled + 1;
+  const unsigned answers = unhandled + pressesUnhandled + 1;
   unhandled = 0;
+  pressesUnhandled = 0;
+  lastWasPress = false;
   for (unsigned i = 0; i < answers; ++i) {
     ULONG_PTR result = 0;
     if (!SendMessageTimeoutW(FocusOf(target), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandledTimeout, &result)) return;
+    Sleep(1);
   }
+}
+
+bool IsModifier(BYTE virtualKey);
+
+bool Post(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (lastWasPress) WaitUntilHandled(target);
+  if (!PostMessageW(FocusOf(target), message, wParam, lParam)) return false;
+  ++unhandled;
+  // A modifier's own press types nothing.
+  lastWasPress = (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && !IsModifier(static_cast<BYTE>(wParam));
+  if (lastWasPress) ++pressesUnhandled;
+  return true;
 }
 
 bool IsModifier(BYTE virtualKey) {

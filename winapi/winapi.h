@@ -157,6 +157,11 @@ struct INPUT {
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
 #define SMTO_ABORTIFHUNG 0x0002
+#define GWL_STYLE (-16)
+#define WS_TABSTOP 0x00010000
+#define WS_DISABLED 0x08000000
+#define WS_VISIBLE 0x10000000
+#define WS_CHILD 0x40000000
 #define VK_LSHIFT 0xA0
 #define VK_LCONTROL 0xA2
 #define VK_LMENU 0xA4
@@ -236,6 +241,8 @@ BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageTimeoutW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam, UINT fuFlags, UINT uTimeout,
                             ULONG_PTR* lpdwResult);
 BOOL AttachThreadInput(DWORD idAttach, DWORD idAttachTo, BOOL fAttach);
+BOOL EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam);
+LONG GetWindowLongW(HWND hWnd, int nIndex);
 BOOL GetKeyboardState(BYTE* lpKeyState);
 BOOL SetKeyboardState(BYTE* lpKeyState);
 

@@ -110,13 +110,31 @@ TEST_F(BackgroundTest, WhereTheSystemRefusesTheKeyStateTheMessagesGoWithoutIt) {
                                                 "KEYUP 11 C01D0001"}));
 }
 
-TEST_F(BackgroundTest, EachMessageGoesWhereTheFocusIsThenAndToTheTargetWithoutOne) {
+TEST_F(BackgroundTest, EachMessageGoesWhereTheFocusIsThen) {
   const HWND other = sim::AddControl(target);
   sim::AfterKeyEvents(1, [&] { sim::SetFocusedControl(sim::WindowThread(target), other); });
-  sim::AfterKeyEvents(2, [&] { sim::SetFocusedControl(sim::WindowThread(target), nullptr); });
-  component.Push("abc");
-  EXPECT_EQ(Posted(), (std::vector<std::string>{"CHAR 61 00000001", "CHAR 62 00000001 @other",
-                                                "CHAR 63 00000001 @target"}));
+  component.Push("ab");
+  EXPECT_EQ(Posted(), (std::vector<std::string>{"CHAR 61 00000001", "CHAR 62 00000001 @other"}));
+}
+
+// A thread that is not in front may have no focus: the keys go where activating the window
+// would put it.
+TEST_F(BackgroundTest, WithoutAFocusTheFirstTabStopThenTheFirstControlThenTheWindow) {
+  const struct {
+    const char* title;
+    int controls;  // 0 none, 1 one plain control, 2 a plain one and a tab stop
+    const char* where;
+  } cases[] = {{"Plain", 1, ""}, {"Dialog", 2, " @other"}, {"Bare", 0, " @target"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    sim::ClearLog();
+    target = sim::AddWindow(c.title);
+    edit = c.controls > 0 ? sim::AddControl(target) : nullptr;
+    if (c.controls > 1) sim::AddControl(target, true);
+    component.SetWindowTitle(c.title);
+    component.Push("a");
+    EXPECT_EQ(Posted(), std::vector<std::string>{std::string("CHAR 61 00000001") + c.where});
+  }
 }
 
 TEST_F(BackgroundTest, ATargetThatClosesEndsThePushAsLost) {
@@ -154,7 +172,9 @@ TEST_F(BackgroundTest, KeyMessagesAreHeldForTheHoldTime) {
   for (const sim::Event& event : sim::Log())
     if (event.kind == sim::EventKind::Posted) clocks.push_back(event.clock);
   ASSERT_EQ(clocks.size(), 2u);
-  EXPECT_EQ(clocks[1] - clocks[0], 40u);
+  // The release also waits, a few milliseconds, until the target has handled the press.
+  EXPECT_GE(clocks[1] - clocks[0], 40u);
+  EXPECT_LT(clocks[1] - clocks[0], 60u);
 }
 
 }  // namespace

@@ -440,4 +440,42 @@ TEST(TypomatExe, ClassProcessAndHandleNameTheWindowAsTheLongListShowsIt) {
   EXPECT_EQ(receiver.Text(), "ab");
 }
 
+// --background: notepad, behind another program's window or minimised, receives the text
+// exactly, while the window in front keeps the front and no key event reaches it.
+void ExpectTypedInTheBackground(const NotepadProcess& notepad, const ReceiverProcess& front) {
+  const ExeResult result =
+      RunTypomat("--background --title \"" + notepad.Title() + "\" \"Hello{ENTER}World{BACKSPACE}d{TAB}!\"");
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(notepad.WaitForText(L"Hello\r\nWorld\t!", ArrivalBound))
+      << "notepad holds a text of " << notepad.Text().size() << " characters";
+  EXPECT_EQ(GetForegroundWindow(), front.Window());
+  EXPECT_EQ(front.Text(), "");
+  EXPECT_EQ(front.KeyLog(), std::vector<std::string>{});
+  EXPECT_TRUE(NoModifierDown());
+}
+
+// The receiver started after notepad is in front of it.
+bool InFront(HWND window) {
+  const DWORD start = GetTickCount();
+  while (GetForegroundWindow() != window && GetTickCount() - start < 10000) Sleep(50);
+  return GetForegroundWindow() == window;
+}
+
+TEST(TypomatExe, BackgroundTypesIntoNotepadBehindAnotherWindow) {
+  NotepadProcess notepad;
+  ReceiverProcess front(UniqueTitle("Front"));
+  ASSERT_TRUE(InFront(front.Window()));
+  ExpectTypedInTheBackground(notepad, front);
+}
+
+TEST(TypomatExe, BackgroundTypesIntoNotepadMinimised) {
+  NotepadProcess notepad;
+  ShowWindow(notepad.Window(), SW_MINIMIZE);
+  ReceiverProcess front(UniqueTitle("Front"));
+  ASSERT_TRUE(InFront(front.Window()));
+  ASSERT_TRUE(IsIconic(notepad.Window()));
+  ExpectTypedInTheBackground(notepad, front);
+  EXPECT_TRUE(IsIconic(notepad.Window()));
+}
+
 }  // namespace

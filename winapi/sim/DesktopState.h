@@ -44,7 +44,12 @@ struct KeyboardHook {
 
 struct DesktopState {
   std::vector<Window> windows;  // stacking order, top first
-  std::map<HWND, HWND> controls;  // control -> its top-level window
+  struct Control {
+    HWND handle;
+    HWND parent;  // its top-level window
+    LONG style;
+  };
+  std::vector<Control> controls;  // in the order they were added
   std::map<DWORD, HWND> threadFocus;
   std::map<DWORD, std::array<BYTE, 256>> threadKeys;
   DWORD attachedTo = 0;  // the thread whose input the program thread is attached to

@@ -12,13 +12,18 @@ using sim::detail::State;
 
 namespace {
 
+const sim::detail::DesktopState::Control* FindControl(HWND window) {
+  for (const auto& control : State().controls)
+    if (control.handle == window) return &control;
+  return nullptr;
+}
+
 // A control lives as long as its window.
 HWND TopLevelOf(HWND window) {
   if (FindWindow(window) != nullptr) return window;
-  const auto& controls = State().controls;
-  const auto it = controls.find(window);
-  if (it == controls.end() || FindWindow(it->second) == nullptr) return nullptr;
-  return it->second;
+  const auto* control = FindControl(window);
+  if (control == nullptr || FindWindow(control->parent) == nullptr) return nullptr;
+  return control->parent;
 }
 
 std::array<BYTE, 256>& KeysOf(DWORD thread) { return State().threadKeys[thread]; }
@@ -39,13 +44,13 @@ const char* MessageName(UINT message) {
 
 namespace sim {
 
-HWND AddControl(HWND parent) {
+HWND AddControl(HWND parent, bool tabStop) {
   if (FindWindow(parent) == nullptr) throw std::invalid_argument("sim::AddControl: no such window");
   // Beside the windows' handles, never reused either.
   static std::uintptr_t nextHandle = 0x80008;
   const HWND control = reinterpret_cast<HWND>(nextHandle);
   nextHandle += 0x10;
-  State().controls[control] = parent;
+  State().controls.push_back({control, parent, WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0)});
   return control;
 }
 
@@ -86,6 +91,22 @@ BOOL GetGUIThreadInfo(DWORD idThread, GUITHREADINFO* pgui) {
   pgui->cbSize = sizeof(GUITHREADINFO);
   pgui->hwndFocus = it == focus.end() ? nullptr : it->second;
   return TRUE;
+}
+
+BOOL EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam) {
+  if (FindWindow(hWndParent) == nullptr) return FALSE;
+  std::vector<HWND> children;
+  for (const auto& control : State().controls)
+    if (control.parent == hWndParent) children.push_back(control.handle);
+  for (HWND child : children)
+    if (!lpEnumFunc(child, lParam)) break;
+  return TRUE;
+}
+
+LONG GetWindowLongW(HWND hWnd, int nIndex) {
+  const auto* control = FindControl(hWnd);
+  if (nIndex != GWL_STYLE || control == nullptr) return 0;
+  return control->style;
 }
 
 BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {

@@ -111,7 +111,9 @@ void AfterKeyEvents(std::size_t count, std::function<void()> action);
 // Each thread has a focus (none at first) that GetGUIThreadInfo reports, and a key state of its
 // own (every key up) that GetKeyboardState and SetKeyboardState read and write while the
 // program is attached to that thread's input (AttachThreadInput), the program thread's otherwise.
-HWND AddControl(HWND parent);
+// EnumChildWindows walks a window's controls in the order they were added; GetWindowLongW
+// gives a control's style (WS_CHILD, WS_VISIBLE, WS_TABSTOP when asked for).
+HWND AddControl(HWND parent, bool tabStop = false);
 void SetFocusedControl(DWORD thread, HWND control);  // null: the thread has no focus
 bool ThreadKeyDown(DWORD thread, int vk);            // in that thread's key state
 void RefuseAttach(bool refuse);  // AttachThreadInput then fails, as it does across desktops

@@ -24,8 +24,10 @@ HWND givenFocus = nullptr;
 // does not answer in this time is busy or hung, and the key state is set without waiting more.
 constexpr UINT kHandledTimeout = 1000;
 
-[[noreturn]] void TargetGone() {
-  if (RunningPush* push = CurrentPush()) StopPush(*push, peTargetLost);
+// A target that is still there but takes no message refuses it (the system keeps a program of
+// higher rights from being posted to): peBlocked, as for input the system does not take.
+[[noreturn]] void CannotPost(HWND target) {
+  if (RunningPush* push = CurrentPush()) StopPush(*push, IsWindow(target) ? peBlocked : peTargetLost);
   throw PushStopped{};
 }
 
@@ -137,19 +139,19 @@ void PostKeyEvent(BYTE virtualKey, BYTE scanCode, DWORD flags) {
   const bool release = (flags & KEYEVENTF_KEYUP) != 0;
   if (!IsWindow(target)) {
     if (release) return;
-    TargetGone();
+    CannotPost(target);
   }
   if (IsModifier(virtualKey)) SetTargetModifier(target, virtualKey, !release);
   // The latches change after the event: Alt's own press and release are system keys too.
   const bool alt = AltHeld || virtualKey == VK_MENU;
   const bool system = alt && !CtrlHeld && virtualKey != VK_CONTROL;
   const UINT message = system ? (release ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (release ? WM_KEYUP : WM_KEYDOWN);
-  if (!Post(target, message, virtualKey, KeyParameter(scanCode, flags, system)) && !release) TargetGone();
+  if (!Post(target, message, virtualKey, KeyParameter(scanCode, flags, system)) && !release) CannotPost(target);
 }
 
 void PostCharacter(WCHAR unit) {
   const HWND target = CurrentState().target;
-  if (!IsWindow(target) || !Post(target, WM_CHAR, static_cast<WPARAM>(unit), 1)) TargetGone();
+  if (!IsWindow(target) || !Post(target, WM_CHAR, static_cast<WPARAM>(unit), 1)) CannotPost(target);
 }
 
 }  // namespace Typomat

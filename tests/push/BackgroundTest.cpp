@@ -146,6 +146,13 @@ TEST_F(BackgroundTest, ATargetThatClosesEndsThePushAsLost) {
                                                 "KEYUP 41 C01E0001 ctrl"}));
 }
 
+TEST_F(BackgroundTest, ATargetThatTakesNoMessageEndsThePushAsBlocked) {
+  sim::RefusePosting(true);
+  EXPECT_EQ(component.Push("ab"), nullptr);
+  EXPECT_EQ(component.LastPush().Ending, peBlocked);
+  EXPECT_EQ(component.LastPush().KeysSent, 0);
+}
+
 TEST_F(BackgroundTest, NoWindowNoPush) {
   component.SetWindowTitle("Nothing");
   EXPECT_EQ(component.Push("a"), nullptr);

@@ -54,6 +54,7 @@ struct DesktopState {
   std::map<DWORD, std::array<BYTE, 256>> threadKeys;
   DWORD attachedTo = 0;  // the thread whose input the program thread is attached to
   bool refuseAttach = false;
+  bool refusePosting = false;
   HWND foreground = nullptr;
   bool refuseForeground = false;
   bool refuseInput = false;

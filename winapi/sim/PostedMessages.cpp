@@ -60,6 +60,8 @@ bool ThreadKeyDown(DWORD thread, int vk) { return vk >= 0 && vk < 256 && (KeysOf
 
 void RefuseAttach(bool refuse) { State().refuseAttach = refuse; }
 
+void RefusePosting(bool refuse) { State().refusePosting = refuse; }
+
 std::vector<PostedMessage> PostedMessages() {
   std::vector<PostedMessage> posted;
   for (const Event& event : Log()) {
@@ -111,7 +113,7 @@ LONG GetWindowLongW(HWND hWnd, int nIndex) {
 
 BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
   const HWND window = TopLevelOf(hWnd);
-  if (window == nullptr) return FALSE;
+  if (window == nullptr || State().refusePosting) return FALSE;
   const DWORD thread = FindWindow(window)->threadId;
   sim::Event event{};
   event.kind = sim::EventKind::Posted;

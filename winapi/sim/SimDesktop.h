@@ -116,7 +116,8 @@ void AfterKeyEvents(std::size_t count, std::function<void()> action);
 HWND AddControl(HWND parent, bool tabStop = false);
 void SetFocusedControl(DWORD thread, HWND control);  // null: the thread has no focus
 bool ThreadKeyDown(DWORD thread, int vk);            // in that thread's key state
-void RefuseAttach(bool refuse);  // AttachThreadInput then fails, as it does across desktops
+void RefuseAttach(bool refuse);   // AttachThreadInput then fails, as it does across desktops
+void RefusePosting(bool refuse);  // PostMessageW then fails, as to a program of higher rights
 // The posted messages of the log as lines: "KEYDOWN 41 001E0001 shift" (the message without
 // its WM_, wParam and lParam in upper-case hex, then the modifiers the receiving thread's key
 // state held, shift, ctrl and alt joined by "+"), each with the window it went to.

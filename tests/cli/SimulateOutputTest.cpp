@@ -94,6 +94,14 @@ const OutputCase OutputCases[] = {
      "report a -\ndown 41 1E\nup 41 1E\n"},
     {"TitleExactMatch", {"--simulate", "--title", "Simulated Window", "a"}, "",
      "report a -\ndown 41 1E\nup 41 1E\n"},
+    // Posted to the window: a chord in its thread's key state, a named key, a character; the
+    // pauses are the waits until the window has handled a key press (one millisecond an answer).
+    {"BackgroundPostsMessages", {"--simulate", "--background", "^a{ENTER}b"}, "",
+     "post KEYDOWN 11 001D0001 ctrl\nreport a ctrl\npost KEYDOWN 41 001E0001 ctrl\npause 4\n"
+     "post KEYUP 41 C01E0001 ctrl\npause 2\npost KEYUP 11 C01D0001\nreport {ENTER} -\npost KEYDOWN 0D 001C0001\n"
+     "pause 4\npost KEYUP 0D C01C0001\nreport b -\npost CHAR 62 00000001\n"},
+    {"HoldKeepsEachKeyDown", {"--simulate", "--hold", "25", "a{F2}"}, "",
+     "report a -\ndown 41 1E\npause 25\nup 41 1E\nreport {F2} -\ndown 71 3C\npause 25\nup 71 3C\n"},
 };
 
 class SimulateOutput : public testing::TestWithParam<OutputCase> {};

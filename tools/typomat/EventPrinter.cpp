@@ -33,6 +33,11 @@ void EventPrinter::Packet(bool down, unsigned character, std::uint32_t clock) {
   Line(line);
 }
 
+void EventPrinter::Posted(const std::string& message, std::uint32_t clock) {
+  PauseUntil(clock);
+  Line("post " + message);
+}
+
 void EventPrinter::Finish(std::uint32_t clock) { PauseUntil(clock); }
 
 void EventPrinter::PauseUntil(std::uint32_t clock) {

@@ -6,6 +6,10 @@
 //   up <vk> <scan> ext          release
 //   down E7 U+<hex>             a Unicode packet's press: VK_PACKET, then its UTF-16 unit in
 //   up E7 U+<hex>               four upper-case hex digits; and its release
+//   post <message> <wParam> <lParam> [state]
+//                               a window message posted to the target (--background): its name
+//                               without WM_, wParam and lParam in upper-case hex, then the
+//                               modifiers the target thread's key state holds, if any
 //   pause <ms>                  the clock moved this far since the previous line
 // Users read this format and tests compare it byte for byte: keep it exactly.
 #pragma once
@@ -23,6 +27,7 @@ class EventPrinter {
   void Report(const std::string& keyText, bool shift, bool ctrl, bool alt, std::uint32_t clock);
   void Key(bool down, unsigned virtualKey, unsigned scanCode, bool extended, std::uint32_t clock);
   void Packet(bool down, unsigned character, std::uint32_t clock);
+  void Posted(const std::string& message, std::uint32_t clock);  // the simulated desktop's line for it
   // The end of the run: a wait after the last line still shows.
   void Finish(std::uint32_t clock);
 

@@ -40,6 +40,7 @@ class RunPrinter {
   // Prints the key events logged since the last call.
   void Drain() {
     for (const sim::Event& event : sim::Log()) {
+      if (event.kind == sim::EventKind::Posted) printer_.Posted(sim::PostedLine(event), event.clock);
       if (event.kind != sim::EventKind::KeyDown && event.kind != sim::EventKind::KeyUp) continue;
       const bool down = event.kind == sim::EventKind::KeyDown;
       if (event.vk == VK_PACKET)

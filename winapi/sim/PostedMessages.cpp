@@ -64,21 +64,23 @@ void RefusePosting(bool refuse) { State().refusePosting = refuse; }
 
 std::vector<PostedMessage> PostedMessages() {
   std::vector<PostedMessage> posted;
-  for (const Event& event : Log()) {
-    if (event.kind != EventKind::Posted) continue;
-    char line[64];
-    std::snprintf(line, sizeof line, "%s %02llX %08llX", MessageName(event.message),
-                  static_cast<unsigned long long>(event.wParam),
-                  static_cast<unsigned long long>(static_cast<std::uint32_t>(event.lParam)));
-    std::string text = line;
-    std::string held;
-    if (event.threadShift) held += "+shift";
-    if (event.threadCtrl) held += "+ctrl";
-    if (event.threadAlt) held += "+alt";
-    if (!held.empty()) text += " " + held.substr(1);
-    posted.push_back({event.window, text});
-  }
+  for (const Event& event : Log())
+    if (event.kind == EventKind::Posted) posted.push_back({event.window, PostedLine(event)});
   return posted;
+}
+
+std::string PostedLine(const Event& event) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%s %02llX %08llX", MessageName(event.message),
+                static_cast<unsigned long long>(event.wParam),
+                static_cast<unsigned long long>(static_cast<std::uint32_t>(event.lParam)));
+  std::string text = line;
+  std::string held;
+  if (event.threadShift) held += "+shift";
+  if (event.threadCtrl) held += "+ctrl";
+  if (event.threadAlt) held += "+alt";
+  if (!held.empty()) text += " " + held.substr(1);
+  return text;
 }
 
 }  // namespace sim

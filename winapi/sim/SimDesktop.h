@@ -126,6 +126,7 @@ struct PostedMessage {
   std::string line;
 };
 std::vector<PostedMessage> PostedMessages();
+std::string PostedLine(const Event& event);  // one Posted event's line as above
 
 // Keyboard. Each thread has a keyboard layout (GetKeyboardLayout); a window's keys are read
 // with its thread's. SetLayout gives every thread the one layout, as Wine keeps one for the

@@ -3,6 +3,7 @@
 // not insert (input blocked, or refused to a program of higher rights) ends the running push as
 // peBlocked; the push notices it at its next key-down or wait.
 #include "component/BackgroundKeys.h"
+#include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 
@@ -19,6 +20,7 @@ void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags) {
   input.ki.wScan = scanCode;
   input.ki.dwFlags = flags;
   input.ki.dwExtraInfo = PushEventMarker;
+  if ((flags & KEYEVENTF_KEYUP) == 0) CountKeyDown();
   if (SendInput(1, &input, sizeof(INPUT)) == 1) return;
   if (RunningPush* push = CurrentPush()) StopPush(*push, peBlocked);
 }

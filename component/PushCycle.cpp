@@ -109,6 +109,7 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
     state.layout = Typomat::LayoutOfWindow(activate ? FTargetWindow : GetForegroundWindow());
     push.sequenceStarted = true;
     Typomat::StartSequence(this, std::move(sequence));
+    Typomat::ConfirmDelivery(push);
     Typomat::ThrowIfStopped(push);
   }
   if (FReturnFocus && !FBackground) ReturnTheFocus();  // in the background the focus never left

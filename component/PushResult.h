@@ -17,8 +17,7 @@ enum TPushEnding : std::uint8_t {
   peInterrupted = 4,  // Typomat::RequestStop, the application quitting during a pause, or an exception
                       // from a handler ended it
   peRefused = 5,      // a Unicode entry's text is not valid, or holds a character it cannot type; nothing was typed
-  peBlocked = 6,      // the system did not take a key event (its input blocked, or the target runs with higher
-                      // rights than the pushing program); nothing more was typed
+  peBlocked = 6,      // the system did not take a key event (SendInput inserted none); nothing more was typed
 };
 
 // A character that no key of the layout types, under a modifier the sequence held: it was
@@ -36,6 +35,8 @@ struct TPushResult {
   int KeysWithheld = 0;          // key presses the guard did not let through (peTargetLost)
   HWND WindowInFront = nullptr;  // peTargetLost: the window that came in front; null when the
                                  // target itself was hidden, closed or never came
+  bool DeliveryWatched = false;  // the delivery hook saw every key press as the system took it;
+                                 // false: only the look before each key guarded the push
   // peRefused: the character that cannot be typed, and its position (counted from 1); or 0, and
   // the first byte (UTF-8) or unit (UTF-16) that is not valid text.
   int RefusedAt = 0;

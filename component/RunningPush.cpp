@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
 
 namespace Typomat {
@@ -35,6 +36,10 @@ RunningPush::RunningPush(TTypomat* pushing) : outer_(innermost) {
 
 RunningPush::~RunningPush() {
   if (state.targetProcess != nullptr) CloseHandle(state.targetProcess);
+  if (hooked) {
+    StopDeliveryHook();
+    AllowWindow(outer_ != nullptr && outer_->hooked ? outer_->state.window : nullptr);
+  }
   innermost = outer_;
   --depth;
   // A request is meant for the pushes running when it comes (or, with none, the next one).
@@ -45,6 +50,7 @@ TPushResult RunningPush::Result(bool found) const {
   TPushResult result{stoppedBy_ ? *stoppedBy_ : found ? peTyped : peNoWindow, keysSent};
   result.KeysWithheld = keysWithheld;
   result.WindowInFront = windowInFront;
+  result.DeliveryWatched = deliveryWatched;
   result.Skipped = state.skipped;
   return result;
 }

@@ -37,6 +37,8 @@ class RunningPush {
   int keysSent = 0;
   int keysWithheld = 0;           // key-downs the guard did not let through
   HWND windowInFront = nullptr;   // the window in front when the guard stopped the push
+  bool hooked = false;            // the delivery hook watches this push's key-downs
+  bool deliveryWatched = false;   // and saw every one of them as the system took it
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
 
  private:
@@ -63,8 +65,11 @@ void ThrowIfStopped(RunningPush& push);
 
 // TargetGuard.cpp: right after the activation, waits to see the target, or a window of its
 // thread that the activation brought up, in front, and makes it the push's window; stops the
-// push when neither comes.
+// push when neither comes. Then the delivery hook watches the push, where it can be had.
 void SeePushWindow(RunningPush& push);
+// Once the sequence is sent: waits for the delivery hook to have seen every key-down, and stops
+// the push (peTargetLost) when it withheld one.
+void ConfirmDelivery(RunningPush& push);
 
 // Stopping.cpp: stop requests, set from any thread (Typomat::RequestStop) while a push runs, spent
 // when the outermost push ends.

@@ -5,6 +5,7 @@
 // the key goes; a modal box that came up later over the target (the target is disabled), a
 // target hidden or gone, or a window that does not give the front back ends the push
 // (peTargetLost). A key-up always goes, so the key state stays true.
+#include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 
@@ -54,7 +55,20 @@ bool PushWindowInFront(const PushState& state, HWND foreground) {
   return foreground == state.window && IsWindowVisible(foreground);
 }
 
+// The key-downs the delivery hook withheld since the last look.
+void TakeHooksVerdict(RunningPush& push) {
+  if (!push.hooked) return;
+  HWND inFront = nullptr;
+  const int count = TakeWithheld(inFront);
+  if (count == 0) return;
+  push.keysWithheld += count;
+  push.windowInFront = inFront;
+  StopPush(push, peTargetLost);
+}
+
 void GuardKeyDown(RunningPush& push) {
+  TakeHooksVerdict(push);
+  if (push.Stopped()) Withhold(push, push.windowInFront);
   const PushState& state = push.state;
   if (state.targetProcess != nullptr) WaitForInputIdle(state.targetProcess, kKeysTakenBound);
   HWND foreground = GetForegroundWindow();
@@ -89,10 +103,18 @@ void SeePushWindow(RunningPush& push) {
     GetWindowThreadProcessId(state.target, &process);
     if (process != 0 && process != GetCurrentProcessId())
       state.targetProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process);
+    push.hooked = StartDeliveryHook();
+    if (push.hooked) AllowWindow(state.window);
     return;
   }
   push.windowInFront = GetForegroundWindow();
   StopPush(push, peTargetLost);
+}
+
+void ConfirmDelivery(RunningPush& push) {
+  if (!push.hooked) return;
+  push.deliveryWatched = HookCaughtUp();
+  TakeHooksVerdict(push);
 }
 
 void RefocusTarget() {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "component/Typomat.h"
 #include "tests/wine-support/ChildProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
 #include "tests/wine-support/OwnFolder.h"
@@ -181,6 +182,23 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
     receiver.Finish(milliseconds(0));
     DeleteFileA(boxLog.c_str());
   }
+}
+
+// Where the system gives the component its delivery hook, the push says the hook saw every key.
+TEST(DeliveryHook, WatchesAPushThatTypesEveryKey) {
+  const std::string title = "Guard Watched " + std::to_string(GetCurrentProcessId());
+  ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(title) +
+                        " okcancel 0 none none");
+  const HWND target = receiver.WaitForWindow(milliseconds(20000));
+  ASSERT_NE(target, nullptr);
+  TTypomat typomat(nullptr);
+  typomat.SetWindowTitle(AnsiString(title));
+  EXPECT_EQ(typomat.Push("Watched 1"), target);
+  EXPECT_EQ(typomat.LastPush().Ending, peTyped);
+  EXPECT_TRUE(typomat.LastPush().DeliveryWatched);
+  const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "Watched 1"; }, milliseconds(20000))) << TextOf(edit);
+  receiver.Finish(milliseconds(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, HostileReceiverTest, ::testing::ValuesIn(scenarios),

@@ -349,7 +349,7 @@ std::string UsageText(bool realDesktop) {
       "Exit status: 0 typed; 1 no window matched (\"Could Not Find Target Window\");\n"
       "2 a bad command line or text; 3 an internal error, such as running out of memory;\n"
       "4 the target window was lost during the push; 5 standard output could not be written;\n"
-      "6 the system did not take the keys (input blocked, or a target with higher rights);\n"
+      "6 the system did not take a key event (input blocked);\n"
       "130 interrupted (Ctrl+C, Ctrl+Break, the console closed). Every key the push held down\n"
       "is released on each of these; a process killed outright cannot release anything, and\n"
       "typomat \"\" lets go of any modifier left down.\n";

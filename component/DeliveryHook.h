@@ -1,0 +1,30 @@
+// Where the system offers it (Windows), a low-level keyboard hook of the component's own, on a
+// thread of its own, sees each key-down of a guarded push as the system takes it from its input
+// thread, and withholds it unless the push's window is in front then: the look before each key
+// cannot see a window that comes in front between that look and the system's taking of the event.
+// The push's events are told from all others by PushEventMarker in their extra-information value.
+// Once it has withheld a key-down it withholds every later one of the push, so the text has no
+// hole; key-ups always pass. Where there is no hook (it fails to install, the simulated desktop),
+// the look before each key guards alone.
+#pragma once
+
+#include "winapi/winapi.h"
+
+namespace Typomat {
+
+// win32/DeliveryHook.cpp, sim/DeliveryHook.cpp. Not for use from two threads.
+// Starts the hook for one more guarded push; false when none can be had.
+bool StartDeliveryHook();
+// The push that started it has ended: its window is no longer allowed; the hook goes with the last.
+void StopDeliveryHook();
+// The window whose key-downs pass; null lets every one pass.
+void AllowWindow(HWND window);
+// A key-down of ours was handed to the system.
+void CountKeyDown();
+// Key-downs withheld since the last call, and the window that was in front at the last of them.
+int TakeWithheld(HWND& inFront);
+// Waits until the hook has seen every key-down handed to the system (messages handled meanwhile);
+// false when it did not within the bound: the system removed or timed out the hook.
+bool HookCaughtUp();
+
+}  // namespace Typomat

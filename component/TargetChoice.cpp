@@ -15,7 +15,8 @@ constexpr DWORD kSearchInterval = 50;
 }  // namespace
 
 void TTypomat::ChooseTarget() {
-  const bool searching = !FWindowTitle.IsEmpty() || !FWindowClass.IsEmpty() || FWindowProcessId != 0;
+  const bool searching =
+      !FWindowTitle.IsEmpty() || !FWindowTitleWide.empty() || !FWindowClass.IsEmpty() || FWindowProcessId != 0;
   const DWORD patience = FWaitForWindow > 0 ? static_cast<DWORD>(FWaitForWindow) : 0;
   const DWORD start = GetTickCount();
   for (;;) {

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "component/PushResult.h"
@@ -95,6 +96,11 @@ class TTypomat : public TComponent {
   // that process match the search.
   DWORD WindowProcessId() const { return FWindowProcessId; }
   void SetWindowProcessId(DWORD value) { FWindowProcessId = value; }
+  // Not published either: the title in UTF-16, for a title with characters the code page lacks.
+  // When not empty, the search compares each window's wide title with it, under TitleMatch, in
+  // place of WindowTitle.
+  const std::u16string& WindowTitleWide() const { return FWindowTitleWide; }
+  void SetWindowTitleWide(std::u16string value) { FWindowTitleWide = std::move(value); }
 
   // Working values of the current or last push.
   DWORD StepDelay() const { return FStepDelay; }
@@ -141,6 +147,7 @@ class TTypomat : public TComponent {
   int FKeyHoldTime = 0;
   bool FBackground = false;
   DWORD FWindowProcessId = 0;
+  std::u16string FWindowTitleWide;
   HWND FTargetWindow = nullptr;
   HANDLE FTargetProcess = nullptr;
   DWORD FIdleWait = 0;

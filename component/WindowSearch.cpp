@@ -4,6 +4,7 @@
 // is passed over, since a push would refuse it (or type into a window nobody sees), so a visible
 // window of the same title lower down is found instead.
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "component/Typomat.h"
@@ -15,6 +16,7 @@ namespace {
 // platform's enumeration: the callback stores it here and FindWindowTitle rethrows it once
 // EnumWindows has returned.
 struct TitleSearch {
+  const std::u16string& wideTitle;
   const AnsiString& title;
   TMWindowMatch rule;
   const AnsiString& className;
@@ -35,9 +37,38 @@ bool TitleMatches(const AnsiString& title, const AnsiString& wanted, TMWindowMat
   return false;
 }
 
+using WideText = std::basic_string<WCHAR>;
+
+WideText UpperCase(WideText text) {
+  if (!text.empty()) CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+// As for a title in the code page, by the system's upper-casing of UTF-16.
+bool WideTitleMatches(const WideText& title, const WideText& wanted, TMWindowMatch rule) {
+  switch (rule) {
+    case wmExactMatch:
+      return title == wanted;
+    case wmStartMatch:
+      return UpperCase(title).rfind(UpperCase(wanted), 0) == 0;
+    case wmPartialMatch:
+      return UpperCase(title).find(UpperCase(wanted)) != WideText::npos;
+  }
+  return false;
+}
+
+bool WideTitleAllows(HWND window, const TitleSearch& search) {
+  WCHAR buffer[255] = {};
+  const int length = GetWindowTextW(window, buffer, 255);
+  static_assert(sizeof(WCHAR) == sizeof(char16_t));
+  const WideText wanted(reinterpret_cast<const WCHAR*>(search.wideTitle.data()), search.wideTitle.size());
+  return length > 0 && WideTitleMatches(WideText(buffer, static_cast<std::size_t>(length)), wanted, search.rule);
+}
+
 // Titles are read with a limit of 255 bytes including the terminating NUL, so at most their
 // first 254 characters take part in the comparison. A window without a title never matches one.
 bool TitleAllows(HWND window, const TitleSearch& search) {
+  if (!search.wideTitle.empty()) return WideTitleAllows(window, search);
   if (search.title.IsEmpty()) return true;
   char buffer[256] = {};
   GetWindowTextA(window, buffer, 255);
@@ -83,8 +114,8 @@ BOOL CALLBACK MatchWindowTitle(HWND window, LPARAM searchPointer) {
 
 void TTypomat::FindWindowTitle() {
   FTargetWindow = nullptr;
-  if (FWindowTitle.IsEmpty() && FWindowClass.IsEmpty() && FWindowProcessId == 0) return;
-  TitleSearch search{FWindowTitle, FTitleMatch, FWindowClass, FWindowProcessId, nullptr, nullptr};
+  if (FWindowTitle.IsEmpty() && FWindowTitleWide.empty() && FWindowClass.IsEmpty() && FWindowProcessId == 0) return;
+  TitleSearch search{FWindowTitleWide, FWindowTitle, FTitleMatch, FWindowClass, FWindowProcessId, nullptr, nullptr};
   EnumWindows(MatchWindowTitle, reinterpret_cast<LPARAM>(&search));
   if (search.failure) std::rethrow_exception(search.failure);
   FTargetWindow = search.found;

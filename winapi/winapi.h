@@ -223,6 +223,7 @@ DWORD GetTickCount();
 void Sleep(DWORD dwMilliseconds);
 
 DWORD CharUpperBuffA(LPSTR lpsz, DWORD cchLength);
+DWORD CharUpperBuffW(LPWSTR lpsz, DWORD cchLength);
 UINT GetACP();
 UINT GetOEMCP();
 int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,

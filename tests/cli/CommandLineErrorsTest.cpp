@@ -116,8 +116,7 @@ const TextErrorCase TextErrorCases[] = {
     {"TextModeInvalidByte", {"--simulate", "--text", "ab\xFF"}, "", "typomat: the sequence: not UTF-8 at byte 3\n"},
     {"LiteralFromStdin", {"--simulate", "--literal", "--text", "-"}, "ok\n\xE2\x82",
      "typomat: standard input: not UTF-8 at byte 4\n"},
-    {"InTitle", {"--simulate", "--title", "\xCE\xA9", "a"}, "",
-     "typomat: --title: character 1 (U+03A9) is not in code page 1252\n"},
+    {"InTitle", {"--simulate", "--title", "ab\xCE", "a"}, "", "typomat: --title: not UTF-8 at byte 3\n"},
 };
 
 class TextErrors : public testing::TestWithParam<TextErrorCase> {};
@@ -199,6 +198,9 @@ TEST(NoTarget, WindowThatMatchesNothingTypesNothingAndExits1) {
       {{"--simulate", "--held", "shift", "--title", "\xC3\x9C" "brig", "--match", "partial", "a"},
        "no visible window whose title contains \"\xC3\x9C" "brig\"; partial match, ignoring case"},
       {{"--simulate", "--class", "Notepad", "a"}, "no visible window of class \"Notepad\""},
+      // Beyond the code page: compared with the wide titles.
+      {{"--simulate", "--title", "\xCE\xA9 Simulated Window", "a"},
+       "no visible window titled \"\xCE\xA9 Simulated Window\"; exact match, case counts"},
       {{"--simulate", "--pid", "2", "a"}, "no visible window of process 2"},
       {{"--simulate", "--title", "Simulated Window", "--class", "Edit", "--pid", "1", "--wait", "3", "a"},
        "no visible window titled \"Simulated Window\" of class \"Edit\" of process 1; exact match, case counts; "

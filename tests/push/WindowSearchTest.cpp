@@ -164,4 +164,30 @@ TEST_F(WindowSearchTest, ClassWithoutTitleFindsAWindowWithoutTitle) {
   EXPECT_EQ(Find("", wmExactMatch), untitled);
 }
 
+// A title with characters the code page lacks is compared with the windows' wide titles, in the
+// same three rules.
+TEST_F(WindowSearchTest, AWideTitleIsComparedWithTheWideTitles) {
+  sim::AddWindow("Other");
+  const HWND chinese = sim::AddWindow("");
+  sim::SetWindowTitleWide(chinese, u"Notes \u4E2D\u6587 - Editor");
+  const HWND greek = sim::AddWindow("");
+  sim::SetWindowTitleWide(greek, u"\u03A9mega - Editor");
+  const struct {
+    std::u16string wanted;
+    TMWindowMatch rule;
+    HWND expected;
+  } cases[] = {
+      {u"Notes \u4E2D\u6587 - Editor", wmExactMatch, chinese},
+      {u"notes \u4E2D\u6587 - editor", wmExactMatch, nullptr},
+      {u"\u4E2D\u6587", wmPartialMatch, chinese},
+      {u"\u03C9MEGA", wmStartMatch, greek},  // lower-case omega
+      {u"\u03C9mega", wmExactMatch, nullptr},
+      {u"mega - \u4E2D", wmPartialMatch, nullptr},
+  };
+  for (const auto& c : cases) {
+    component.SetWindowTitleWide(c.wanted);
+    EXPECT_EQ(Find("ignored while the wide title is set", c.rule), c.expected) << int(c.rule);
+  }
+}
+
 }  // namespace

@@ -478,4 +478,18 @@ TEST(TypomatExe, BackgroundTypesIntoNotepadMinimised) {
   EXPECT_TRUE(IsIconic(notepad.Window()));
 }
 
+// A title with characters the code page lacks names the window by its wide title.
+TEST(TypomatExe, TitleBeyondTheCodePageFindsTheWideTitle) {
+  NotepadProcess notepad;
+  const std::string title = "Typomat CLI \xE4\xB8\xAD \xCE\xA9 " + std::to_string(GetCurrentProcessId());
+  ASSERT_TRUE(SetWindowTextW(notepad.Window(), Widened(title).c_str()));
+  ExeResult result = RunTypomat("--title \"" + title + "\" abc");
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(notepad.WaitForText(L"abc", ArrivalBound)) << "notepad holds a text of " << notepad.Text().size()
+                                                         << " characters";
+  result = RunTypomat("--title \"typomat cli \xE4\xB8\xAD \xCF\x89\" --match start d");  // lower-case omega
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(notepad.WaitForText(L"abcd", ArrivalBound));
+}
+
 }  // namespace

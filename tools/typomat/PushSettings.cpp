@@ -1,11 +1,16 @@
 #include "tools/typomat/PushSettings.h"
 
+#include "component/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
 
 namespace cli {
 
 void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::string& title) {
   typomat.SetWindowTitle(options.hasTitle ? AnsiString(title) : AnsiString());
+  // main has refused a title that is not UTF-8; one the code page cannot hold is compared with
+  // the windows' wide titles.
+  if (options.hasTitle && !Utf8ToAnsi(options.title).error.empty())
+    typomat.SetWindowTitleWide(Typomat::EncodeUtf16(Typomat::DecodeUtf8(options.title).characters));
   switch (options.match) {
     case TitleRule::Exact: typomat.SetTitleMatch(wmExactMatch); break;
     case TitleRule::Start: typomat.SetTitleMatch(wmStartMatch); break;

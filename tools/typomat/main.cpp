@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 
+#include "component/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
 #include "tools/typomat/ChosenWindow.h"
 #include "tools/typomat/CommandLineText.h"
@@ -87,8 +88,10 @@ bool SequenceToType(const cli::Options& options, std::string& sequence) {
 
 int Push(const cli::Options& options) {
   doing = "converting the text to the ANSI code page";
+  // A title with characters the code page lacks is looked for as the windows' wide titles.
   const auto title = cli::Utf8ToAnsi(options.title);
-  if (!title.error.empty()) return TextError("--title", title.error);
+  if (!title.error.empty() && Typomat::DecodeUtf8(options.title).invalidAt != 0)
+    return TextError("--title", title.error);
   if (const auto windowClass = cli::Utf8ToAnsi(options.windowClass); !windowClass.error.empty())
     return TextError("--class", windowClass.error);
   std::string sequence;

@@ -21,6 +21,7 @@ struct Window {
   DWORD threadId;
   bool visible = true;
   std::string className = "SimWindow";
+  std::u16string wideTitle = {};  // a title set in UTF-16; empty: the title above, converted
   bool enabled = true;  // false while it owns a modal box
 };
 

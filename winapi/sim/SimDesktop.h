@@ -81,6 +81,9 @@ void Reset();
 HWND AddWindow(const std::string& title, DWORD processId = 1, DWORD threadId = 0);
 void DestroyWindow(HWND window);  // also clears the foreground when it was in front
 void SetWindowTitle(HWND window, const std::string& title);
+// A title in UTF-16, as a window made with the wide calls has: GetWindowTextW reads it, and
+// GetWindowTextA and WindowTitle read it in the code page, '?' for what the code page lacks.
+void SetWindowTitleWide(HWND window, const std::u16string& title);
 void SetWindowClass(HWND window, const std::string& className);  // new windows: "SimWindow"
 std::string WindowTitle(HWND window);  // empty for an invalid handle
 std::vector<HWND> Windows();            // stacking order, top first

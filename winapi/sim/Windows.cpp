@@ -51,6 +51,20 @@ void SetWindowTitle(HWND window, const std::string& title) {
   RequireWindow(window, "SetWindowTitle").title = title;
 }
 
+void SetWindowTitleWide(HWND window, const std::u16string& title) {
+  detail::Window& w = RequireWindow(window, "SetWindowTitleWide");
+  w.wideTitle = title;
+  w.title.clear();
+  for (const char16_t unit : title) {
+    char byte = '?';
+    BOOL usedDefault = FALSE;
+    const WCHAR wide = unit;
+    if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &wide, 1, &byte, 1, nullptr, &usedDefault) != 1 || usedDefault)
+      byte = '?';
+    w.title += byte;
+  }
+}
+
 void SetWindowClass(HWND window, const std::string& className) {
   RequireWindow(window, "SetWindowClass").className = className;
 }
@@ -182,10 +196,16 @@ int GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
 }
 
 // The title is kept in the ANSI code page; the wide one is its conversion, as the platform's is
-// for a window made with the narrow calls.
+// for a window made with the narrow calls, unless a wide title was set.
 int GetWindowTextW(HWND hWnd, LPWSTR lpString, int nMaxCount) {
   if (lpString == nullptr || nMaxCount <= 0) return 0;
   sim::detail::Window* w = FindWindow(hWnd);
+  if (w != nullptr && !w->wideTitle.empty()) {
+    const std::size_t units = std::min<std::size_t>(w->wideTitle.size(), std::size_t(nMaxCount - 1));
+    std::copy(w->wideTitle.begin(), w->wideTitle.begin() + units, lpString);
+    lpString[units] = u'\0';
+    return int(units);
+  }
   const std::size_t copied = w ? std::min<std::size_t>(w->title.size(), std::size_t(nMaxCount - 1)) : 0;
   if (copied > 0) MultiByteToWideChar(CP_ACP, 0, w->title.data(), int(copied), lpString, int(copied));
   lpString[copied] = u'\0';

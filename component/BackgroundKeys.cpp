@@ -129,7 +129,7 @@ LPARAM KeyParameter(BYTE scanCode, DWORD flags, bool system) {
   if (flags & KEYEVENTF_EXTENDEDKEY) value |= 1u << 24;
   if (system) value |= 1u << 29;
   if (flags & KEYEVENTF_KEYUP) value |= (1u << 30) | (1u << 31);
-  return static_cast<LPARAM>(static_cast<LONG>(value));
+  return static_cast<LPARAM>(value);
 }
 
 }  // namespace

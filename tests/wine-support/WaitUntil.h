@@ -8,4 +8,4 @@
 using std::chrono::milliseconds;
 
 // Asks ready every step until it answers true or the bound has passed; its last answer.
-bool WaitUntil(const std::function<bool()>& ready, milliseconds bound, milliseconds step = milliseconds(50));
+bool WaitUntil(const std::function<bool()>& ready, milliseconds bound, milliseconds step = milliseconds(100));

@@ -124,21 +124,7 @@ void Recorder::TakeKeyDown(const KBDLLHOOKSTRUCT& event) {
     }
   }
   if (stroke.ctrl || stroke.alt) {
-    // A chord is the key's: written with the character it types alone, under the modifiers.
-    const BYTE plain[256] = {};
-    const int count = ToUnicodeEx(vk, event.scanCode, plain, units, 8, 4, layout);
-    if (count == 1 && Printable(units[0])) {
-      stroke.character = units[0];
-      const bool paren = stroke.character == U'(' || stroke.character == U')';
-      const int held = int(stroke.shift) + int(stroke.ctrl) + int(stroke.alt);
-      // A parenthesis is typed under one modifier, or under Ctrl and Alt (AltGr), but the
-      // notation cannot hold more over it.
-      if (!paren || held == 1 || (held == 2 && !stroke.shift)) {
-        Add(stroke, event.time);
-        return;
-      }
-    }
-    NoteSkipped(vk, "the notation cannot write this chord");
+    TakeChord(stroke, event, layout);
     return;
   }
   const int count = ToUnicodeEx(vk, event.scanCode, keyState_, units, 8, 0, layout);
@@ -148,6 +134,26 @@ void Recorder::TakeKeyDown(const KBDLLHOOKSTRUCT& event) {
     return;
   }
   AddCharacters(units, count, event.time);
+}
+
+// A chord is the key's: written with the character it types alone, under the modifiers.
+void Recorder::TakeChord(RecordedStroke stroke, const KBDLLHOOKSTRUCT& event, HKL layout) {
+  const DWORD vk = event.vkCode & 0xFF;
+  const BYTE plain[256] = {};
+  WCHAR units[8];
+  const int count = ToUnicodeEx(vk, event.scanCode, plain, units, 8, 4, layout);
+  if (count == 1 && Printable(units[0])) {
+    stroke.character = units[0];
+    const bool paren = stroke.character == U'(' || stroke.character == U')';
+    const int held = int(stroke.shift) + int(stroke.ctrl) + int(stroke.alt);
+    // A parenthesis is typed under one modifier, or under Ctrl and Alt (AltGr), but the
+    // notation cannot hold more over it.
+    if (!paren || held == 1 || (held == 2 && !stroke.shift)) {
+      Add(stroke, event.time);
+      return;
+    }
+  }
+  NoteSkipped(vk, "the notation cannot write this chord");
 }
 
 void Recorder::AddCharacters(const WCHAR* units, int count, DWORD time) {

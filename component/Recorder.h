@@ -73,6 +73,7 @@ class Recorder {
  private:
   // RecordedKeys.cpp
   void TakeKeyDown(const KBDLLHOOKSTRUCT& event);
+  void TakeChord(RecordedStroke stroke, const KBDLLHOOKSTRUCT& event, HKL layout);
   void Add(RecordedStroke stroke, DWORD time);
   void AddCharacters(const WCHAR* units, int count, DWORD time);
   void NoteSkipped(DWORD vk, const char* why);

@@ -129,6 +129,25 @@ class StretchWriter {
   std::map<char32_t, unsigned char> current_;
 };
 
+// Each character's code-page byte (or -1), the skeleton the scanner's grammar is read from, the
+// bytes the text uses and its different characters beyond the code page. Returns the position
+// (from 1) of the first character beyond the code page when those are refused; 0 otherwise.
+std::size_t SortCharacters(std::u32string_view sequence, bool beyondCodePage, std::vector<int>& bytes,
+                           std::string& skeleton, std::array<bool, 256>& used, std::u32string& beyond) {
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    bytes[i] = CodePageByte(sequence[i]);
+    if (bytes[i] >= 0) {
+      skeleton[i] = static_cast<char>(bytes[i]);
+      used[static_cast<std::size_t>(bytes[i])] = true;
+    } else if (!beyondCodePage) {
+      return i + 1;
+    } else if (beyond.find(sequence[i]) == std::u32string::npos) {
+      beyond += sequence[i];
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int CodePageByte(char32_t character) {
@@ -148,18 +167,8 @@ WideSequence ToSequence(std::u32string_view sequence, bool beyondCodePage, std::
   std::string skeleton(sequence.size(), kBeyondCodePage);
   std::array<bool, 256> used{};
   std::u32string beyond;  // the different characters beyond the code page
-  for (std::size_t i = 0; i < sequence.size(); ++i) {
-    bytes[i] = CodePageByte(sequence[i]);
-    if (bytes[i] >= 0) {
-      skeleton[i] = static_cast<char>(bytes[i]);
-      used[static_cast<std::size_t>(bytes[i])] = true;
-    } else if (!beyondCodePage) {
-      out.refusedAt = i + 1;
-      return out;
-    } else if (beyond.find(sequence[i]) == std::u32string::npos) {
-      beyond += sequence[i];
-    }
-  }
+  out.refusedAt = SortCharacters(sequence, beyondCodePage, bytes, skeleton, used, beyond);
+  if (out.refusedAt != 0) return out;
   if (beyond.empty()) {
     out.text = AnsiString(std::move(skeleton));
     return out;

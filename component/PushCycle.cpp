@@ -78,21 +78,7 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
     Typomat::ThrowIfStopped(push);  // the handler destroyed this component, say
   }
 
-  bool found = true;
-  if (FBackground) {
-    // Nothing is activated: the keys go to the target as messages.
-    if (!FTargetWindow || !IsWindow(FTargetWindow)) {
-      FTargetWindow = nullptr;
-      found = false;
-    }
-  } else if (activate) {
-    if (FTargetWindow && IsWindow(FTargetWindow)) {
-      SetForegroundWindow(FTargetWindow);
-    } else {
-      FTargetWindow = nullptr;
-      found = false;
-    }
-  }
+  const bool found = ActivateTarget(activate);
   Typomat::PushState& state = push.state;
   state.target = FTargetWindow;
   state.tracking = activate && FTrackTarget && !FBackground;
@@ -114,6 +100,19 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   }
   if (FReturnFocus && !FBackground) ReturnTheFocus();  // in the background the focus never left
   return found;
+}
+
+// False when the window to type into is gone (or was never found); with the activation left set
+// and not in the background, it is brought to the front.
+bool TTypomat::ActivateTarget(bool activate) {
+  // In the background nothing is activated: the keys go to the target as messages.
+  if (!FBackground && !activate) return true;
+  if (!FTargetWindow || !IsWindow(FTargetWindow)) {
+    FTargetWindow = nullptr;
+    return false;
+  }
+  if (!FBackground) SetForegroundWindow(FTargetWindow);
+  return true;
 }
 
 // Only a windowed owner has a window to give the focus back to.

@@ -127,6 +127,7 @@ class TTypomat : public TComponent {
   // given back (false when it found no window to type into); the one writer of LastPush.
   bool RunPushCycle(Typomat::RunningPush& push, AnsiString sequence);
   HWND EndPush(const TPushResult& result, const Typomat::PushState* state);
+  bool ActivateTarget(bool activate);
   void ReturnTheFocus();
   // UnicodePush.cpp
   HWND PushLiteral(const Typomat::DecodedText& text);

@@ -32,6 +32,10 @@ void ReleaseAllModifiers();
 constexpr ULONG_PTR PushEventMarker = 0x54794D74;
 void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags);
 
+// ProcessRights.cpp: the process runs at a higher integrity level than this one (an elevated
+// program seen from a normal one); false where either level cannot be read.
+bool RunsWithHigherRights(DWORD processId);
+
 // TargetGuard.cpp: the gate before every key-down, which may end the push; the target and
 // whether it is tracked are the current push's (PushState.h).
 void RefocusTarget();

@@ -35,6 +35,10 @@ struct TPushResult {
   int KeysWithheld = 0;          // key presses the guard did not let through (peTargetLost)
   HWND WindowInFront = nullptr;  // peTargetLost: the window that came in front; null when the
                                  // target itself was hidden, closed or never came
+  bool BoxOverTarget = false;    // peTargetLost: the window in front is a modal box over the target; a key
+                                 // sent just before it came up may have gone into the box's loop
+  bool TargetElevated = false;   // peBlocked: the target runs with higher rights (an elevated
+                                 // program), which the system drops input to; nothing was typed
   bool DeliveryWatched = false;  // the delivery hook saw every key press as the system took it;
                                  // false: only the look before each key guarded the push
   // peRefused: the character that cannot be typed, and its position (counted from 1); or 0, and

@@ -51,6 +51,8 @@ TPushResult RunningPush::Result(bool found) const {
   result.KeysWithheld = keysWithheld;
   result.WindowInFront = windowInFront;
   result.DeliveryWatched = deliveryWatched;
+  result.TargetElevated = targetElevated;
+  result.BoxOverTarget = boxOverTarget;
   result.Skipped = state.skipped;
   return result;
 }

@@ -37,6 +37,8 @@ class RunningPush {
   int keysSent = 0;
   int keysWithheld = 0;           // key-downs the guard did not let through
   HWND windowInFront = nullptr;   // the window in front when the guard stopped the push
+  bool boxOverTarget = false;     // the guard stopped it for a modal box over its target
+  bool targetElevated = false;    // its target runs with higher rights than this program
   bool hooked = false;            // the delivery hook watches this push's key-downs
   bool deliveryWatched = false;   // and saw every one of them as the system took it
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)

@@ -84,6 +84,7 @@ void GuardKeyDown(RunningPush& push) {
     SetForegroundWindow(state.window);
     if (WaitForFront(state.window, false) != nullptr && IsWindowVisible(state.window)) return;
   }
+  push.boxOverTarget = boxUp;
   Withhold(push, foreground);
 }
 
@@ -101,8 +102,15 @@ void SeePushWindow(RunningPush& push) {
   if (state.window != nullptr) {
     DWORD process = 0;
     GetWindowThreadProcessId(state.target, &process);
-    if (process != 0 && process != GetCurrentProcessId())
+    if (process != 0 && process != GetCurrentProcessId()) {
+      // The system would take the keys and drop them without a word.
+      if (RunsWithHigherRights(process)) {
+        push.targetElevated = true;
+        StopPush(push, peBlocked);
+        return;
+      }
       state.targetProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process);
+    }
     push.hooked = StartDeliveryHook();
     if (push.hooked) AllowWindow(state.window);
     return;

@@ -138,6 +138,19 @@ struct INPUT {
 // Process access rights
 #define SYNCHRONIZE 0x00100000
 #define PROCESS_QUERY_INFORMATION 0x0400
+#define PROCESS_QUERY_LIMITED_INFORMATION 0x1000
+
+// A process's integrity level, from its access token
+#define TOKEN_QUERY 0x0008
+typedef void* PSID;
+struct SID_AND_ATTRIBUTES {
+  PSID Sid;
+  DWORD Attributes;
+};
+struct TOKEN_MANDATORY_LABEL {
+  SID_AND_ATTRIBUTES Label;
+};
+enum TOKEN_INFORMATION_CLASS { TokenIntegrityLevel = 25 };
 
 // Code pages and conversion flags
 #define CP_ACP 0
@@ -236,6 +249,12 @@ DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId);
 HANDLE OpenProcess(DWORD dwDesiredAccess, BOOL bInheritHandle, DWORD dwProcessId);
 BOOL CloseHandle(HANDLE hObject);
 DWORD GetCurrentProcessId();
+HANDLE GetCurrentProcess();
+BOOL OpenProcessToken(HANDLE ProcessHandle, DWORD DesiredAccess, HANDLE* TokenHandle);
+BOOL GetTokenInformation(HANDLE TokenHandle, TOKEN_INFORMATION_CLASS TokenInformationClass, PVOID TokenInformation,
+                         DWORD TokenInformationLength, DWORD* ReturnLength);
+BYTE* GetSidSubAuthorityCount(PSID pSid);
+DWORD* GetSidSubAuthority(PSID pSid, DWORD nSubAuthority);
 DWORD GetCurrentThreadId();
 BOOL GetGUIThreadInfo(DWORD idThread, GUITHREADINFO* pgui);
 BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);

@@ -152,6 +152,23 @@ TEST_F(PushEndingTest, InputTheSystemRefusesEndsThePushAsBlocked) {
   EXPECT_EQ(log.Text(), "up 10 2A");
 }
 
+// A target of an elevated program (a higher integrity level) would take the keys and drop them
+// without a word: the push types nothing and says why. A level not above ours types as ever.
+TEST_F(PushEndingTest, ATargetWithHigherRightsIsRefusedBeforeAnyKey) {
+  const HWND elevated = sim::AddWindow("Elevated", 2);
+  component.SetWindowTitle("Elevated");
+  sim::SetProcessIntegrity(2, 0x3000);
+  EXPECT_EQ(component.Push("ab"), nullptr);
+  EXPECT_EQ(log.Text(), "");
+  EXPECT_EQ(EndingText(component.LastPush()), "peBlocked 0");
+  EXPECT_TRUE(component.LastPush().TargetElevated);
+
+  sim::SetOwnIntegrity(0x3000);
+  EXPECT_EQ(component.Push("ab"), elevated);
+  EXPECT_EQ(sim::TypedText(), "ab");
+  EXPECT_FALSE(component.LastPush().TargetElevated);
+}
+
 // The window in front right after the activation is the push's: here the target's open dialog.
 TEST_F(PushEndingTest, TheDialogThatTheActivationLeavesInFrontTakesTheKeys) {
   HWND dialog = sim::AddWindow("Save As", 1, sim::WindowThread(target));
@@ -209,6 +226,7 @@ TEST_P(GuardTest, EachKeyGoesIntoThePushsWindowOrNowhere) {
   char title[64] = "";
   if (result.WindowInFront != nullptr) GetWindowTextA(result.WindowInFront, title, sizeof title);
   EXPECT_EQ(std::string(title), c.inFront);
+  EXPECT_EQ(result.BoxOverTarget, c.what == GuardCase::BoxOfTheTargetsThread);
   std::string foregrounds;
   for (const std::string& line : log.Lines({.foreground = true}))
     if (line.starts_with("foreground")) foregrounds += (foregrounds.empty() ? "" : " | ") + line;

@@ -102,8 +102,12 @@ std::string TargetLost(const TPushResult& result) {
   if (result.WindowInFront == nullptr)
     return "typomat: the target window was lost after " + KeysSent(result.KeysSent) +
            "; the rest was not typed and no key was left down";
-  return "typomat: stopped after " + KeysSent(result.KeysSent) + ": '" + TitleOf(result.WindowInFront) +
-         "' came in front; none of our keys reached it";
+  const std::string stopped = "typomat: stopped after " + KeysSent(result.KeysSent) + ": '" +
+                              TitleOf(result.WindowInFront) + "' came in front";
+  // A box of the target's own thread may take a key that was on its way to the target as it came up.
+  if (result.BoxOverTarget)
+    return stopped + "; no key was sent to it, though the last one sent may have reached it";
+  return stopped + "; none of our keys reached it";
 }
 
 
@@ -122,6 +126,10 @@ PushOutcome EndingOf(HWND target, const TPushResult& result, const Options& opti
     case peRefused:
       return {ExitUsage, Refusal(result, options)};
     case peBlocked:
+      if (result.TargetElevated)
+        return {ExitBlocked, "typomat: the target window belongs to a program running with higher rights (run as"
+                             " administrator), which Windows would let drop every key without a word; nothing was"
+                             " typed. Run typomat with the same rights as the target"};
       return {ExitBlocked, "typomat: the system did not take the keys after " + KeysSent(result.KeysSent) +
                                " (its input is blocked, or the target window belongs to a program running with"
                                " higher rights, such as one run as administrator); run typomat with the same rights"

@@ -59,6 +59,8 @@ struct DesktopState {
   HWND foreground = nullptr;
   bool refuseForeground = false;
   bool refuseInput = false;
+  std::map<DWORD, DWORD> integrity;  // by process id; a process not named is at medium level
+  DWORD ownIntegrity = 0x2000;       // the program under test's
   DWORD foregroundSettleTime = 0;  // GetForegroundWindow reads null this long after a change
   DWORD foregroundChangedAt = 0;
 
@@ -95,6 +97,9 @@ void Record(Event event);
 void RunKeyEventActions();
 
 Window* FindWindow(HWND handle);  // null for a handle that names no window
+// Processes.cpp: a handle that OpenProcess gave, and the integrity level input meets.
+bool IsOpenedProcess(HANDLE handle);
+DWORD IntegrityOfProcess(DWORD processId);
 
 // KeyboardHooks.cpp: the hooks' look at a key event before it takes effect; false when one
 // swallowed it.

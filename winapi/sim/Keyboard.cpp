@@ -79,6 +79,10 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
 // leaves the key state alone. Other keyboard inputs act as keybd_event does.
 UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
   if (pInputs == nullptr || cbSize != int(sizeof(INPUT)) || State().refuseInput) return 0;
+  // Input to a program above this one's integrity level is dropped, and the call says nothing.
+  if (const HWND front = State().foreground;
+      front != nullptr && sim::detail::IntegrityOfProcess(sim::WindowProcess(front)) > State().ownIntegrity)
+    return cInputs;
   UINT sent = 0;
   for (UINT i = 0; i < cInputs; ++i) {
     const INPUT& input = pInputs[i];

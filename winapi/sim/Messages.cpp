@@ -82,6 +82,8 @@ BOOL TranslateMessage(const MSG*) { return FALSE; }
 LRESULT DispatchMessageA(const MSG*) { return 0; }
 
 DWORD WaitForInputIdle(HANDLE hProcess, DWORD dwMilliseconds) {
+  // A process the program opened itself takes every key the moment it is sent: nothing to log.
+  if (sim::detail::IsOpenedProcess(hProcess)) return 0;
   sim::Event wait{};
   wait.kind = sim::EventKind::InputIdleWait;
   wait.process = hProcess;
@@ -89,15 +91,6 @@ DWORD WaitForInputIdle(HANDLE hProcess, DWORD dwMilliseconds) {
   sim::detail::Record(wait);
   return 0;  // the simulated process is always idle at once; the clock does not move
 }
-
-// The simulated processes are no objects a program can open and wait on: keys are taken the
-// moment they are sent, so there is nothing to wait for.
-HANDLE OpenProcess(DWORD, BOOL, DWORD) { return nullptr; }
-
-BOOL CloseHandle(HANDLE) { return TRUE; }
-
-// No window of the simulated desktop belongs to the program under test.
-DWORD GetCurrentProcessId() { return 0x7FFF; }
 
 // Events live as long as the program: no handle is ever closed here.
 HANDLE CreateEventA(PVOID, BOOL bManualReset, BOOL bInitialState, LPCSTR) {

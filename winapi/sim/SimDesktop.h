@@ -99,6 +99,10 @@ void SetWindowEnabled(HWND window, bool enabled);
 void SetForeground(HWND window);
 HWND Foreground();
 void RefuseForeground(bool refuse);  // SetForegroundWindow then fails and changes nothing
+// Integrity levels (0x2000 medium, the default; 0x3000 high, an elevated program): input to a
+// window of a process above the program's own level is dropped without a word, as Windows does.
+void SetProcessIntegrity(DWORD processId, DWORD level);
+void SetOwnIntegrity(DWORD level);
 void RefuseInput(bool refuse);       // SendInput then inserts no event and answers 0, as for blocked input
 // After each change through SetForegroundWindow, GetForegroundWindow reads null until the clock
 // has moved this far (0, the default: never), as a real system may while the change goes on.

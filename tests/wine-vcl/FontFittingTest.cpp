@@ -56,12 +56,16 @@ TEST(FontFitting, TheFormsFaceIsDrawnNoWiderThanDesignedAtTheLargestHeightThatFi
   if (SystemHasFace("MS Sans Serif")) {
     EXPECT_EQ(made.lfHeight, -11);
   } else {
-    ASSERT_GT(made.lfHeight, -11);
-    LOGFONTA taller = made;
-    --taller.lfHeight;
-    HFONT handle = CreateFontIndirectA(&taller);
-    EXPECT_GT(AverageWidth(handle), 6) << "one pixel taller would have fitted too";
-    DeleteObject(handle);
+    // Whether the stand-in must shrink depends on the faces the system has: one no wider than
+    // designed keeps the height asked for.
+    ASSERT_GE(made.lfHeight, -11) << "never taller than asked for";
+    if (made.lfHeight > -11) {
+      LOGFONTA taller = made;
+      --taller.lfHeight;
+      HFONT handle = CreateFontIndirectA(&taller);
+      EXPECT_GT(AverageWidth(handle), 6) << "one pixel taller would have fitted too";
+      DeleteObject(handle);
+    }
   }
   // Bold is fitted like the plain face, so both come in one height.
   TFont bold;

@@ -25,6 +25,17 @@ void ReleaseAltGr();
 void ApplyModifiers(TShiftState set);
 void ReadModifierState();
 void ReleaseAllModifiers();
+// The latched set, so that a push run inside another can give the outer one its keys back: let
+// go of (the keys go up) and, later, pressed again as they were.
+struct HeldModifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  bool altGr = false;
+  bool Any() const { return shift || ctrl || alt || altGr; }
+};
+HeldModifiers LetGoOfHeldModifiers();
+void PressAgain(const HeldModifiers& held);
 
 // KeyEvents.cpp: one key event (SendInput), marked with PushEventMarker; a running push whose
 // event the system does not insert stops as peBlocked. A push that types in the background

@@ -84,3 +84,21 @@ void ReleaseAllModifiers() {
 }
 
 }  // namespace Typomat
+
+namespace Typomat {
+
+HeldModifiers LetGoOfHeldModifiers() {
+  const HeldModifiers held{ShiftHeld, CtrlHeld, AltHeld, AltGrHeld};
+  ReleaseAllModifiers();
+  return held;
+}
+
+void PressAgain(const HeldModifiers& held) {
+  if (held.shift) PressShift();
+  if (held.altGr && held.alt) PressAlt();  // the pair's own order: Alt, then Ctrl
+  if (held.ctrl) PressCtrl();
+  if (held.alt) PressAlt();
+  AltGrHeld = held.altGr;
+}
+
+}  // namespace Typomat

@@ -35,6 +35,19 @@ HWND TTypomat::Push() { return PushMethod(FKeys); }
 // change what is typed.
 HWND TTypomat::PushMethod(AnsiString sequence) {
   if (Typomat::RunningPushes() >= Typomat::MaxPushNesting) return EndPush(TPushResult{peTooDeep, 0}, nullptr);
+  const Typomat::HeldModifiers outerHeld = Typomat::LetOuterPushGo();
+  HWND window = nullptr;
+  try {
+    window = RunPush(std::move(sequence));
+  } catch (...) {
+    Typomat::GiveOuterPushBack(outerHeld);
+    throw;
+  }
+  Typomat::GiveOuterPushBack(outerHeld);
+  return window;
+}
+
+HWND TTypomat::RunPush(AnsiString sequence) {
   Typomat::RunningPush push(this);
   bool found = false;
   try {

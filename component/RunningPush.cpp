@@ -90,4 +90,20 @@ void ThrowIfStopped(RunningPush& push) {
   if (push.Stopped()) throw PushStopped{};
 }
 
+HeldModifiers LetOuterPushGo() {
+  const RunningPush* outer = CurrentPush();
+  if (outer == nullptr || !outer->sequenceStarted) return {};
+  return LetGoOfHeldModifiers();
+}
+
+void GiveOuterPushBack(const HeldModifiers& held) {
+  if (!held.Any() || CurrentPush() == nullptr) return;
+  try {
+    PressAgain(held);
+  } catch (const PushStopped&) {
+    // The outer push stopped meanwhile (or its guard refused the press): it lets go of whatever
+    // was pressed again as it unwinds.
+  }
+}
+
 }  // namespace Typomat

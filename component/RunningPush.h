@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "component/KeystrokeOutput.h"
 #include "component/PushState.h"
 #include "component/Typomat.h"
 
@@ -64,6 +65,14 @@ void StopEveryPush(TPushEnding why);
 void ForgetComponent(TTypomat* component);
 // Throws PushStopped when the push has stopped or a stop was requested.
 void ThrowIfStopped(RunningPush& push);
+
+// A push started inside another (from a handler or a pause of the outer one) starts from a clean
+// keyboard: the outer push's held modifiers go up first, the way the outer push sends. When the
+// inner push has ended, however it ended, the outer one gets them back, pressed through its own
+// guard into its own target, so that it goes on as if nothing had run inside; unless it stopped
+// meanwhile, when nothing is pressed and nothing stays down.
+HeldModifiers LetOuterPushGo();
+void GiveOuterPushBack(const HeldModifiers& held);
 
 // TargetGuard.cpp: right after the activation, waits to see the target, or a window of its
 // thread that the activation brought up, in front, and makes it the push's window; stops the

@@ -126,6 +126,8 @@ class TTypomat : public TComponent {
   // PushCycle.cpp: all of a push that is allowed to run, from the key delay to the focus
   // given back (false when it found no window to type into); the one writer of LastPush.
   bool RunPushCycle(Typomat::RunningPush& push, AnsiString sequence);
+  // One push with a record of its own (PushMethod gives the push around it its modifiers back).
+  HWND RunPush(AnsiString sequence);
   HWND EndPush(const TPushResult& result, const Typomat::PushState* state);
   bool ActivateTarget(bool activate);
   void ReturnTheFocus();

@@ -354,6 +354,140 @@ TEST_F(PushEndingTest, AHandlerExceptionIsToldInLastPush) {
   EXPECT_EQ(component.TargetWindow(), nullptr);
 }
 
+// A push run inside another starts from a clean keyboard and, however it ends, gives the outer
+// push the modifiers it held back: pressed again in the outer's target, unless the outer stopped
+// meanwhile. The inner push types into "Other"; the log shows the outer component's reports.
+enum class StartedFrom { APause, OnKey };
+
+enum class InnerRun {
+  Types,             // types "x+y" to its end
+  LosesItsTarget,    // its window is hidden after its first key
+  HandlerThrows,     // its OnKey throws; the code that pushed catches it
+  RequestsStop,      // a stop request made by its OnKey for "y" ends the outer push too
+  HidesOuterTarget,  // its handler hides the outer push's target
+  SameComponent,     // the outer's own component pushes again
+};
+
+struct NestedHoldCase {
+  const char* name;
+  const char* outer;
+  StartedFrom from;  // a pause of the outer sequence, or its OnKey for "b"
+  InnerRun inner;
+  const char* log;
+  const char* outerEnding;
+};
+
+const NestedHoldCase nestedHoldCases[] = {
+    {"ShiftOverAPause", "+(a{SLEEP 5}b)", StartedFrom::APause, InnerRun::Types,
+     "foreground Target | down 10 2A | key a Shift | down 41 1E | up 41 1E | key {SLEEP 5} Shift | up 10 2A"
+     " | foreground Other | down 58 2D | up 58 2D | down 10 2A | down 59 15 | up 59 15 | up 10 2A"
+     " | foreground Target | down 10 2A | key b Shift | down 42 30 | up 42 30 | up 10 2A",
+     "peTyped 2"},
+    {"CtrlFromOnKey", "^(ab)", StartedFrom::OnKey, InnerRun::Types,
+     "foreground Target | down 11 1D | key a Ctrl | down 41 1E | up 41 1E | key b Ctrl | up 11 1D"
+     " | foreground Other | down 58 2D | up 58 2D | down 10 2A | down 59 15 | up 59 15 | up 10 2A"
+     " | foreground Target | down 11 1D | down 42 30 | up 42 30 | up 11 1D",
+     "peTyped 2"},
+    {"AltGrAndShiftOverAPause", "!(+(a{SLEEP 5}b))", StartedFrom::APause, InnerRun::Types,
+     "foreground Target | down 12 38 | down 11 1D | down 10 2A | key a Shift+Ctrl+Alt | down 41 1E | up 41 1E"
+     " | key {SLEEP 5} Shift+Ctrl+Alt | up 10 2A | up 12 38 | up 11 1D"
+     " | foreground Other | down 58 2D | up 58 2D | down 10 2A | down 59 15 | up 59 15 | up 10 2A"
+     " | foreground Target | down 10 2A | down 12 38 | down 11 1D | key b Shift+Ctrl+Alt | down 42 30 | up 42 30"
+     " | up 10 2A | up 12 38 | up 11 1D",
+     "peTyped 2"},
+    {"InnerLosesItsTarget", "+(a{SLEEP 5}b)", StartedFrom::APause, InnerRun::LosesItsTarget,
+     "foreground Target | down 10 2A | key a Shift | down 41 1E | up 41 1E | key {SLEEP 5} Shift | up 10 2A"
+     " | foreground Other | down 58 2D | up 58 2D"
+     " | foreground Target | down 10 2A | key b Shift | down 42 30 | up 42 30 | up 10 2A",
+     "peTyped 2"},
+    {"InnerHandlerThrows", "+(ab)", StartedFrom::OnKey, InnerRun::HandlerThrows,
+     "foreground Target | down 10 2A | key a Shift | down 41 1E | up 41 1E | key b Shift | up 10 2A"
+     " | foreground Other | down 58 2D | up 58 2D | down 10 2A | up 10 2A"
+     " | foreground Target | down 10 2A | down 42 30 | up 42 30 | up 10 2A",
+     "peTyped 2"},
+    {"StopDuringTheInnerPush", "+(a{SLEEP 5}b)", StartedFrom::APause, InnerRun::RequestsStop,
+     "foreground Target | down 10 2A | key a Shift | down 41 1E | up 41 1E | key {SLEEP 5} Shift | up 10 2A"
+     " | foreground Other | down 58 2D | up 58 2D | down 10 2A | up 10 2A",
+     "peInterrupted 1"},
+    {"OuterTargetHiddenMeanwhile", "+(a{SLEEP 5}b)", StartedFrom::APause, InnerRun::HidesOuterTarget,
+     "foreground Target | down 10 2A | key a Shift | down 41 1E | up 41 1E | key {SLEEP 5} Shift | up 10 2A"
+     " | foreground Other | down 58 2D | up 58 2D | down 10 2A | down 59 15 | up 59 15 | up 10 2A",
+     "peTargetLost 1"},
+    {"SameComponent", "+(a{SLEEP 5}b)", StartedFrom::APause, InnerRun::SameComponent,
+     "foreground Target | down 10 2A | key a Shift | down 41 1E | up 41 1E | key {SLEEP 5} Shift | up 10 2A"
+     " | foreground Other | key x | down 58 2D | up 58 2D | down 10 2A | key y Shift | down 59 15 | up 59 15"
+     " | up 10 2A | foreground Target | down 10 2A | key b Shift | down 42 30 | up 42 30 | up 10 2A",
+     "peTyped 2"},
+};
+
+class NestedHoldTest : public PushEndingTest, public ::testing::WithParamInterface<NestedHoldCase> {
+ protected:
+  void RunInner(const NestedHoldCase& c) {
+    TTypomat& pushing = c.inner == InnerRun::SameComponent ? component : inner;
+    pushing.SetWindowTitle("Other");
+    if (c.inner == InnerRun::LosesItsTarget) sim::AfterKeyEvents(2, [this] { sim::SetWindowVisible(other, false); });
+    if (c.inner == InnerRun::RequestsStop)
+      innerLog.rewrite = [](AnsiString& key, TShiftState&) {
+        if (key == AnsiString("y")) Typomat::RequestStop();
+      };
+    if (c.inner == InnerRun::HidesOuterTarget)
+      innerLog.rewrite = [this](AnsiString&, TShiftState&) { sim::SetWindowVisible(target, false); };
+    if (c.inner == InnerRun::HandlerThrows)
+      innerLog.rewrite = [](AnsiString& key, TShiftState&) {
+        if (key == AnsiString("y")) throw std::runtime_error("handler failed");
+      };
+    try {
+      pushing.Push("x+y");
+    } catch (const std::runtime_error&) {
+    }
+    sim::SetWindowVisible(other, true);
+    pushing.SetWindowTitle("Target");
+  }
+
+  TTypomat inner{nullptr};
+  KeyLog innerLog;
+};
+
+TEST_P(NestedHoldTest, TheOuterPushGoesOnWithItsModifiers) {
+  const NestedHoldCase& c = GetParam();
+  innerLog.Attach(inner);
+  bool started = false;
+  const auto startInner = [&] {
+    if (started) return;
+    started = true;
+    RunInner(c);
+  };
+  if (c.from == StartedFrom::APause) sim::PostTask(startInner);
+  if (c.from == StartedFrom::OnKey)
+    log.rewrite = [&](AnsiString& key, TShiftState&) {
+      if (key == AnsiString("b")) startInner();
+    };
+  component.Push(c.outer);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(log.Text({.foreground = true}), c.log);
+  EXPECT_EQ(EndingText(component.LastPush()), c.outerEnding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NestedHoldTest, ::testing::ValuesIn(nestedHoldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Three pushes deep: each level gets back what it held when the one inside it ends.
+TEST_F(PushEndingTest, EachLevelOfNestedPushesGetsItsOwnModifiersBack) {
+  TTypomat middle(nullptr);
+  TTypomat innermost(nullptr);
+  middle.SetWindowTitle("Other");
+  innermost.SetWindowTitle("Editor");
+  sim::PostTask([&] {
+    sim::PostTask([&] { innermost.Push("z"); });
+    middle.Push("^({SLEEP 5}y)");
+  });
+  EXPECT_EQ(component.Push("+({SLEEP 5}x)"), target);
+  EXPECT_EQ(log.Text({.foreground = true}),
+            "foreground Target | down 10 2A | key {SLEEP 5} Shift | up 10 2A | foreground Other | down 11 1D"
+            " | up 11 1D | foreground Editor | down 5A 2C | up 5A 2C | foreground Other | down 11 1D | down 59 15"
+            " | up 59 15 | up 11 1D | foreground Target | down 10 2A | key x Shift | down 58 2D | up 58 2D | up 10 2A");
+}
+
 struct NestingCounter {
   int started = 0;
   int deepest = 0;

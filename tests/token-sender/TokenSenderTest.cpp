@@ -274,8 +274,10 @@ TEST_F(TokenSenderTest, ExceptionDuringARewrittenStateReleasesIt) {
   EXPECT_FALSE(Typomat::ShiftHeld || Typomat::CtrlHeld || Typomat::AltHeld || Typomat::AltGrHeld);
 }
 
-// A push started by a message handler during a pause, whose OnPush fails: the exception
-// leaves the outer push too, without leaving its Shift down.
+// A push started by a message handler during a pause, whose OnPush fails: the outer push's
+// Shift goes up as the inner one starts and down again as it ends (the handler might catch the
+// exception and let the outer go on); the exception leaves the outer push too, without leaving
+// its Shift down.
 TEST_F(TokenSenderTest, ExceptionFromANestedOnPushReleasesTheOuterModifiers) {
   struct Failing {
     void Push(TObject*, HWND&, bool&, HANDLE&, DWORD&) { throw std::runtime_error("OnPush failed"); }
@@ -284,7 +286,7 @@ TEST_F(TokenSenderTest, ExceptionFromANestedOnPushReleasesTheOuterModifiers) {
   inner.SetOnPush(TPushEvent(&failing, &Failing::Push));
   sim::PostTask([&inner] { inner.Push("x"); });
   EXPECT_THROW(component.Push("+({SLEEP 5}a)"), std::runtime_error);
-  EXPECT_EQ(log.Text(), "down 10 2A | key {SLEEP 5} Shift | up 10 2A");
+  EXPECT_EQ(log.Text(), "down 10 2A | key {SLEEP 5} Shift | up 10 2A | down 10 2A | up 10 2A");
   EXPECT_TRUE(sim::KeysDown().empty());
 }
 

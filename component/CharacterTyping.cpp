@@ -1,5 +1,6 @@
 // Character typing: the key and the Shift, Ctrl and Alt that the current keyboard layout
-// needs for a character, pressed only where the system does not already hold them.
+// needs for a character, pressed only where the system does not already hold them; a
+// character's events go out as one batch.
 #include "component/KeystrokeOutput.h"
 #include "component/PushState.h"
 
@@ -13,6 +14,7 @@ constexpr int NeedAlt = 4;
 }  // namespace
 
 void TypeChar(char character) {
+  const KeyBatch batch;
   const CharacterLookup lookup = LookUpCharacter(character);
   const SHORT keyResult = lookup.key;
   const DWORD oemResult = lookup.oem;
@@ -69,6 +71,7 @@ void TypeText(const AnsiString& text) {
 }
 
 void CtrlChord(char character, bool release) {
+  const KeyBatch batch;
   PressCtrl();
   TypeChar(character);
   if (release) ReleaseCtrl();

@@ -1,28 +1,119 @@
-// Every key event of the component leaves through here: one SendInput call per event, marked as
-// the push's own in its extra-information value, and its result read. An event the system does
-// not insert (input blocked, or refused to a program of higher rights) ends the running push as
+// Every key event of the component leaves through here, marked as the push's own in its
+// extra-information value, through SendInput, whose result is read. An event the system does not
+// insert (input blocked, or refused to a program of higher rights) ends the running push as
 // peBlocked; the push notices it at its next key-down or wait.
+//
+// A key's events go out together: one look by the guard, then one SendInput call, whose events
+// the system does not interleave with other input. So the guard's cost is paid once per key, and
+// no window can come in front between a modifier's press and the key it is for.
+#include <exception>
+
 #include "component/BackgroundKeys.h"
 #include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 
 namespace Typomat {
+namespace {
 
-void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags) {
-  if (CurrentState().background) {
-    PostKeyEvent(static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
-    return;
-  }
+// The most events one key needs: Caps Lock's tap, three modifiers pressed and released, the key,
+// and Ctrl around it for an ANSI chord. A batch that would hold more sends what it has first.
+constexpr UINT kBatchCapacity = 16;
+
+int batchDepth = 0;        // KeyBatch scopes open on this thread
+bool batchLooked = false;  // the guard has looked for what the open batch holds
+INPUT pending[kBatchCapacity];
+UINT pendingCount = 0;
+
+INPUT KeyInput(WORD virtualKey, WORD scanCode, DWORD flags) {
   INPUT input = {};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = virtualKey;
   input.ki.wScan = scanCode;
   input.ki.dwFlags = flags;
   input.ki.dwExtraInfo = PushEventMarker;
-  if ((flags & KEYEVENTF_KEYUP) == 0) CountKeyDown();
-  if (SendInput(1, &input, sizeof(INPUT)) == 1) return;
+  return input;
+}
+
+bool IsRelease(const INPUT& input) { return (input.ki.dwFlags & KEYEVENTF_KEYUP) != 0; }
+
+bool SameKey(const INPUT& a, const INPUT& b) {
+  const DWORD unicode = KEYEVENTF_UNICODE;
+  if ((a.ki.dwFlags & unicode) != (b.ki.dwFlags & unicode)) return false;
+  return (a.ki.dwFlags & unicode) ? a.ki.wScan == b.ki.wScan : a.ki.wVk == b.ki.wVk;
+}
+
+// The release at `at` lets go of a key that may be down: its press went in before it, or came
+// before these events.
+bool MayBeDown(const INPUT* events, UINT inserted, UINT at) {
+  for (UINT i = at; i-- > 0;)
+    if (!IsRelease(events[i]) && SameKey(events[i], events[at])) return i < inserted;
+  return true;
+}
+
+// Sends the events in one call. When the system inserts fewer, the running push stops, and the
+// releases it did not insert are sent again one by one where their key may be down: the latches
+// already count each of those keys as up, so none must stay down.
+void SendEvents(INPUT* events, UINT count) {
+  if (count == 0) return;
+  for (UINT i = 0; i < count; ++i)
+    if (!IsRelease(events[i])) CountKeyDown();
+  const UINT inserted = SendInput(count, events, sizeof(INPUT));
+  if (inserted >= count) return;
   if (RunningPush* push = CurrentPush()) StopPush(*push, peBlocked);
+  for (UINT i = inserted; i < count; ++i) {
+    if (IsRelease(events[i]) && MayBeDown(events, inserted, i)) SendInput(1, &events[i], sizeof(INPUT));
+  }
+}
+
+// Taken out of the batch before the call: what the system runs meanwhile may type too.
+void SendPending(bool releasesOnly) {
+  INPUT events[kBatchCapacity];
+  UINT count = 0;
+  for (UINT i = 0; i < pendingCount; ++i)
+    if (!releasesOnly || IsRelease(pending[i])) events[count++] = pending[i];
+  pendingCount = 0;
+  batchLooked = false;
+  SendEvents(events, count);
+}
+
+}  // namespace
+
+void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags) {
+  if (CurrentState().background) {
+    PostKeyEvent(static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
+    return;
+  }
+  INPUT input = KeyInput(virtualKey, scanCode, flags);
+  if (batchDepth == 0) {
+    SendEvents(&input, 1);
+    return;
+  }
+  if (pendingCount == kBatchCapacity) SendPending(false);
+  pending[pendingCount++] = input;
+}
+
+KeyBatch::KeyBatch() : unwinding_(std::uncaught_exceptions()) { ++batchDepth; }
+
+KeyBatch::~KeyBatch() {
+  if (--batchDepth > 0) return;
+  // Closed by a stop: its presses stay unsent, its releases go.
+  SendPending(std::uncaught_exceptions() > unwinding_);
+}
+
+void FlushKeyBatch() {
+  if (batchDepth > 0) SendPending(false);
+}
+
+void LookBeforeKeyDown() {
+  if (batchDepth > 0 && batchLooked) return;
+  RefocusTarget();
+  if (batchDepth > 0) batchLooked = true;
+}
+
+void LookBeforeKeyUp() {
+  if (batchDepth > 0 && batchLooked) return;
+  RefocusBeforeRelease();
 }
 
 }  // namespace Typomat

@@ -1,6 +1,7 @@
-// Taps of ordinary keys: a press and its release, after the guard; between them the push's
-// hold time, for programs that look at the keyboard now and then and miss a press that lasts
-// no time.
+// Taps of ordinary keys: a press and its release, after the guard, in one batch with whatever
+// the key's batch holds; between them the push's hold time, for programs that look at the
+// keyboard now and then and miss a press that lasts no time (the press then goes out before it,
+// the release after).
 #include "component/KeystrokeOutput.h"
 #include "component/PushState.h"
 
@@ -8,11 +9,14 @@ namespace Typomat {
 
 void HoldKeyDown() {
   const DWORD hold = CurrentState().pacing.holdTime;
-  if (hold != 0) WaitPumping(hold);
+  if (hold == 0) return;
+  FlushKeyBatch();
+  WaitPumping(hold);
 }
 
 void StrikeKey(int virtualKey, int scanCode, DWORD flags) {
-  RefocusTarget();
+  const KeyBatch batch;
+  LookBeforeKeyDown();
   const BYTE vk = static_cast<BYTE>(virtualKey);
   const BYTE scan = static_cast<BYTE>(scanCode);
   SendKeyEvent(vk, scan, flags);

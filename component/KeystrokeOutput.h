@@ -37,18 +37,39 @@ struct HeldModifiers {
 HeldModifiers LetGoOfHeldModifiers();
 void PressAgain(const HeldModifiers& held);
 
-// KeyEvents.cpp: one key event (SendInput), marked with PushEventMarker; a running push whose
+// KeyEvents.cpp: key events, marked with PushEventMarker, through SendInput; a running push whose
 // event the system does not insert stops as peBlocked. A push that types in the background
-// posts it to its target instead (BackgroundKeys.h).
+// posts each to its target instead (BackgroundKeys.h).
 constexpr ULONG_PTR PushEventMarker = 0x54794D74;
 void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags);
+// The events of one key (its modifiers' presses, the key, the releases) as one unit: while a
+// batch is open, SendKeyEvent collects the events, and they go out in one SendInput call when
+// the outermost batch closes, after one look by the guard. A batch opened inside another joins
+// it. Closed by a stop (an exception), it sends only its releases: no key goes down after a stop,
+// and every key it pressed before a hold comes up.
+class KeyBatch {
+ public:
+  KeyBatch();
+  ~KeyBatch();
+  KeyBatch(const KeyBatch&) = delete;
+  KeyBatch& operator=(const KeyBatch&) = delete;
+
+ private:
+  int unwinding_;  // exceptions in flight when the batch was opened
+};
+// Sends what the open batch holds now (before a hold time, which must pass between a press and
+// its release); the next key-down in the batch is looked at again.
+void FlushKeyBatch();
+// The guard's gates as the senders call them: once per batch, every time outside one.
+void LookBeforeKeyDown();
+void LookBeforeKeyUp();
 
 // ProcessRights.cpp: the process runs at a higher integrity level than this one (an elevated
 // program seen from a normal one); false where either level cannot be read.
 bool RunsWithHigherRights(DWORD processId);
 
-// TargetGuard.cpp: the gate before every key-down, which may end the push; the target and
-// whether it is tracked are the current push's (PushState.h).
+// TargetGuard.cpp: the gate before a key's key-downs (LookBeforeKeyDown: once per batch), which
+// may end the push; the target and whether it is tracked are the current push's (PushState.h).
 void RefocusTarget();
 // The gate before a key-up: a release always goes, wherever the focus is; only outside a push is
 // the tracked target brought back first.

@@ -16,9 +16,9 @@ namespace {
 void SendModifier(BYTE virtualKey, DWORD flags) {
   // A key-up only ever lets go: it goes out even when the push has stopped.
   if (flags & KEYEVENTF_KEYUP)
-    RefocusBeforeRelease();
+    LookBeforeKeyUp();
   else
-    RefocusTarget();
+    LookBeforeKeyDown();
   // Looked up anew for every event: the layout may change between keys.
   BYTE scan = static_cast<BYTE>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
   SendKeyEvent(virtualKey, scan, flags);

@@ -21,7 +21,7 @@ bool TypePacket(char character) {
 }
 
 // A character beyond U+FFFF goes as its two UTF-16 units, which the window receives as one
-// character; the four events go in one call, so no check between them splits the pair.
+// character; its events go in one batch, so no check between them splits the pair.
 void SendCharacterPacket(char32_t character) {
   WCHAR units[2] = {static_cast<WCHAR>(character), 0};
   UINT count = 1;
@@ -30,7 +30,8 @@ void SendCharacterPacket(char32_t character) {
     units[1] = static_cast<WCHAR>(0xDC00 + ((character - 0x10000) & 0x3FF));
     count = 2;
   }
-  RefocusTarget();
+  const KeyBatch batch;
+  LookBeforeKeyDown();
   if (CurrentState().background) {
     for (UINT u = 0; u < count; ++u) PostCharacter(units[u]);
     return;

@@ -34,6 +34,12 @@ void Record(Event event) {
 void RunKeyEventActions() {
   DesktopState& s = State();
   ++s.keyEventsSent;
+  if (s.inSendInput) return;
+  RunDueActions();
+}
+
+void RunDueActions() {
+  DesktopState& s = State();
   while (!s.keyEventActions.empty()) {
     auto& actions = s.keyEventActions;
     auto due = std::find_if(actions.begin(), actions.end(),

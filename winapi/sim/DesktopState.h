@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ struct DesktopState {
   HWND foreground = nullptr;
   bool refuseForeground = false;
   bool refuseInput = false;
+  std::optional<std::size_t> nextInputInserted;  // RefuseNextInputAfter
   std::map<DWORD, DWORD> integrity;  // by process id; a process not named is at medium level
   DWORD ownIntegrity = 0x2000;       // the program under test's
   DWORD foregroundSettleTime = 0;  // GetForegroundWindow reads null this long after a change
@@ -79,6 +81,7 @@ struct DesktopState {
   bool quitPosted = false;
 
   std::uint64_t keyEventsSent = 0;  // never cleared by ClearLog
+  bool inSendInput = false;         // one SendInput call's events are one unit: no action between them
   std::vector<KeyEventAction> keyEventActions;
 
   std::vector<KeyboardHook> keyboardHooks;  // low-level keyboard hooks, the latest first
@@ -95,6 +98,7 @@ DesktopState& State();
 // event it runs the actions that AfterKeyEvents set for it.
 void Record(Event event);
 void RunKeyEventActions();
+void RunDueActions();  // the actions whose key event has been sent (after a SendInput call's last)
 
 Window* FindWindow(HWND handle);  // null for a handle that names no window
 // Processes.cpp: a handle that OpenProcess gave, and the integrity level input meets.

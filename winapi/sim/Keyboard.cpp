@@ -1,5 +1,6 @@
 // The key-state table and the injected key events, the layouts of the threads, Caps Lock and
 // the keyboard speed.
+#include <algorithm>
 #include <stdexcept>
 
 #include "winapi/sim/DesktopState.h"
@@ -60,6 +61,7 @@ void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release, bool exte
   event.extended = extended;
   event.capsLock = sim::CapsLockOn();
   event.window = State().foreground;
+  if (State().inSendInput) event.inputCall = State().counters.inputCalls;
   event.layout = event.window ? sim::ThreadLayout(sim::WindowThread(event.window)) : State().layout;
   sim::detail::Record(std::move(event));
 }
@@ -78,13 +80,24 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
 // A Unicode packet is no key: it reaches the window as VK_PACKET with its character and
 // leaves the key state alone. Other keyboard inputs act as keybd_event does.
 UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
-  if (pInputs == nullptr || cbSize != int(sizeof(INPUT)) || State().refuseInput) return 0;
+  auto& s = State();
+  ++s.counters.inputCalls;
+  if (pInputs == nullptr || cbSize != int(sizeof(INPUT)) || s.refuseInput) return 0;
   // Input to a program above this one's integrity level is dropped, and the call says nothing.
-  if (const HWND front = State().foreground;
-      front != nullptr && sim::detail::IntegrityOfProcess(sim::WindowProcess(front)) > State().ownIntegrity)
+  if (const HWND front = s.foreground;
+      front != nullptr && sim::detail::IntegrityOfProcess(sim::WindowProcess(front)) > s.ownIntegrity)
     return cInputs;
+  // The events of one call are one unit: nothing else happens between them, so each is logged
+  // with the same window in front, and what a test set to happen after one of them happens after
+  // the last.
   UINT sent = 0;
-  for (UINT i = 0; i < cInputs; ++i) {
+  UINT taken = cInputs;
+  if (s.nextInputInserted) {
+    taken = static_cast<UINT>(std::min<std::size_t>(cInputs, *s.nextInputInserted));
+    s.nextInputInserted.reset();
+  }
+  s.inSendInput = true;
+  for (UINT i = 0; i < taken; ++i) {
     const INPUT& input = pInputs[i];
     if (input.type != INPUT_KEYBOARD) continue;
     const KEYBDINPUT& key = input.ki;
@@ -96,6 +109,8 @@ UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
       keybd_event(BYTE(key.wVk), BYTE(key.wScan), key.dwFlags, key.dwExtraInfo);
     ++sent;
   }
+  s.inSendInput = false;
+  sim::detail::RunDueActions();
   return sent;
 }
 

@@ -43,6 +43,8 @@ struct Event {
   Layout layout = Layout::UsEnglish;  // key events: the layout of the receiving window's thread
   WCHAR character = 0;    // key events of a Unicode packet (vk VK_PACKET): the UTF-16 unit
   HWND window = nullptr;  // key events: the foreground window at that moment; Foreground: the new one
+  std::size_t inputCall = 0;  // key events: the SendInput call that sent it, counted from the log's
+                              // start (Counters::inputCalls); 0 for keybd_event
   HANDLE process = nullptr;  // InputIdleWait
   DWORD timeout = 0;         // InputIdleWait, BlockingWait: the time-out asked for
   DWORD clock = 0;           // the clock after the event
@@ -66,6 +68,7 @@ struct Counters {
   std::size_t blockingWaits = 0;
   std::size_t characterLookups = 0;  // VkKeyScanA, VkKeyScanExA and OemKeyScan answered
   std::size_t scanCodeLookups = 0;   // MapVirtualKeyA and MapVirtualKeyExA answered
+  std::size_t inputCalls = 0;        // SendInput calls
 };
 
 // Back to a new desktop: no windows, no foreground, US English layout on every thread, every
@@ -104,13 +107,17 @@ void RefuseForeground(bool refuse);  // SetForegroundWindow then fails and chang
 void SetProcessIntegrity(DWORD processId, DWORD level);
 void SetOwnIntegrity(DWORD level);
 void RefuseInput(bool refuse);       // SendInput then inserts no event and answers 0, as for blocked input
+// Input blocked for a moment: the next SendInput call inserts only its first `inserted` events and
+// answers their number; the calls after it are taken as ever.
+void RefuseNextInputAfter(std::size_t inserted);
 // After each change through SetForegroundWindow, GetForegroundWindow reads null until the clock
 // has moved this far (0, the default: never), as a real system may while the change goes on.
 void SetForegroundSettleTime(DWORD ms);
 
 // Something that happens between two key events: the action runs right after the count-th
 // key event (or posted message) from now (refuse the foreground, destroy the target, bring
-// another window up).
+// another window up). The events of one SendInput call are one unit, as on the system: an action
+// due after one of them runs after the call's last.
 void AfterKeyEvents(std::size_t count, std::function<void()> action);
 
 // Controls and the key state of other threads, for typing in the background. A control is a

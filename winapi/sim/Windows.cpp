@@ -117,6 +117,8 @@ void RefuseForeground(bool refuse) { State().refuseForeground = refuse; }
 
 void RefuseInput(bool refuse) { State().refuseInput = refuse; }
 
+void RefuseNextInputAfter(std::size_t inserted) { State().nextInputInserted = inserted; }
+
 void SetForegroundSettleTime(DWORD ms) { State().foregroundSettleTime = ms; }
 
 }  // namespace sim

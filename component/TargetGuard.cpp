@@ -50,9 +50,11 @@ HWND WaitForFront(HWND window, bool itsThread) {
 }
 
 // One look at the front: the push's window, shown (a hidden window may stay the foreground, and
-// only its style tells).
+// only its style tells). The style only once the front is the push's window: under Wine the
+// foreground and the style are one server request each, where IsWindowVisible on another
+// process's window makes two.
 bool PushWindowInFront(const PushState& state, HWND foreground) {
-  return foreground == state.window && IsWindowVisible(foreground);
+  return foreground == state.window && (GetWindowLongW(foreground, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
 // The key-downs the delivery hook withheld since the last look.

@@ -108,9 +108,12 @@ BOOL EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam) {
 }
 
 LONG GetWindowLongW(HWND hWnd, int nIndex) {
-  const auto* control = FindControl(hWnd);
-  if (nIndex != GWL_STYLE || control == nullptr) return 0;
-  return control->style;
+  if (nIndex != GWL_STYLE) return 0;
+  if (const auto* control = FindControl(hWnd)) return control->style;
+  // A top-level window's style says whether it is shown and whether it takes input.
+  const auto* window = sim::detail::FindWindow(hWnd);
+  if (window == nullptr) return 0;
+  return static_cast<LONG>((window->visible ? WS_VISIBLE : 0) | (window->enabled ? 0 : WS_DISABLED));
 }
 
 BOOL PostMessageW(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {

@@ -126,7 +126,8 @@ void AfterKeyEvents(std::size_t count, std::function<void()> action);
 // own (every key up) that GetKeyboardState and SetKeyboardState read and write while the
 // program is attached to that thread's input (AttachThreadInput), the program thread's otherwise.
 // EnumChildWindows walks a window's controls in the order they were added; GetWindowLongW
-// gives a control's style (WS_CHILD, WS_VISIBLE, WS_TABSTOP when asked for).
+// gives a control's style (WS_CHILD, WS_VISIBLE, WS_TABSTOP when asked for), and a top-level
+// window's WS_VISIBLE and WS_DISABLED.
 HWND AddControl(HWND parent, bool tabStop = false);
 void SetFocusedControl(DWORD thread, HWND control);  // null: the thread has no focus
 bool ThreadKeyDown(DWORD thread, int vk);            // in that thread's key state

@@ -26,8 +26,6 @@ struct PushState {
   HWND target = nullptr;          // the window the keys are for
   HWND window = nullptr;          // the window in front right after the activation: the target,
                                   // or its dialog that the activation brought up
-  HANDLE targetProcess = nullptr; // the target's process when it is another one; the running push
-                                  // closes it
   bool tracking = false;          // the target is brought back to the front before each key event
   bool background = false;        // the keys go to the target as window messages (BackgroundKeys.h)
   bool ansi = false;              // ANSI mode: control keys as Ctrl chords

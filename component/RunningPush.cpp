@@ -35,7 +35,6 @@ RunningPush::RunningPush(TTypomat* pushing) : outer_(innermost) {
 }
 
 RunningPush::~RunningPush() {
-  if (state.targetProcess != nullptr) CloseHandle(state.targetProcess);
   if (hooked) {
     StopDeliveryHook();
     AllowWindow(outer_ != nullptr && outer_->hooked ? outer_->state.window : nullptr);

@@ -17,11 +17,6 @@ namespace {
 // change under way, not a refusal. A front that has not come this long after counts as refused.
 constexpr DWORD kForegroundSettleTime = 200;
 
-// Keys already queued for the target's thread go to whatever window that thread shows as it takes
-// them: a box it opens meanwhile would take them, and no look at the front can tell. So before
-// the look at a key the target has taken the keys before it, or had this long to.
-constexpr DWORD kKeysTakenBound = 100;
-
 bool SameThread(HWND a, HWND b) {
   if (a == nullptr || b == nullptr) return false;
   const DWORD thread = GetWindowThreadProcessId(a, nullptr);
@@ -72,7 +67,6 @@ void GuardKeyDown(RunningPush& push) {
   TakeHooksVerdict(push);
   if (push.Stopped()) Withhold(push, push.windowInFront);
   const PushState& state = push.state;
-  if (state.targetProcess != nullptr) WaitForInputIdle(state.targetProcess, kKeysTakenBound);
   HWND foreground = GetForegroundWindow();
   if (PushWindowInFront(state, foreground)) return;
   // Hidden (as a closing window is first, while it may still read as the foreground) or gone.
@@ -111,7 +105,6 @@ void SeePushWindow(RunningPush& push) {
         StopPush(push, peBlocked);
         return;
       }
-      state.targetProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, process);
     }
     push.hooked = StartDeliveryHook();
     if (push.hooked) AllowWindow(state.window);

@@ -10,8 +10,9 @@ namespace cli {
 
 void InstallInterruptHandler();
 
-// Around the push. BeginPush is false when an interrupt came first: then nothing may be typed,
-// and the process is already ending with status 130.
+// Around the push. BeginPush is called from inside the component's push, once a stop request
+// reaches it (PushStart.h); it is false when an interrupt came first: then nothing may be typed,
+// and the process is already ending with status 130. EndPush once the push has returned.
 bool BeginPush();
 void EndPush();
 

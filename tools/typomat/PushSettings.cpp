@@ -2,6 +2,7 @@
 
 #include "component/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
+#include "tools/typomat/PushStart.h"
 
 namespace cli {
 
@@ -29,6 +30,7 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
 }
 
 HWND PushSequence(TTypomat& typomat, const Options& options, const std::string& sequence) {
+  const PushStart start(typomat);
   if (options.literal) return typomat.PushTextUtf8(sequence);
   if (options.sendText) return typomat.PushUtf8(sequence);
   return typomat.Push(AnsiString(sequence));

@@ -13,6 +13,8 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
 
 // Pushes the sequence as the options say. With --text or --literal it is UTF-8, for the
 // component's Unicode entries (the text mode types any character); otherwise in the ANSI code page.
+// An interrupt before the push runs ends typomat at once; from then on it stops the push
+// (PushStart.h).
 HWND PushSequence(TTypomat& typomat, const Options& options, const std::string& sequence);
 
 }  // namespace cli

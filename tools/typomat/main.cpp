@@ -98,7 +98,6 @@ int Push(const cli::Options& options) {
   if (!SequenceToType(options, sequence)) return cli::ExitUsage;
 
   doing = "pushing the sequence (every key it held was released)";
-  if (!cli::BeginPush()) return cli::ExitInterrupted;
   cli::PushOutcome outcome;
   {
     PushPhase phase;

@@ -13,8 +13,13 @@
 namespace Typomat {
 
 // win32/DeliveryHook.cpp, sim/DeliveryHook.cpp. Not for use from two threads.
-// Starts the hook for one more guarded push; false when none can be had.
+// Starts the hook for one more guarded push; false when none can be had, or under Wine (below).
 bool StartDeliveryHook();
+// Under Wine the server picks the thread that receives a key event as it takes the SendInput
+// request, so the guard's look right before the call is the moment of delivery there, and the
+// hook, which costs several server requests per key event there, is not started. true starts it
+// under Wine too (the tests that watch the hook at work there).
+void WatchDeliveryUnderWine(bool watch);
 // The push that started it has ended: its window is no longer allowed; the hook goes with the last.
 void StopDeliveryHook();
 // The window whose key-downs pass; null lets every one pass.

@@ -5,6 +5,7 @@
 namespace Typomat {
 
 bool StartDeliveryHook() { return false; }
+void WatchDeliveryUnderWine(bool) {}
 void StopDeliveryHook() {}
 void AllowWindow(HWND) {}
 void CountKeyDown() {}

@@ -22,6 +22,12 @@ std::atomic<unsigned> seen{0};
 HANDLE hookThread = nullptr;
 DWORD hookThreadId = 0;
 int users = 0;
+bool watchUnderWine = false;
+
+bool RunsUnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
 
 // Runs on the hook's thread for every keyboard event of the desktop: nothing here can throw.
 LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
@@ -72,7 +78,11 @@ void EndHookThread() {
 
 }  // namespace
 
+void WatchDeliveryUnderWine(bool watch) { watchUnderWine = watch; }
+
 bool StartDeliveryHook() {
+  static const bool underWine = RunsUnderWine();
+  if (underWine && !watchUnderWine) return false;
   if (users > 0) {
     ++users;
     return true;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "component/DeliveryHook.h"
 #include "component/Typomat.h"
 #include "tests/wine-support/ChildProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
@@ -199,11 +200,31 @@ TEST(DeliveryHook, WatchesAPushThatTypesEveryKey) {
   ASSERT_NE(target, nullptr);
   TTypomat typomat(nullptr);
   typomat.SetWindowTitle(AnsiString(title));
+  Typomat::WatchDeliveryUnderWine(true);
   EXPECT_EQ(typomat.Push("Watched 1"), target);
+  Typomat::WatchDeliveryUnderWine(false);
   EXPECT_EQ(typomat.LastPush().Ending, peTyped);
   EXPECT_TRUE(typomat.LastPush().DeliveryWatched);
   const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "Watched 1"; }, milliseconds(20000))) << TextOf(edit);
+  receiver.Finish(milliseconds(0));
+}
+
+// Under Wine the look right before each call is the moment of delivery: no hook is started
+// unless asked for, and LastPush says so.
+TEST(DeliveryHook, IsNotStartedUnderWineUnlessAskedFor) {
+  const std::string title = "Guard Unwatched " + std::to_string(GetCurrentProcessId());
+  ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(title) +
+                        " okcancel 0 none none");
+  const HWND target = receiver.WaitForWindow(milliseconds(20000));
+  ASSERT_NE(target, nullptr);
+  TTypomat typomat(nullptr);
+  typomat.SetWindowTitle(AnsiString(title));
+  EXPECT_EQ(typomat.Push("Unwatched 2"), target);
+  EXPECT_EQ(typomat.LastPush().Ending, peTyped);
+  EXPECT_FALSE(typomat.LastPush().DeliveryWatched);
+  const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "Unwatched 2"; }, milliseconds(20000))) << TextOf(edit);
   receiver.Finish(milliseconds(0));
 }
 

@@ -6,6 +6,7 @@
 // A key's events go out together: one look by the guard, then one SendInput call, whose events
 // the system does not interleave with other input. So the guard's cost is paid once per key, and
 // no window can come in front between a modifier's press and the key it is for.
+#include <algorithm>
 #include <exception>
 
 #include "component/BackgroundKeys.h"
@@ -103,6 +104,24 @@ KeyBatch::~KeyBatch() {
 
 void FlushKeyBatch() {
   if (batchDepth > 0) SendPending(false);
+}
+
+KeyBatchSetAside::KeyBatchSetAside() : depth_(batchDepth) {
+  if (depth_ == 0) return;
+  events_.assign(pending, pending + pendingCount);
+  batchDepth = 0;
+  batchLooked = false;
+  pendingCount = 0;
+}
+
+KeyBatchSetAside::~KeyBatchSetAside() {
+  if (depth_ == 0) return;
+  std::copy(events_.begin(), events_.end(), pending);
+  pendingCount = static_cast<UINT>(events_.size());
+  batchDepth = depth_;
+  // The inner push may have left another window in front: the batch's next key-down is looked at
+  // again.
+  batchLooked = false;
 }
 
 void LookBeforeKeyDown() {

@@ -3,6 +3,8 @@
 // The state here is module state, one set per loaded module, shared by every TTypomat.
 #pragma once
 
+#include <vector>
+
 #include "vcl/AnsiString.h"
 #include "vcl/ShiftState.h"
 #include "winapi/winapi.h"
@@ -60,6 +62,21 @@ class KeyBatch {
 // Sends what the open batch holds now (before a hold time, which must pass between a press and
 // its release); the next key-down in the batch is looked at again.
 void FlushKeyBatch();
+// A push run inside another while a batch of the outer one is open (during a key's hold time,
+// or the guard's wait) sets that batch aside for as long as it runs: its own events go out as its
+// own, after its own looks, and the outer key's batch goes on with what it had collected once the
+// inner push has ended.
+class KeyBatchSetAside {
+ public:
+  KeyBatchSetAside();
+  ~KeyBatchSetAside();
+  KeyBatchSetAside(const KeyBatchSetAside&) = delete;
+  KeyBatchSetAside& operator=(const KeyBatchSetAside&) = delete;
+
+ private:
+  int depth_;
+  std::vector<INPUT> events_;
+};
 // The guard's gates as the senders call them: once per batch, every time outside one.
 void LookBeforeKeyDown();
 void LookBeforeKeyUp();

@@ -35,6 +35,9 @@ HWND TTypomat::Push() { return PushMethod(FKeys); }
 // change what is typed.
 HWND TTypomat::PushMethod(AnsiString sequence) {
   if (Typomat::RunningPushes() >= Typomat::MaxPushNesting) return EndPush(TPushResult{peTooDeep, 0}, nullptr);
+  // Inside another push, this one neither joins the outer key's batch nor types under its
+  // modifiers (RunningPush.h).
+  const Typomat::KeyBatchSetAside outerBatch;
   const Typomat::HeldModifiers outerHeld = Typomat::LetOuterPushGo();
   HWND window = nullptr;
   try {

@@ -357,7 +357,7 @@ TEST_F(PushEndingTest, AHandlerExceptionIsToldInLastPush) {
 // A push run inside another starts from a clean keyboard and, however it ends, gives the outer
 // push the modifiers it held back: pressed again in the outer's target, unless the outer stopped
 // meanwhile. The inner push types into "Other"; the log shows the outer component's reports.
-enum class StartedFrom { APause, OnKey };
+enum class StartedFrom { APause, AKeysHold, OnKey };
 
 enum class InnerRun {
   Types,             // types "x+y" to its end
@@ -371,7 +371,7 @@ enum class InnerRun {
 struct NestedHoldCase {
   const char* name;
   const char* outer;
-  StartedFrom from;  // a pause of the outer sequence, or its OnKey for "b"
+  StartedFrom from;  // a pause of the outer sequence, the hold time of its first key, or its OnKey for "b"
   InnerRun inner;
   const char* log;
   const char* outerEnding;
@@ -382,6 +382,12 @@ const NestedHoldCase nestedHoldCases[] = {
      "foreground Target | down 10 2A | key a Shift | down 41 1E | up 41 1E | key {SLEEP 5} Shift | up 10 2A"
      " | foreground Other | down 58 2D | up 58 2D | down 10 2A | down 59 15 | up 59 15 | up 10 2A"
      " | foreground Target | down 10 2A | key b Shift | down 42 30 | up 42 30 | up 10 2A",
+     "peTyped 2"},
+    // The key "a" stays down: the push inside runs before its release.
+    {"ShiftDuringAKeysHold", "+(ab)", StartedFrom::AKeysHold, InnerRun::Types,
+     "foreground Target | down 10 2A | key a Shift | down 41 1E | up 10 2A"
+     " | foreground Other | down 58 2D | up 58 2D | down 10 2A | down 59 15 | up 59 15 | up 10 2A"
+     " | foreground Target | down 10 2A | up 41 1E | key b Shift | down 42 30 | up 42 30 | up 10 2A",
      "peTyped 2"},
     {"CtrlFromOnKey", "^(ab)", StartedFrom::OnKey, InnerRun::Types,
      "foreground Target | down 11 1D | key a Ctrl | down 41 1E | up 41 1E | key b Ctrl | up 11 1D"
@@ -457,7 +463,8 @@ TEST_P(NestedHoldTest, TheOuterPushGoesOnWithItsModifiers) {
     started = true;
     RunInner(c);
   };
-  if (c.from == StartedFrom::APause) sim::PostTask(startInner);
+  if (c.from == StartedFrom::AKeysHold) component.SetKeyHoldTime(5);
+  if (c.from == StartedFrom::APause || c.from == StartedFrom::AKeysHold) sim::PostTask(startInner);
   if (c.from == StartedFrom::OnKey)
     log.rewrite = [&](AnsiString& key, TShiftState&) {
       if (key == AnsiString("b")) startInner();

@@ -66,6 +66,23 @@ TEST_F(BackgroundTest, CharactersAsCharMessagesAndNamedKeysAsKeyMessages) {
   EXPECT_EQ(log.Text(), "key H | key i | key {ENTER} | key W | key {BACKSPACE} | key d | key {TAB} | key !");
 }
 
+// A push inside one that holds Shift in the background: the Shift goes up in the outer's target
+// before the inner push types, and down again there when it has ended.
+TEST_F(BackgroundTest, ANestedPushGivesTheOuterItsShiftBackInItsTarget) {
+  sim::AddWindow("Other");
+  TTypomat inner(nullptr);
+  inner.SetWindowTitle("Other");
+  inner.SetBackground(true);
+  sim::PostTask([&] { inner.Push("x"); });
+  EXPECT_EQ(component.Push("+(a{SLEEP 5}b)"), target);
+  EXPECT_EQ(Posted(), (std::vector<std::string>{
+                          "KEYDOWN 10 002A0001 shift", "KEYDOWN 41 001E0001 shift", "KEYUP 41 C01E0001 shift",
+                          "KEYUP 10 C02A0001",           // let go for the inner push
+                          "CHAR 78 00000001 @other",     // its x, not shifted
+                          "KEYDOWN 10 002A0001 shift",  // given back
+                          "KEYDOWN 42 00300001 shift", "KEYUP 42 C0300001 shift", "KEYUP 10 C02A0001"}));
+}
+
 TEST_F(BackgroundTest, AnyCharacterArrivesWhateverTheLayout) {
   sim::SetLayout(sim::Layout::German);
   component.Push("z\xFC\x80@");  // z, u-umlaut, euro sign, at sign (AltGr+Q on the German layout)

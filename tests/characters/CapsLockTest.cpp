@@ -7,32 +7,23 @@
 #include <string>
 
 #include "component/Typomat.h"
-#include "tests/support/CleanState.h"
-#include "tests/support/KeyLog.h"
+#include "tests/support/TargetInFront.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
 
-class CapsLockTest : public ::testing::Test {
+class CapsLockTest : public TargetInFront {
  protected:
   void SetUp() override {
-    ResetDesktopAndModule();
-    target = sim::AddWindow("Target");
-    sim::SetForeground(target);
+    TargetInFront::SetUp();
     component.SetWindowTitle("Target");
-    log.Attach(component);
   }
-  void TearDown() override { ResetDesktopAndModule(); }
 
   // What arrived, and the light afterwards.
   std::string Push(const std::string& sequence) {
     component.Push(AnsiString(sequence));
     return sim::TypedText() + (sim::CapsLockOn() ? " [caps on]" : " [caps off]");
   }
-
-  TTypomat component{nullptr};
-  KeyLog log;
-  HWND target = nullptr;
 };
 
 struct CapsCase {

@@ -6,24 +6,17 @@
 #include <string>
 
 #include "component/Typomat.h"
-#include "tests/support/CleanState.h"
-#include "tests/support/KeyLog.h"
+#include "tests/support/TargetInFront.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
 
-class CharacterCodeTest : public ::testing::Test {
+class CharacterCodeTest : public TargetInFront {
  protected:
   void SetUp() override {
-    ResetDesktopAndModule();
-    sim::SetForeground(sim::AddWindow("Target"));
+    TargetInFront::SetUp();
     component.SetSendText(true);
-    log.Attach(component);
   }
-  void TearDown() override { ResetDesktopAndModule(); }
-
-  TTypomat component{nullptr};
-  KeyLog log;
 };
 
 struct CodeCase {

@@ -6,21 +6,13 @@
 #include <vector>
 
 #include "component/Typomat.h"
-#include "tests/support/CleanState.h"
-#include "tests/support/KeyLog.h"
+#include "tests/support/TargetInFront.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
 
-class SkippedCharacterTest : public ::testing::Test {
+class SkippedCharacterTest : public TargetInFront {
  protected:
-  void SetUp() override {
-    ResetDesktopAndModule();
-    sim::SetForeground(sim::AddWindow("Target"));
-    log.Attach(component);
-  }
-  void TearDown() override { ResetDesktopAndModule(); }
-
   // The skipped characters as "U+00E9 Alt".
   std::vector<std::string> Skipped() const {
     std::vector<std::string> lines;
@@ -31,9 +23,6 @@ class SkippedCharacterTest : public ::testing::Test {
     }
     return lines;
   }
-
-  TTypomat component{nullptr};
-  KeyLog log;
 };
 
 }  // namespace

@@ -10,31 +10,19 @@
 #include "component/PushState.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
-#include "tests/support/CleanState.h"
-#include "tests/support/KeyLog.h"
+#include "tests/support/TargetInFront.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
 
 using Rewrite = std::function<void(AnsiString&, TShiftState&)>;
 
-class TokenSenderTest : public ::testing::Test {
+class TokenSenderTest : public TargetInFront {
  protected:
-  void SetUp() override {
-    ResetDesktopAndModule();
-    target = sim::AddWindow("Target");
-    sim::SetForeground(target);
-    log.Attach(component);
-  }
-
   std::string Push(const std::string& sequence, KeyLogOptions options = {}) {
     component.Push(AnsiString(sequence));
     return log.Text(options);
   }
-
-  TTypomat component{nullptr};
-  KeyLog log;
-  HWND target = nullptr;
 };
 
 // Rewrites the report of the character a, and leaves every other report alone.

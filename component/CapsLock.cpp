@@ -58,8 +58,9 @@ void CapsLockTapped() {
 void RestoreCapsLock() {
   if (watchers == 0 || lightOn == userWants) return;
   // Like a release, this tap goes out even for a push that has stopped: the user's Caps Lock
-  // is theirs wherever the focus now is.
-  RefocusBeforeRelease();
+  // is theirs wherever the focus now is. Its press and release go in one call.
+  const KeyBatch batch;
+  LookBeforeKeyUp();
   const BYTE scan = CapsLockScan();
   SendKeyEvent(VK_CAPITAL, scan, 0);
   SendKeyEvent(VK_CAPITAL, scan, KEYEVENTF_KEYUP);

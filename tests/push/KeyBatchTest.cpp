@@ -86,9 +86,10 @@ const BatchCase batchCases[] = {
     // A character beyond U+FFFF: both halves in one call, so nothing comes between them.
     {"BothHalvesOfASurrogatePair", "\xF0\x9F\x98\x80", false, true, 0, false,
      "foreground Target | T[down E7 U+D83D, up E7 U+D83D, down E7 U+DE00, up E7 U+DE00]"},
-    // Caps Lock turned off in the first character's call; turned back on at the end.
+    // Caps Lock turned off in the first character's call; turned back on at the end, in a call
+    // of its own.
     {"CapsLockOffWithTheFirstCharacter", "a", false, false, 0, true,
-     "foreground Target | T[down 14 3A, up 14 3A, down 41 1E, up 41 1E] | T[down 14 3A] | T[up 14 3A]"},
+     "foreground Target | T[down 14 3A, up 14 3A, down 41 1E, up 41 1E] | T[down 14 3A, up 14 3A]"},
     // A hold time must pass between the press and the release: two calls.
     {"AHoldSplitsPressesFromReleases", "A", false, false, 20, false,
      "foreground Target | T[down 10 2A, down 41 1E] | T[up 41 1E, up 10 2A]"},

@@ -57,11 +57,15 @@ bool MayBeDown(const INPUT* events, UINT inserted, UINT at) {
 // already count each of those keys as up, so none must stay down.
 void SendEvents(INPUT* events, UINT count) {
   if (count == 0) return;
+  NoteKeyDowns(events, count);
   const UINT inserted = SendInput(count, events, sizeof(INPUT));
   // The key-downs handed to the system, which the delivery hook is to see.
   for (UINT i = 0; i < inserted && i < count; ++i)
     if (!IsRelease(events[i])) CountKeyDown();
-  if (inserted >= count) return;
+  if (inserted >= count) {
+    ConfirmKeysTaken();
+    return;
+  }
   if (RunningPush* push = CurrentPush()) StopPush(*push, peBlocked);
   for (UINT i = inserted; i < count; ++i) {
     if (IsRelease(events[i]) && MayBeDown(events, inserted, i)) SendInput(1, &events[i], sizeof(INPUT));

@@ -20,6 +20,17 @@ enum TPushEnding : std::uint8_t {
   peBlocked = 6,      // the system did not take a key event (SendInput inserted none); nothing more was typed
 };
 
+// What became of the key press a push stopped at after sending it (peTargetLost). A key press is
+// taken by the target's thread after it is sent, and reaches the window that thread has active then.
+enum TKeyArrival : std::uint8_t {
+  kaConfirmed = 0,  // none: every key press sent was seen taken while the push's window was active
+  kaLost = 1,       // another program came in front while it was on its way: it reached no window
+  kaElsewhere = 2,  // another window of the target's thread took it (WindowInFront: a box it opened)
+  kaUncertain = 3,  // the target's active window changed as it was taken: it may or may not have
+                    // reached the push's window
+  kaNotTaken = 4,   // the target did not take it in time (2 s): it may still arrive
+};
+
 // A character that no key of the layout types, under a modifier the sequence held: it was
 // skipped, since a Unicode packet under a held modifier (Alt above all, which may open a menu)
 // is no chord.
@@ -41,6 +52,10 @@ struct TPushResult {
                                  // program), which the system drops input to; nothing was typed
   bool DeliveryWatched = false;  // the delivery hook saw every key press as the system took it;
                                  // false: only the look before each key guarded the push
+  bool DeliveryConfirmed = false;  // each key press was seen taken by the target's thread while
+                                   // the push's window was active (or the push stopped at it)
+  TKeyArrival LastKeyArrival = kaConfirmed;  // peTargetLost: the key press it stopped at, when it
+                                             // stopped after sending one; KeysSent counts its token
   // peRefused: the character that cannot be typed, and its position (counted from 1); or 0, and
   // the first byte (UTF-8) or unit (UTF-16) that is not valid text.
   int RefusedAt = 0;

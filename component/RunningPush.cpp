@@ -35,6 +35,7 @@ RunningPush::RunningPush(TTypomat* pushing) : outer_(innermost) {
 }
 
 RunningPush::~RunningPush() {
+  DetachFromTarget(*this);
   if (hooked) {
     StopDeliveryHook();
     AllowWindow(outer_ != nullptr && outer_->hooked ? outer_->state.window : nullptr);
@@ -46,12 +47,16 @@ RunningPush::~RunningPush() {
 }
 
 TPushResult RunningPush::Result(bool found) const {
-  TPushResult result{stoppedBy_ ? *stoppedBy_ : found ? peTyped : peNoWindow, keysSent};
+  // A key press stopped at after it was sent ends the push inside its token, which then counts.
+  const int stoppedInside = lastKeyArrival != kaConfirmed ? 1 : 0;
+  TPushResult result{stoppedBy_ ? *stoppedBy_ : found ? peTyped : peNoWindow, keysSent + stoppedInside};
   result.KeysWithheld = keysWithheld;
   result.WindowInFront = windowInFront;
   result.DeliveryWatched = deliveryWatched;
   result.TargetElevated = targetElevated;
   result.BoxOverTarget = boxOverTarget;
+  result.LastKeyArrival = lastKeyArrival;
+  result.DeliveryConfirmed = attachedThread != 0;
   result.Skipped = state.skipped;
   return result;
 }

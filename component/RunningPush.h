@@ -42,6 +42,9 @@ class RunningPush {
   bool targetElevated = false;    // its target runs with higher rights than this program
   bool hooked = false;            // the delivery hook watches this push's key-downs
   bool deliveryWatched = false;   // and saw every one of them as the system took it
+  DWORD attachedThread = 0;       // the target's thread, whose input this push's thread shares
+                                  // so as to see each key press taken (KeyArrival.cpp)
+  TKeyArrival lastKeyArrival = kaConfirmed;  // what became of the key press it stopped at
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
 
  private:
@@ -81,6 +84,17 @@ void SeePushWindow(RunningPush& push);
 // Once the sequence is sent: waits for the delivery hook to have seen every key-down, and stops
 // the push (peTargetLost) when it withheld one.
 void ConfirmDelivery(RunningPush& push);
+
+// KeyArrival.cpp: once the push's window is seen, the pushing thread's input is attached to the
+// target's thread where it can be, and detached again as the push ends, however it ends. While it
+// is, the last key press of each SendInput call is noted before the call, and after it the push
+// waits until the target's thread has taken that press; taken while the thread's active window was not
+// the push's, or not taken in time, it stops the push (peTargetLost, lastKeyArrival). Not a call
+// that throws: it runs where a batch of events ends.
+void AttachToTarget(RunningPush& push);
+void DetachFromTarget(RunningPush& push);
+void NoteKeyDowns(const INPUT* events, unsigned count);
+void ConfirmKeysTaken();
 
 // Stopping.cpp: stop requests, set from any thread (Typomat::RequestStop) while a push runs, spent
 // when the outermost push ends.

@@ -106,6 +106,7 @@ void SeePushWindow(RunningPush& push) {
         return;
       }
     }
+    AttachToTarget(push);
     push.hooked = StartDeliveryHook();
     if (push.hooked) AllowWindow(state.window);
     return;

@@ -18,6 +18,9 @@ class KeyBatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetDesktopAndModule();
+    // The simulated desktop takes each key as it is sent, before what happens after it: no
+    // attachment, so these cases show the look before each key (the taking is seen under Wine).
+    sim::RefuseAttach(true);
     editor = sim::AddWindow("Editor");
     target = sim::AddWindow("Target");
     other = sim::AddWindow("Other");

@@ -34,6 +34,9 @@ class PushEndingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetDesktopAndModule();
+    // The simulated desktop takes each key as it is sent, before what happens after it: no
+    // attachment, so these cases show the look before each key (the taking is seen under Wine).
+    sim::RefuseAttach(true);
     Application = &application;  // a quit in one test must not end the pushes of the next
     editor = sim::AddWindow("Editor");
     target = sim::AddWindow("Target");

@@ -2,7 +2,7 @@
 // program takes the front for 50 ms, another program opens a window of the target's title, or
 // the target's own thread opens a modal box. Each run ends with the whole text in the target and
 // nothing elsewhere (status 0), or with status 4, the target holding exactly the keys typomat
-// says it sent, none of our keys in another window and no box answered; no key stays down.
+// says arrived, none of our keys in another window and no box answered; no key stays down.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,7 @@ namespace {
 
 constexpr char kText[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr int kTurnAt = 11;
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr DWORD kTypomatBound = 60000;
 
 void HandleMessagesFor(DWORD milliseconds) {
@@ -164,18 +164,26 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
       EXPECT_EQ(result.status, 4u) << result.err;
       const int sent = KeysTold(result.err);
       ASSERT_GE(sent, 0) << result.err;
+      // What typomat says arrived: every key it sent, or all but the last where it says the last
+      // one went elsewhere or nowhere; where it says it cannot tell, either.
+      const bool lastLost = result.err.find("reached no window") != std::string::npos ||
+                            result.err.find("went into it") != std::string::npos;
+      const bool lastInDoubt = result.err.find("may or may not have reached") != std::string::npos ||
+                               result.err.find("may still arrive") != std::string::npos;
       const std::string typed = std::string(kText).substr(0, static_cast<std::size_t>(sent));
-      WaitUntil([&] { return TextOf(targetEdit).size() >= typed.size(); }, milliseconds(20000));
+      const std::string arrivedTold = lastLost ? typed.substr(0, typed.size() - 1) : typed;
+      const std::size_t shortest = lastInDoubt ? typed.size() - 1 : arrivedTold.size();
+      WaitUntil([&] { return TextOf(targetEdit).size() >= shortest; }, milliseconds(20000));
       HandleMessagesFor(1500);
       const std::string arrived = TextOf(targetEdit);
-      if (scenario.act == Act::None) {
-        // The target's own thread may take the key sent just before its box came up into the box's
-        // loop (no look from outside can see that); typomat says so, and the box stays unanswered.
+      if (lastInDoubt) {
         EXPECT_TRUE(arrived == typed || arrived == typed.substr(0, typed.size() - 1))
             << "a key was lost, or typed after the stop: " << arrived << " / " << result.err;
-        EXPECT_NE(result.err.find("'Probe Box' came in front"), std::string::npos) << result.err;
       } else {
-        EXPECT_EQ(arrived, typed) << "a key was lost, or typed after the stop: " << result.err;
+        EXPECT_EQ(arrived, arrivedTold) << "the target holds other keys than typomat says arrived: " << result.err;
+      }
+      if (scenario.act == Act::None) {
+        EXPECT_NE(result.err.find("'Probe Box' came in front"), std::string::npos) << result.err;
       }
     }
     if (other) {

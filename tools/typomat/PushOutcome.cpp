@@ -98,14 +98,36 @@ std::string TitleOf(HWND window) {
                                          static_cast<std::size_t>(length > 0 ? length : 0)));
 }
 
+// The key press the push stopped at after sending it: whether it arrived, as far as it was seen.
+std::string LastKeyFate(const TPushResult& result, const std::string& stopped) {
+  const std::string key = "key " + std::to_string(result.KeysSent);
+  switch (result.LastKeyArrival) {
+    case kaLost:
+      return stopped + " as " + key + " was on its way; " + key + " reached no window" +
+             (result.WindowInFront != nullptr ? ", and none of our keys reached it" : "");
+    case kaElsewhere: return stopped + "; " + key + " went into it, not into the target";
+    case kaUncertain: return stopped + " as " + key + " was taken; " + key + " may or may not have reached the target";
+    case kaNotTaken:
+    case kaConfirmed: break;
+  }
+  return stopped;
+}
+
 std::string TargetLost(const TPushResult& result) {
+  if (result.LastKeyArrival == kaNotTaken)
+    return "typomat: stopped after " + KeysSent(result.KeysSent) + ": the target did not take key " +
+           std::to_string(result.KeysSent) + " within 2 s; it may still arrive";
+  if (result.WindowInFront == nullptr && result.LastKeyArrival != kaConfirmed)
+    return LastKeyFate(result, "typomat: stopped after " + KeysSent(result.KeysSent) + ": the target lost the front");
   if (result.WindowInFront == nullptr)
     return "typomat: the target window was lost after " + KeysSent(result.KeysSent) +
            "; the rest was not typed and no key was left down";
   const std::string stopped = "typomat: stopped after " + KeysSent(result.KeysSent) + ": '" +
                               TitleOf(result.WindowInFront) + "' came in front";
-  // A box of the target's own thread may take a key that was on its way to the target as it came up.
-  if (result.BoxOverTarget)
+  if (result.LastKeyArrival != kaConfirmed) return LastKeyFate(result, stopped);
+  // Unwatched, a box of the target's own thread may take a key that was on its way to the target
+  // as it came up.
+  if (result.BoxOverTarget && !result.DeliveryConfirmed)
     return stopped + "; no key was sent to it, though the last one sent may have reached it";
   return stopped + "; none of our keys reached it";
 }

@@ -94,6 +94,10 @@ BOOL GetGUIThreadInfo(DWORD idThread, GUITHREADINFO* pgui) {
   *pgui = GUITHREADINFO{};
   pgui->cbSize = sizeof(GUITHREADINFO);
   pgui->hwndFocus = it == focus.end() ? nullptr : it->second;
+  // A thread's active window is the foreground while that is one of its own; none otherwise.
+  const HWND foreground = State().foreground;
+  const auto* window = FindWindow(foreground);
+  pgui->hwndActive = window != nullptr && window->threadId == idThread ? foreground : nullptr;
   return TRUE;
 }
 

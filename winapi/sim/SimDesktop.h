@@ -122,7 +122,8 @@ void AfterKeyEvents(std::size_t count, std::function<void()> action);
 
 // Controls and the key state of other threads, for typing in the background. A control is a
 // child of a top-level window, on its thread; it is not enumerated, and goes with its window.
-// Each thread has a focus (none at first) that GetGUIThreadInfo reports, and a key state of its
+// Each thread has a focus (none at first) that GetGUIThreadInfo reports, with the foreground as
+// its active window while that is one of its own, and a key state of its
 // own (every key up) that GetKeyboardState and SetKeyboardState read and write while the
 // program is attached to that thread's input (AttachThreadInput), the program thread's otherwise.
 // EnumChildWindows walks a window's controls in the order they were added; GetWindowLongW

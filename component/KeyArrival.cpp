@@ -1,0 +1,133 @@
+// Whether each key press of a guarded push reached the push's window. A key event is queued for
+// the target's thread, which takes it later: what window it reaches is decided then, by the window
+// that thread has active as it takes it. Another program that comes in front between the two
+// deactivates the target, and the key reaches no window; a box the target's thread opens meanwhile
+// takes it. No look at the front before the key can see that, so after each SendInput call the push
+// waits until the target's thread has taken the call's last key press, and looks at that thread's
+// active window around that moment.
+//
+// The pushing thread's input is attached to the target's thread for the push, so that the two share
+// one key state, which the target's thread changes as it takes each key event: the key's state
+// (GetKeyState: down, toggled) differs from just before the call once its press is taken. Under
+// Wine the shared state is also brought in line with the desktop's now and then (the attachment
+// starts it cleared), which may undo that change a moment later for the first press of a key, or
+// make it early when the target reads the key state while the key waits; so the state is read
+// right before each call, and any change seen counts. Where the attachment cannot be had (the
+// target is on the pushing thread, which takes its keys as it handles its messages; another push
+// inside this one; the system refuses it), the push's keys go unconfirmed
+// (TPushResult::DeliveryConfirmed); so do Unicode packets.
+#include "component/KeystrokeOutput.h"
+#include "component/RunningPush.h"
+
+namespace Typomat {
+namespace {
+
+// A target that has not taken a key press this long after it was sent is hung or far behind: the
+// push stops rather than type on into a queue whose end it cannot see.
+constexpr DWORD kTakenBound = 2000;
+// A key press still waiting while the target's thread shows another active window (or none) this
+// long will not reach the push's window as things stand.
+constexpr DWORD kAwayBound = 200;
+// Polls without sleeping before the wait sleeps a millisecond between them: a target that is not
+// busy takes a key within a few tenths of a millisecond.
+constexpr int kQuickPolls = 20;
+
+RunningPush* attachedPush = nullptr;  // the push whose thread is attached to its target's
+int lastKeyDown = -1;  // the virtual key of the last press of the call being sent, or -1
+SHORT stateBefore = 0;  // its state (down, toggled) just before the call
+
+constexpr SHORT kDownOrToggled = static_cast<SHORT>(0x8001);
+
+HWND ActiveWindowOf(DWORD thread) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(thread, &info) ? info.hwndActive : nullptr;
+}
+
+// The push stops at a key press it sent: what became of it, and the window that took it or came
+// in front.
+void StopAt(RunningPush& push, TKeyArrival arrival, HWND active) {
+  push.lastKeyArrival = arrival;
+  push.windowInFront = active != nullptr ? active : GetForegroundWindow();
+  StopPush(push, peTargetLost);
+}
+
+}  // namespace
+
+void AttachToTarget(RunningPush& push) {
+  const DWORD own = GetCurrentThreadId();
+  const DWORD thread = GetWindowThreadProcessId(push.state.window, nullptr);
+  if (thread == 0 || thread == own || attachedPush != nullptr) return;
+  if (!AttachThreadInput(own, thread, TRUE)) return;
+  push.attachedThread = thread;
+  attachedPush = &push;
+  lastKeyDown = -1;
+}
+
+void DetachFromTarget(RunningPush& push) {
+  if (attachedPush != &push) return;
+  AttachThreadInput(GetCurrentThreadId(), push.attachedThread, FALSE);
+  attachedPush = nullptr;
+}
+
+void NoteKeyDowns(const INPUT* events, unsigned count) {
+  lastKeyDown = -1;
+  if (attachedPush == nullptr || attachedPush != CurrentPush()) return;
+  for (unsigned i = count; i-- > 0;) {
+    const KEYBDINPUT& key = events[i].ki;
+    if ((key.dwFlags & KEYEVENTF_KEYUP) != 0) continue;
+    // Not known to leave a state that both systems keep: a Unicode packet's press goes unconfirmed.
+    if ((key.dwFlags & KEYEVENTF_UNICODE) != 0) return;
+    lastKeyDown = key.wVk & 0xFF;
+    stateBefore = static_cast<SHORT>(GetKeyState(lastKeyDown) & kDownOrToggled);
+    return;
+  }
+}
+
+void ConfirmKeysTaken() {
+  const int key = lastKeyDown;
+  lastKeyDown = -1;
+  RunningPush* push = CurrentPush();
+  if (key < 0 || push == nullptr || push != attachedPush || push->Stopped()) return;
+  const HWND window = push->state.window;
+  const DWORD thread = push->attachedThread;
+  // The active windows read last before the read that found the press not taken yet, between the
+  // two reads that bracket its taking, and after it. The look before the call saw the push's window.
+  HWND before = window;
+  HWND inside = window;
+  const DWORD start = GetTickCount();
+  DWORD awaySince = 0;
+  bool away = false;
+  for (int poll = 1;; ++poll) {
+    const bool taken = (GetKeyState(key) & kDownOrToggled) != stateBefore;
+    const HWND active = ActiveWindowOf(thread);
+    if (taken) {
+      if (before == window && inside == window && active == window) return;
+      if (before == inside && inside == active)
+        StopAt(*push, active != nullptr ? kaElsewhere : kaLost, active);
+      else
+        StopAt(*push, kaUncertain, active != window ? active : inside != window ? inside : before);
+      return;
+    }
+    const DWORD now = GetTickCount();
+    if (active == window) {
+      away = false;
+    } else if (!away) {
+      away = true;
+      awaySince = now;
+    } else if (now - awaySince >= kAwayBound) {
+      StopAt(*push, kaUncertain, active);
+      return;
+    }
+    if (now - start >= kTakenBound) {
+      StopAt(*push, kaNotTaken, nullptr);
+      return;
+    }
+    before = inside;
+    inside = active;
+    // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
+    Sleep(poll <= kQuickPolls ? 0 : 1);
+  }
+}
+
+}  // namespace Typomat

@@ -28,6 +28,8 @@ void AllowWindow(HWND window);
 void CountKeyDown();
 // Key-downs withheld since the last call, and the window that was in front at the last of them.
 int TakeWithheld(HWND& inFront);
+// The hook has withheld a key-down of the running push (and withholds the rest).
+bool HookWithholding();
 // Waits until the hook has seen every key-down handed to the system (messages handled meanwhile);
 // false when it did not within the bound: the system removed or timed out the hook.
 bool HookCaughtUp();

@@ -7,15 +7,17 @@
 // active window around that moment.
 //
 // The pushing thread's input is attached to the target's thread for the push, so that the two share
-// one key state, which the target's thread changes as it takes each key event: the key's state
-// (GetKeyState: down, toggled) differs from just before the call once its press is taken. Under
-// Wine the shared state is also brought in line with the desktop's now and then (the attachment
-// starts it cleared), which may undo that change a moment later for the first press of a key, or
-// make it early when the target reads the key state while the key waits; so the state is read
-// right before each call, and any change seen counts. Where the attachment cannot be had (the
+// one key state, which the target's thread changes as it takes each key event: a key's press is
+// taken once the key reads as down there. So a key's presses go in a call of their own, and its
+// releases only once the last press is seen taken. Not the toggle bit, which would cost no split:
+// under Wine the shared state is brought in line with the desktop's now and then (the attachment
+// starts it cleared), which may undo the toggle of a key's first press a moment after it was taken.
+// The down bit agrees with the desktop's while the key is held. It may read as down early where
+// the target reads the key state while the press waits (the press is then taken for taken). Where the attachment cannot be had (the
 // target is on the pushing thread, which takes its keys as it handles its messages; another push
 // inside this one; the system refuses it), the push's keys go unconfirmed
 // (TPushResult::DeliveryConfirmed); so do Unicode packets.
+#include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 
@@ -34,9 +36,7 @@ constexpr int kQuickPolls = 20;
 
 RunningPush* attachedPush = nullptr;  // the push whose thread is attached to its target's
 int lastKeyDown = -1;  // the virtual key of the last press of the call being sent, or -1
-SHORT stateBefore = 0;  // its state (down, toggled) just before the call
 
-constexpr SHORT kDownOrToggled = static_cast<SHORT>(0x8001);
 
 HWND ActiveWindowOf(DWORD thread) {
   GUITHREADINFO info = {};
@@ -78,10 +78,15 @@ void NoteKeyDowns(const INPUT* events, unsigned count) {
     if ((key.dwFlags & KEYEVENTF_KEYUP) != 0) continue;
     // Not known to leave a state that both systems keep: a Unicode packet's press goes unconfirmed.
     if ((key.dwFlags & KEYEVENTF_UNICODE) != 0) return;
-    lastKeyDown = key.wVk & 0xFF;
-    stateBefore = static_cast<SHORT>(GetKeyState(lastKeyDown) & kDownOrToggled);
+    // A key already down (a press that repeats a held one) cannot show its press taken.
+    if ((GetKeyState(key.wVk & 0xFF) & 0x8000) == 0) lastKeyDown = key.wVk & 0xFF;
     return;
   }
+}
+
+bool WatchingKeyPresses() {
+  const RunningPush* push = CurrentPush();
+  return push != nullptr && push == attachedPush && !push->Stopped();
 }
 
 void ConfirmKeysTaken() {
@@ -99,7 +104,7 @@ void ConfirmKeysTaken() {
   DWORD awaySince = 0;
   bool away = false;
   for (int poll = 1;; ++poll) {
-    const bool taken = (GetKeyState(key) & kDownOrToggled) != stateBefore;
+    const bool taken = (GetKeyState(key) & 0x8000) != 0;
     const HWND active = ActiveWindowOf(thread);
     if (taken) {
       if (before == window && inside == window && active == window) return;
@@ -119,6 +124,8 @@ void ConfirmKeysTaken() {
       StopAt(*push, kaUncertain, active);
       return;
     }
+    // On Windows the delivery hook may have withheld it: the push stops for that at its next look.
+    if (push->hooked && HookWithholding()) return;
     if (now - start >= kTakenBound) {
       StopAt(*push, kaNotTaken, nullptr);
       return;

@@ -9,7 +9,8 @@ namespace Typomat {
 
 void HoldKeyDown() {
   const DWORD hold = CurrentState().pacing.holdTime;
-  if (hold == 0) return;
+  // A watched push sends the presses first and sees them taken before the releases go.
+  if (hold == 0 && !WatchingKeyPresses()) return;
   FlushKeyBatch();
   WaitPumping(hold);
 }

@@ -92,6 +92,10 @@ void RefocusTarget();
 // the tracked target brought back first.
 void RefocusBeforeRelease();
 
+// KeyArrival.cpp: the running push sees each of its key presses taken by the target's thread
+// (RunningPush.h), so a key's presses go in a call of their own, before its releases.
+bool WatchingKeyPresses();
+
 // KeyTaps.cpp: taps of ordinary keys. flags: 0, or KEYEVENTF_EXTENDEDKEY for a key of the
 // extended-key table (NamedKeys.cpp).
 void StrikeKey(int virtualKey, int scanCode, DWORD flags = 0);

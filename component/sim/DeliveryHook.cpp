@@ -14,5 +14,6 @@ int TakeWithheld(HWND& inFront) {
   return 0;
 }
 bool HookCaughtUp() { return false; }
+bool HookWithholding() { return false; }
 
 }  // namespace Typomat

@@ -121,6 +121,8 @@ int TakeWithheld(HWND& inFront) {
   return withheld.exchange(0);
 }
 
+bool HookWithholding() { return withholding.load(); }
+
 bool HookCaughtUp() {
   const DWORD start = GetTickCount();
   while (seen.load() < handedOver.load()) {

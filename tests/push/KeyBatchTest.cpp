@@ -125,6 +125,7 @@ TEST_F(KeyBatchTest, WhatHappensAfterAModifiersPressWaitsForTheKeysLastEvent) {
             "T[down 42 30, up 42 30]");
 
   ResetDesktopAndModule();
+  sim::RefuseAttach(true);
   target = sim::AddWindow("Target");
   sim::SetForeground(target);
   sim::AfterKeyEvents(1, [] { Typomat::RequestStop(); });

@@ -30,9 +30,11 @@ constexpr DWORD kTakenBound = 2000;
 // A key press still waiting while the target's thread shows another active window (or none) this
 // long will not reach the push's window as things stand.
 constexpr DWORD kAwayBound = 200;
-// Polls without sleeping before the wait sleeps a millisecond between them: a target that is not
-// busy takes a key within a few tenths of a millisecond.
-constexpr int kQuickPolls = 20;
+// A target that is not busy takes a key within a few tenths of a millisecond, one that does some
+// work for each key within a millisecond or two: before the first look at the key state the push
+// yields the processor this many times (no server request), before each later one it sleeps a
+// millisecond. Looks that come too soon only cost requests.
+constexpr int kYieldsBeforeFirstLook = 200;
 
 RunningPush* attachedPush = nullptr;  // the push whose thread is attached to its target's
 int lastKeyDown = -1;  // the virtual key of the last press of the call being sent, or -1
@@ -78,8 +80,9 @@ void NoteKeyDowns(const INPUT* events, unsigned count) {
     if ((key.dwFlags & KEYEVENTF_KEYUP) != 0) continue;
     // Not known to leave a state that both systems keep: a Unicode packet's press goes unconfirmed.
     if ((key.dwFlags & KEYEVENTF_UNICODE) != 0) return;
-    // A key already down (a press that repeats a held one) cannot show its press taken.
-    if ((GetKeyState(key.wVk & 0xFF) & 0x8000) == 0) lastKeyDown = key.wVk & 0xFF;
+    // The push presses only keys it holds up (the latches know its modifiers); one the user
+    // holds down reads as taken at once.
+    lastKeyDown = key.wVk & 0xFF;
     return;
   }
 }
@@ -96,32 +99,41 @@ void ConfirmKeysTaken() {
   if (key < 0 || push == nullptr || push != attachedPush || push->Stopped()) return;
   const HWND window = push->state.window;
   const DWORD thread = push->attachedThread;
-  // The active windows read last before the read that found the press not taken yet, between the
-  // two reads that bracket its taking, and after it. The look before the call saw the push's window.
+  // The active windows read before the look that found the press not taken yet, between the two
+  // looks that bracket its taking, and after it. The look before the call saw the push's window.
+  // The first look comes alone: a target that is not busy has taken the press by then.
   HWND before = window;
   HWND inside = window;
   const DWORD start = GetTickCount();
   DWORD awaySince = 0;
   bool away = false;
   for (int poll = 1;; ++poll) {
+    // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
+    if (poll == 1) {
+      for (int i = 0; i < kYieldsBeforeFirstLook; ++i) Sleep(0);
+    } else {
+      Sleep(1);
+      before = inside;
+      inside = ActiveWindowOf(thread);
+    }
     const bool taken = (GetKeyState(key) & 0x8000) != 0;
-    const HWND active = ActiveWindowOf(thread);
     if (taken) {
-      if (before == window && inside == window && active == window) return;
-      if (before == inside && inside == active)
-        StopAt(*push, active != nullptr ? kaElsewhere : kaLost, active);
+      const HWND after = ActiveWindowOf(thread);
+      if (before == window && inside == window && after == window) return;
+      if (before == inside && inside == after)
+        StopAt(*push, after != nullptr ? kaElsewhere : kaLost, after);
       else
-        StopAt(*push, kaUncertain, active != window ? active : inside != window ? inside : before);
+        StopAt(*push, kaUncertain, after != window ? after : inside != window ? inside : before);
       return;
     }
     const DWORD now = GetTickCount();
-    if (active == window) {
+    if (poll == 1 || inside == window) {
       away = false;
     } else if (!away) {
       away = true;
       awaySince = now;
     } else if (now - awaySince >= kAwayBound) {
-      StopAt(*push, kaUncertain, active);
+      StopAt(*push, kaUncertain, inside);
       return;
     }
     // On Windows the delivery hook may have withheld it: the push stops for that at its next look.
@@ -130,10 +142,6 @@ void ConfirmKeysTaken() {
       StopAt(*push, kaNotTaken, nullptr);
       return;
     }
-    before = inside;
-    inside = active;
-    // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
-    Sleep(poll <= kQuickPolls ? 0 : 1);
   }
 }
 

@@ -80,6 +80,11 @@ void NoteKeyDowns(const INPUT* events, unsigned count) {
     if ((key.dwFlags & KEYEVENTF_KEYUP) != 0) continue;
     // Not known to leave a state that both systems keep: a Unicode packet's press goes unconfirmed.
     if ((key.dwFlags & KEYEVENTF_UNICODE) != 0) return;
+    // A press released in the same call (a Caps Lock tap) may read as up again by the first look.
+    bool released = false;
+    for (unsigned j = i + 1; j < count; ++j)
+      released = released || ((events[j].ki.dwFlags & KEYEVENTF_KEYUP) != 0 && events[j].ki.wVk == key.wVk);
+    if (released) continue;
     // The push presses only keys it holds up (the latches know its modifiers); one the user
     // holds down reads as taken at once.
     lastKeyDown = key.wVk & 0xFF;

@@ -215,24 +215,12 @@ TEST(DeliveryHook, WatchesAPushThatTypesEveryKey) {
   EXPECT_TRUE(typomat.LastPush().DeliveryWatched);
   const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "Watched 1"; }, milliseconds(20000))) << TextOf(edit);
-  receiver.Finish(milliseconds(0));
-}
-
-// Under Wine the look right before each call is the moment of delivery: no hook is started
-// unless asked for, and LastPush says so.
-TEST(DeliveryHook, IsNotStartedUnderWineUnlessAskedFor) {
-  const std::string title = "Guard Unwatched " + std::to_string(GetCurrentProcessId());
-  ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(title) +
-                        " okcancel 0 none none");
-  const HWND target = receiver.WaitForWindow(milliseconds(20000));
-  ASSERT_NE(target, nullptr);
-  TTypomat typomat(nullptr);
-  typomat.SetWindowTitle(AnsiString(title));
-  EXPECT_EQ(typomat.Push("Unwatched 2"), target);
+  // Unless asked for, no hook is started under Wine, where the look right before each call is
+  // the moment of delivery; LastPush says so.
+  EXPECT_EQ(typomat.Push(", 2"), target);
   EXPECT_EQ(typomat.LastPush().Ending, peTyped);
   EXPECT_FALSE(typomat.LastPush().DeliveryWatched);
-  const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
-  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "Unwatched 2"; }, milliseconds(20000))) << TextOf(edit);
+  EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "Watched 1, 2"; }, milliseconds(20000))) << TextOf(edit);
   receiver.Finish(milliseconds(0));
 }
 

@@ -68,7 +68,7 @@ def main():
             if len(lengths) >= 2:
                 n1, n2 = lengths[0], lengths[-1]
                 per_char[sender][kind] = (counts[(sender, kind, n2)] - counts[(sender, kind, n1)]) / (n2 - n1)
-    print('wineserver requests per character (the receiver stopped; the difference of two lengths)')
+    print('wineserver requests per character (the difference of two lengths)')
     print(f'{"sender":<24} {"lower-case":>10} {"upper-case":>10}')
     for sender in senders:
         row = per_char[sender]

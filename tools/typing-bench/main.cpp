@@ -7,9 +7,10 @@
 // time (until the sender exits) and the arrival time (until the target holds the whole text),
 // min and median, with the medians' ratios to the keybd_event loop's.
 //
-// typomat-typing-bench --count-requests N1 N2: runs every sender with N1 and with N2 characters
-// of the lower-case and of the upper-case text into the bare window, with the window's thread
-// stopped, and marks each run with an atom ("typomat-bench run ...") that a wineserver started
+// typomat-typing-bench --count-requests N1 N2 [live]: runs every sender with N1 and with N2
+// characters of the lower-case and of the upper-case text into the bare window, with the window's
+// thread stopped (with "live", running: a sender that waits for the window to take each key makes
+// requests while it waits, so that count moves a little from run to run), and marks each run with an atom ("typomat-bench run ...") that a wineserver started
 // with -d1 shows in its trace; scripts/bench counts the sender's requests between the marks.
 // typomat.exe is looked for beside this program; it reads the text from standard input.
 #include <algorithm>
@@ -227,7 +228,7 @@ int Measure(int count, int targets) {
 
 // Each run between two marks that the wineserver's trace shows; the window's thread is stopped
 // while the sender runs, and the keys are let in and cleared afterwards.
-int CountRequests(int first, int second) {
+int CountRequests(int first, int second, bool live) {
   const bench::Target target = StartTarget(0);
   for (const Sender& sender : Senders)
     for (const bench::TextKind kind : {bench::TextKind::Lower, bench::TextKind::Upper})
@@ -238,14 +239,14 @@ int CountRequests(int first, int second) {
         const std::string mark = std::string("typomat-bench run ") + sender.name + "|" + bench::TextKindName(kind) +
                                  "|" + std::to_string(count);
         GlobalDeleteAtom(GlobalAddAtomA(mark.c_str()));
-        target.Suspend();
+        if (!live) target.Suspend();
         DWORD status;
         {
           SenderRun run(sender, target, kind, text);
           status = run.Finish();
         }
         GlobalDeleteAtom(GlobalAddAtomA("typomat-bench end"));
-        target.Resume();
+        if (!live) target.Resume();
         for (const double start = Now(); target.TextLength() < count && Now() - start < ArrivalBound;) Sleep(10);
         if (status != 0) std::fprintf(stderr, "bench: %s exited %lu\n", sender.name, status);
       }
@@ -264,14 +265,15 @@ int main(int argc, char** argv) {
                                                                           : bench::BareLoop::KeybdEvent;
       return bench::RunBareLoop(loop, kind, std::atoi(argv[4]));
     }
-    if (argc == 4 && std::strcmp(argv[1], "--count-requests") == 0)
-      return CountRequests(std::atoi(argv[2]), std::atoi(argv[3]));
+    if ((argc == 4 || (argc == 5 && std::strcmp(argv[4], "live") == 0)) &&
+        std::strcmp(argv[1], "--count-requests") == 0)
+      return CountRequests(std::atoi(argv[2]), std::atoi(argv[3]), argc == 5);
     const int count = argc >= 2 ? std::atoi(argv[1]) : 500;
     const bool bareOnly = argc == 3 && std::strcmp(argv[2], "bare") == 0;
     if (argc > 3 || (argc == 3 && !bareOnly) || count <= 0 || count > 20000) {
       std::fprintf(stderr, "usage: typomat-typing-bench [COUNT [bare]]   (1 to 20000 characters, default 500;\n"
                            "       bare: into the bare window only, not into notepad)\n"
-                           "       typomat-typing-bench --count-requests N1 N2\n");
+                           "       typomat-typing-bench --count-requests N1 N2 [live]\n");
       return 2;
     }
     return Measure(count, bareOnly ? 1 : 2);

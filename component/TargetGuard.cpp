@@ -45,11 +45,25 @@ HWND WaitForFront(HWND window, bool itsThread) {
 }
 
 // One look at the front: the push's window, shown (a hidden window may stay the foreground, and
-// only its style tells). The style only once the front is the push's window: under Wine the
-// foreground and the style are one server request each, where IsWindowVisible on another
-// process's window makes two.
+// only its style tells) and enabled (its thread disables it as it opens a modal box, before the
+// box shows). The style only once the front is the push's window: under Wine the foreground and
+// the style are one server request each, where IsWindowVisible on another process's window makes
+// two.
 bool PushWindowInFront(const PushState& state, HWND foreground) {
-  return foreground == state.window && (GetWindowLongW(foreground, GWL_STYLE) & WS_VISIBLE) != 0;
+  return foreground == state.window &&
+         (GetWindowLongW(foreground, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+}
+
+// The window that comes in front instead of the push's window (a box of its thread on its way up);
+// null when none has within the settle time.
+HWND WaitForAnotherFront(HWND window) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    const HWND foreground = GetForegroundWindow();
+    if (foreground != nullptr && foreground != window) return foreground;
+    if (GetTickCount() - start >= kForegroundSettleTime) return nullptr;
+    WaitPumping(1);
+  }
 }
 
 // The key-downs the delivery hook withheld since the last look.
@@ -69,6 +83,12 @@ void GuardKeyDown(RunningPush& push) {
   const PushState& state = push.state;
   HWND foreground = GetForegroundWindow();
   if (PushWindowInFront(state, foreground)) return;
+  // In front and shown but disabled: its thread is opening a modal box. The push stops before a key
+  // could go into the box, and names it once it is in front.
+  if (foreground == state.window && IsWindowVisible(foreground) && !IsWindowEnabled(foreground)) {
+    push.boxOverTarget = true;
+    Withhold(push, WaitForAnotherFront(state.window));
+  }
   // Hidden (as a closing window is first, while it may still read as the foreground) or gone.
   if (foreground == state.window || !IsWindowVisible(state.window)) Withhold(push, nullptr);
   if (foreground == nullptr) foreground = GetForegroundWindow();

@@ -186,7 +186,14 @@ TEST_F(PushEndingTest, TheDialogThatTheActivationLeavesInFrontTakesTheKeys) {
 // each key-down, what the push typed where, and what LastPush tells.
 struct GuardCase {
   const char* name;
-  enum { ThiefGivesItBack, ThiefKeepsIt, BoxOfTheTargetsThread, WindowOfTheTargetsThread, TargetHidden } what;
+  enum {
+    ThiefGivesItBack,
+    ThiefKeepsIt,
+    BoxOfTheTargetsThread,
+    BoxOnItsWay,
+    WindowOfTheTargetsThread,
+    TargetHidden
+  } what;
   const char* keysByWindow;
   const char* ending;
   int withheld;
@@ -202,6 +209,8 @@ const GuardCase guardCases[] = {
     // Never brought in front of its own box, where the target would drop every key.
     {"ABoxOfTheTargetsThreadComesUp", GuardCase::BoxOfTheTargetsThread, "Ta Tb", "peTargetLost 2", 1, "Probe Box",
      "foreground Target"},
+    // The target still in front but disabled: its thread is opening a box, and no key goes before it shows.
+    {"TheTargetIsDisabledInFront", GuardCase::BoxOnItsWay, "Ta Tb", "peTargetLost 2", 1, "", "foreground Target"},
     // A window of the same program that leaves the target enabled (its other form) is sent back.
     {"AnotherWindowOfTheTargetsThreadComesUp", GuardCase::WindowOfTheTargetsThread, "Ta Tb Tc Td", "peTyped 4", 0,
      "", "foreground Target | foreground Target"},
@@ -218,7 +227,8 @@ TEST_P(GuardTest, EachKeyGoesIntoThePushsWindowOrNowhere) {
     if (c.what == GuardCase::ThiefKeepsIt) sim::RefuseForeground(true);
     if (c.what == GuardCase::BoxOfTheTargetsThread || c.what == GuardCase::WindowOfTheTargetsThread)
       sim::SetForeground(box);
-    if (c.what == GuardCase::BoxOfTheTargetsThread) sim::SetWindowEnabled(target, false);
+    if (c.what == GuardCase::BoxOfTheTargetsThread || c.what == GuardCase::BoxOnItsWay)
+      sim::SetWindowEnabled(target, false);
     if (c.what == GuardCase::TargetHidden) sim::SetWindowVisible(target, false);
   });
   component.Push("abcd");
@@ -229,7 +239,7 @@ TEST_P(GuardTest, EachKeyGoesIntoThePushsWindowOrNowhere) {
   char title[64] = "";
   if (result.WindowInFront != nullptr) GetWindowTextA(result.WindowInFront, title, sizeof title);
   EXPECT_EQ(std::string(title), c.inFront);
-  EXPECT_EQ(result.BoxOverTarget, c.what == GuardCase::BoxOfTheTargetsThread);
+  EXPECT_EQ(result.BoxOverTarget, c.what == GuardCase::BoxOfTheTargetsThread || c.what == GuardCase::BoxOnItsWay);
   std::string foregrounds;
   for (const std::string& line : log.Lines({.foreground = true}))
     if (line.starts_with("foreground")) foregrounds += (foregrounds.empty() ? "" : " | ") + line;

@@ -13,10 +13,11 @@
 // under Wine the shared state is brought in line with the desktop's now and then (the attachment
 // starts it cleared), which may undo the toggle of a key's first press a moment after it was taken.
 // The down bit agrees with the desktop's while the key is held. It may read as down early where
-// the target reads the key state while the press waits (the press is then taken for taken). Where the attachment cannot be had (the
-// target is on the pushing thread, which takes its keys as it handles its messages; another push
-// inside this one; the system refuses it), the push's keys go unconfirmed
-// (TPushResult::DeliveryConfirmed); so do Unicode packets.
+// the target reads the key state while the press waits (the press then counts as taken).
+//
+// Where the attachment cannot be had (the target is on the pushing thread, which takes its keys as
+// it handles its messages; another push inside this one; the system refuses it), the push's keys
+// go unconfirmed (TPushResult::DeliveryConfirmed); so do Unicode packets.
 #include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
@@ -38,7 +39,6 @@ constexpr int kYieldsBeforeFirstLook = 200;
 
 RunningPush* attachedPush = nullptr;  // the push whose thread is attached to its target's
 int lastKeyDown = -1;  // the virtual key of the last press of the call being sent, or -1
-
 
 HWND ActiveWindowOf(DWORD thread) {
   GUITHREADINFO info = {};
@@ -104,11 +104,11 @@ void ConfirmKeysTaken() {
   if (key < 0 || push == nullptr || push != attachedPush || push->Stopped()) return;
   const HWND window = push->state.window;
   const DWORD thread = push->attachedThread;
-  // The active windows read before the look that found the press not taken yet, between the two
-  // looks that bracket its taking, and after it. The look before the call saw the push's window.
-  // The first look comes alone: a target that is not busy has taken the press by then.
-  HWND before = window;
-  HWND inside = window;
+  // Each look reads the thread's active window, then the key state. A press taken between two looks
+  // went where the window read at the first was active, if the window read at the second is the
+  // same: then it was active around the taking, bar a change in the moment between the read and
+  // the look. Before the first look stands the look at the front before the call.
+  HWND previous = window;
   const DWORD start = GetTickCount();
   DWORD awaySince = 0;
   bool away = false;
@@ -118,27 +118,25 @@ void ConfirmKeysTaken() {
       for (int i = 0; i < kYieldsBeforeFirstLook; ++i) Sleep(0);
     } else {
       Sleep(1);
-      before = inside;
-      inside = ActiveWindowOf(thread);
     }
-    const bool taken = (GetKeyState(key) & 0x8000) != 0;
-    if (taken) {
+    const HWND active = ActiveWindowOf(thread);
+    if ((GetKeyState(key) & 0x8000) != 0) {
+      if (previous == window && active == window) return;
       const HWND after = ActiveWindowOf(thread);
-      if (before == window && inside == window && after == window) return;
-      if (before == inside && inside == after)
+      if (previous == active && active == after)
         StopAt(*push, after != nullptr ? kaElsewhere : kaLost, after);
       else
-        StopAt(*push, kaUncertain, after != window ? after : inside != window ? inside : before);
+        StopAt(*push, kaUncertain, after != window ? after : active != window ? active : previous);
       return;
     }
     const DWORD now = GetTickCount();
-    if (poll == 1 || inside == window) {
+    if (active == window) {
       away = false;
     } else if (!away) {
       away = true;
       awaySince = now;
     } else if (now - awaySince >= kAwayBound) {
-      StopAt(*push, kaUncertain, inside);
+      StopAt(*push, kaUncertain, active);
       return;
     }
     // On Windows the delivery hook may have withheld it: the push stops for that at its next look.
@@ -147,6 +145,7 @@ void ConfirmKeysTaken() {
       StopAt(*push, kaNotTaken, nullptr);
       return;
     }
+    previous = active;
   }
 }
 

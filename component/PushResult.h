@@ -46,8 +46,9 @@ struct TPushResult {
   int KeysWithheld = 0;          // key presses the guard did not let through (peTargetLost)
   HWND WindowInFront = nullptr;  // peTargetLost: the window that came in front; null when the
                                  // target itself was hidden, closed or never came
-  bool BoxOverTarget = false;    // peTargetLost: the window in front is a modal box over the target; a key
-                                 // sent just before it came up may have gone into the box's loop
+  bool BoxOverTarget = false;    // peTargetLost: a modal box over the target (or on its way: the target
+                                 // disabled); unless DeliveryConfirmed, a key sent just before it came
+                                 // up may have gone into the box's loop
   bool TargetElevated = false;   // peBlocked: the target runs with higher rights (an elevated
                                  // program), which the system drops input to; nothing was typed
   bool DeliveryWatched = false;  // the delivery hook saw every key press as the system took it;

@@ -5,31 +5,18 @@
 
 #include <string>
 
-#include "component/Typomat.h"
-#include "tests/support/CleanState.h"
-#include "tests/support/KeyLog.h"
-#include "winapi/sim/SimDesktop.h"
+#include "tests/support/TargetInFront.h"
 
 namespace {
 
-class ExtendedKeyTest : public ::testing::Test {
+class ExtendedKeyTest : public TargetInFront {
  protected:
-  void SetUp() override {
-    ResetDesktopAndModule();
-    sim::SetForeground(sim::AddWindow("Target"));
-    log.Attach(component);
-  }
-  void TearDown() override { ResetDesktopAndModule(); }
-
   std::string Push(const std::string& sequence) {
     log.Clear();
     sim::ClearLog();
     component.Push(AnsiString(sequence));
     return log.Text();
   }
-
-  TTypomat component{nullptr};
-  KeyLog log;
 };
 
 struct KeyCase {

@@ -5,28 +5,16 @@
 
 #include <string>
 
-#include "component/Typomat.h"
-#include "tests/support/CleanState.h"
-#include "tests/support/KeyLog.h"
-#include "winapi/sim/SimDesktop.h"
+#include "tests/support/TargetInFront.h"
 
 namespace {
 
-class UnicodePacketTest : public ::testing::Test {
+class UnicodePacketTest : public TargetInFront {
  protected:
-  void SetUp() override {
-    ResetDesktopAndModule();
-    sim::SetForeground(sim::AddWindow("Target"));
-    log.Attach(component);
-  }
-
   std::string Push(const std::string& sequence) {
     component.Push(AnsiString(sequence));
     return log.Text();
   }
-
-  TTypomat component{nullptr};
-  KeyLog log;
 };
 
 struct PacketCase {

@@ -4,26 +4,11 @@
 
 #include <string>
 
-#include "component/Typomat.h"
-#include "tests/support/CleanState.h"
-#include "tests/support/KeyLog.h"
-#include "winapi/sim/SimDesktop.h"
+#include "tests/support/TargetInFront.h"
 
 namespace {
 
-class UnicodePushTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetDesktopAndModule();
-    target = sim::AddWindow("Target");
-    sim::SetForeground(target);
-    log.Attach(component);
-  }
-
-  HWND target = nullptr;
-  TTypomat component{nullptr};
-  KeyLog log;
-};
+class UnicodePushTest : public TargetInFront {};
 
 struct TextModeCase {
   const char* name;

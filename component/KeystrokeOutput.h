@@ -117,6 +117,8 @@ void HoldThenRelease(const Release& release) {
 // count loop: it ends a push that must stop, and now and then handles the messages.
 void WaitPumping(DWORD milliseconds);
 void CountStep();
+// The step of a count loop that repeats nothing: a stop looked for, the messages handled, at once.
+void LookForStop();
 
 // NamedKeys.cpp: a named key's tap with its scan code, and the extended-key flag for the keys
 // that a keyboard sends with the E0 prefix.

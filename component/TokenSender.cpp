@@ -214,6 +214,12 @@ void SendBraceToken(AnsiString token) {
   }
   if (upper == AnsiString("SLEEP") || upper == AnsiString("NEWLINE") || upper == AnsiString("NL")) return;
 
+  // A count with nothing to type repeats nothing: one step looks for a stop and handles the
+  // messages, where a loop of empty rounds would keep the push busy for up to 2^31 of them.
+  if (bare.IsEmpty()) {
+    LookForStop();
+    return;
+  }
   const bool singleTilde = bare == AnsiString("~");
   for (int k = 0; k < count; ++k) {
     CountStep();

@@ -30,6 +30,14 @@ void CountStep() {
   ThrowIfStopped(*push);
 }
 
+void LookForStop() {
+  RunningPush* push = CurrentPush();
+  if (push == nullptr) return;
+  ThrowIfStopped(*push);
+  HandleMessages();
+  ThrowIfStopped(*push);
+}
+
 void WaitPumping(DWORD milliseconds) {
   if (milliseconds == 0) return;
   RunningPush* push = CurrentPush();

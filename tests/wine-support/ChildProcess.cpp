@@ -48,10 +48,19 @@ void ChildProcess::Start(const std::string& commandLine, const StandardHandles* 
     startup.hStdOutput = handles->output;
     startup.hStdError = handles->error;
   }
-  if (!CreateProcessW(program.empty() ? nullptr : program.c_str(), line.data(), nullptr, nullptr, handles != nullptr, 0, nullptr,
-                      folder.empty() ? nullptr : workingFolder.c_str(), &startup, &process_)) {
+  // Wine says ERROR_INTERNAL_ERROR when the new process ended before it was set up, before any
+  // of its own code ran. Seen once in a whole test run (the 64-bit tree, typomat.exe --list
+  // --long), and the same start went through 45 times after it: such a start is tried again.
+  constexpr int kStarts = 3;
+  for (int start = 1;; ++start) {
+    if (CreateProcessW(program.empty() ? nullptr : program.c_str(), line.data(), nullptr, nullptr, handles != nullptr, 0,
+                       nullptr, folder.empty() ? nullptr : workingFolder.c_str(), &startup, &process_))
+      return;
+    const DWORD error = GetLastError();
     process_ = {};
-    throw std::runtime_error("cannot start " + commandLine + " (error " + std::to_string(GetLastError()) + ")");
+    if (error != ERROR_INTERNAL_ERROR || start == kStarts)
+      throw std::runtime_error("cannot start " + commandLine + " (error " + std::to_string(error) + ")");
+    Sleep(200);
   }
 }
 

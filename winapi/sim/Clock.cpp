@@ -14,5 +14,9 @@ void SetClockStep(DWORD ms) { detail::State().clockStep = ms; }
 
 DWORD GetTickCount() { return sim::detail::State().clock; }
 
-// The thread sleeps: nothing else happens meanwhile, and nothing leaves the program.
-void Sleep(DWORD dwMilliseconds) { sim::detail::State().clock += dwMilliseconds; }
+// The thread sleeps: nothing leaves the program meanwhile.
+// A thread that takes its keys later may take them meanwhile, even in a Sleep(0).
+void Sleep(DWORD dwMilliseconds) {
+  sim::detail::State().clock += dwMilliseconds;
+  sim::detail::TakeDueKeys();
+}

@@ -81,6 +81,7 @@ void SetLogMode(LogMode mode) { detail::State().logMode = mode; }
 const std::vector<Event>& Log() { return detail::State().log; }
 
 void ClearLog() {
+  detail::State().logDropped += detail::State().log.size();
   detail::State().log.clear();
   detail::State().counters = Counters{};
 }

@@ -44,6 +44,16 @@ struct KeyboardHook {
   HOOKPROC procedure;
 };
 
+// A key event in the queue of a thread that takes its keys later (LateKeys.cpp).
+struct WaitingKey {
+  DWORD thread;
+  BYTE vk;
+  bool release;
+  DWORD sentAt;                 // the clock as it was sent
+  std::optional<std::size_t> entry;  // its place in the log, counted from the first event ever
+                                     // logged (DesktopState::logDropped); none in CountOnly mode
+};
+
 struct DesktopState {
   std::vector<Window> windows;  // stacking order, top first
   struct Control {
@@ -84,11 +94,17 @@ struct DesktopState {
   bool inSendInput = false;         // one SendInput call's events are one unit: no action between them
   std::vector<KeyEventAction> keyEventActions;
 
+  std::map<DWORD, DWORD> lateThreads;  // TakeKeysLater: a thread's delay (INFINITE: never)
+  std::deque<WaitingKey> waitingKeys;  // the key events sent and not yet taken, in sending order
+  std::multimap<DWORD, std::function<void()>> afterTaking;  // AfterKeyTaken, by thread
+  std::map<DWORD, std::array<bool, 256>> takenDown;  // a late thread's keys down as it has taken them
+
   std::vector<KeyboardHook> keyboardHooks;  // low-level keyboard hooks, the latest first
   char16_t pendingDeadKey = 0;              // the accent of a dead key that ToUnicodeEx has taken
 
   LogMode logMode = LogMode::Full;
   std::vector<Event> log;
+  std::size_t logDropped = 0;  // events that ClearLog removed since the last Reset
   Counters counters;
 };
 
@@ -104,6 +120,14 @@ Window* FindWindow(HWND handle);  // null for a handle that names no window
 // Processes.cpp: a handle that OpenProcess gave, and the integrity level input meets.
 bool IsOpenedProcess(HANDLE handle);
 DWORD IntegrityOfProcess(DWORD processId);
+
+// LateKeys.cpp: a key event about to be logged (its window the foreground) goes into the queue of
+// the foreground's thread when that thread takes its keys later; then its window reads null until
+// it is taken. TakeDueKeys runs wherever the clock may have moved.
+void QueueIfLate(Event& event);
+void TakeDueKeys();
+// The key-down bit that GetKeyState reads: the late thread's, while the program is attached to it.
+std::optional<bool> LateKeyDown(int vk);
 
 // KeyboardHooks.cpp: the hooks' look at a key event before it takes effect; false when one
 // swallowed it.

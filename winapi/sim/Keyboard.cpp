@@ -63,6 +63,7 @@ void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release, bool exte
   event.window = State().foreground;
   if (State().inSendInput) event.inputCall = State().counters.inputCalls;
   event.layout = event.window ? sim::ThreadLayout(sim::WindowThread(event.window)) : State().layout;
+  sim::detail::QueueIfLate(event);
   sim::detail::Record(std::move(event));
 }
 
@@ -121,7 +122,9 @@ SHORT GetAsyncKeyState(int vKey) {
 SHORT GetKeyState(int nVirtKey) {
   if (nVirtKey < 0 || nVirtKey > 255) return 0;
   const auto& s = State();
-  return SHORT((s.keyDown[nVirtKey] ? 0x8000 : 0) | (s.keyToggled[nVirtKey] ? 1 : 0));
+  // Attached to a thread that takes its keys later, the key state is that thread's as it took them.
+  const bool down = sim::detail::LateKeyDown(nVirtKey).value_or(s.keyDown[nVirtKey]);
+  return SHORT((down ? 0x8000 : 0) | (s.keyToggled[nVirtKey] ? 1 : 0));
 }
 
 BOOL SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {

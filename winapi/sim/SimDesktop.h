@@ -34,6 +34,10 @@ enum class EventKind {
   Posted,         // PostMessageW: a window message posted to a window or control
 };
 
+// Key events: whether the thread of the window in front took it as it was sent (as every thread
+// does), or takes its keys later (TakeKeysLater) and has not yet taken it, or has.
+enum class Taking { AsSent, Waiting, Taken };
+
 struct Event {
   EventKind kind;
   BYTE vk = 0;            // key events
@@ -42,7 +46,11 @@ struct Event {
   bool capsLock = false;  // key events: Caps Lock on once the event was taken
   Layout layout = Layout::UsEnglish;  // key events: the layout of the receiving window's thread
   WCHAR character = 0;    // key events of a Unicode packet (vk VK_PACKET): the UTF-16 unit
-  HWND window = nullptr;  // key events: the foreground window at that moment; Foreground: the new one
+  HWND window = nullptr;  // key events: the foreground window at that moment (taken later: the
+                          // window it reached as taken, null for none or while it waits);
+                          // Foreground: the new one
+  Taking taking = Taking::AsSent;  // key events
+  DWORD takenAt = 0;               // key events taken later: the clock as they were taken
   std::size_t inputCall = 0;  // key events: the SendInput call that sent it, counted from the log's
                               // start (Counters::inputCalls); 0 for keybd_event
   HANDLE process = nullptr;  // InputIdleWait
@@ -74,7 +82,7 @@ struct Counters {
 // Back to a new desktop: no windows, no foreground, US English layout on every thread, every
 // key up, Caps Lock off, keyboard speed 31 (the query succeeds), clock 0 moving 1 ms a step,
 // empty log in Full mode, no pending tasks, SetForegroundWindow obeyed, no actions waiting for
-// key events.
+// key events, every thread taking its keys as they are sent.
 void Reset();
 
 // Windows. The first window added is at the top of the stacking order; each later one goes
@@ -119,6 +127,25 @@ void SetForegroundSettleTime(DWORD ms);
 // another window up). The events of one SendInput call are one unit, as on the system: an action
 // due after one of them runs after the call's last.
 void AfterKeyEvents(std::size_t count, std::function<void()> action);
+
+// A thread that takes its key events later than they are sent, as a busy or hung program does.
+// Once TakeKeysLater named it, a key event (SendInput, keybd_event) sent while one of its windows
+// is in front waits in its queue: the thread takes it once the clock has moved `delay` ms since it
+// was sent (INFINITE: never), at the first Sleep (Sleep(0) too), step of message handling or
+// blocking wait from then on, its queue in the order sent; delay 0 takes it at the program's next
+// wait of any kind. Taken, it reaches the window the thread has active at that moment (see
+// GetGUIThreadInfo below: none while another thread's window is in front), read with that thread's
+// layout; the thread's key state changes only then, which GetKeyState reads while the program is
+// attached to that thread (AttachThreadInput). What the desktop holds down (GetAsyncKeyState,
+// KeysDown), the toggle bits and the low-level hooks go with the sending, as ever. The log keeps
+// such an event where it was sent, its window null and Taking::Waiting until the thread takes it.
+// Calling TakeKeysLater again changes the delay of what waits too.
+void TakeKeysLater(DWORD thread, DWORD delay);
+// Something that happens as a thread takes its keys: the action runs right after the thread's next
+// key event is taken (a box of its own comes up, another program comes in front). Actions set for
+// one thread run in the order set, one per key event taken.
+void AfterKeyTaken(DWORD thread, std::function<void()> action);
+std::size_t WaitingKeys();  // key events sent and not yet taken, of every thread
 
 // Controls and the key state of other threads, for typing in the background. A control is a
 // child of a top-level window, on its thread; it is not enumerated, and goes with its window.
@@ -208,8 +235,9 @@ std::vector<std::string> KeyEvents();
 // key read with the layout of the window it went to: printable characters with Shift and Caps
 // Lock applied (Caps Lock turns the case of letters, and Shift with it turns it back), a
 // character of AltGr (Ctrl and Alt together) where the layout has one, Enter as "\n", Tab as
-// "\t", a Unicode packet as its character; other keys pressed under Ctrl or Alt, and keys that
-// type nothing, leave no text.
+// "\t", a Unicode packet as its character; other keys pressed under Ctrl or Alt, keys that type
+// nothing, and keys of a thread that takes them later while they wait or after they reached no
+// window, leave no text.
 std::string TypedText();
 
 }  // namespace sim

@@ -74,6 +74,7 @@ std::string TypedText() {
     if (IsCtrl(vk)) { ctrl = down; continue; }
     if (IsAlt(vk)) { alt = down; continue; }
     if (!down) continue;
+    if (event.taking != Taking::AsSent && event.window == nullptr) continue;  // waiting, or reached no window
     const detail::CharacterKey* key = detail::KeyOf(detail::DataOf(event.layout), vk);
     if (ctrl && alt) {  // AltGr
       if (key != nullptr && key->altGr != 0) AppendUtf8(text, key->altGr);

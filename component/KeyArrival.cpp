@@ -9,15 +9,19 @@
 // The pushing thread's input is attached to the target's thread for the push, so that the two share
 // one key state, which the target's thread changes as it takes each key event: a key's press is
 // taken once the key reads as down there. So a key's presses go in a call of their own, and its
-// releases only once the last press is seen taken. Not the toggle bit, which would cost no split:
-// under Wine the shared state is brought in line with the desktop's now and then (the attachment
-// starts it cleared), which may undo the toggle of a key's first press a moment after it was taken.
+// releases only once the last press is seen taken; a key pressed again reads as down while its
+// release still waits, so the new press goes only once that release reads as taken. Not the
+// toggle bit, which would cost no split: under Wine the shared state is brought in line with the
+// desktop's now and then (the attachment starts it cleared), which may undo the toggle of a key's
+// first press a moment after it was taken.
 // The down bit agrees with the desktop's while the key is held. It may read as down early where
 // the target reads the key state while the press waits (the press then counts as taken).
 //
 // Where the attachment cannot be had (the target is on the pushing thread, which takes its keys as
 // it handles its messages; another push inside this one; the system refuses it), the push's keys
 // go unconfirmed (TPushResult::DeliveryConfirmed); so do Unicode packets.
+#include <array>
+
 #include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
@@ -39,11 +43,41 @@ constexpr int kYieldsBeforeFirstLook = 200;
 
 RunningPush* attachedPush = nullptr;  // the push whose thread is attached to its target's
 int lastKeyDown = -1;  // the virtual key of the last press of the call being sent, or -1
+// Keys the push released after the last press it saw taken: a release may still wait for the
+// target's thread, and a new press of the same key would read as down before it is taken.
+std::array<bool, 256> releaseMayWait{};
+std::array<BYTE, 16> releasesAfterPress{};  // those of the call being sent, after its watched press
+unsigned releasesAfterPressCount = 0;
+bool releaseNotTaken = false;  // the call's key still read as down, its release not taken in time
 
 HWND ActiveWindowOf(DWORD thread) {
   GUITHREADINFO info = {};
   info.cbSize = sizeof info;
   return GetGUIThreadInfo(thread, &info) ? info.hwndActive : nullptr;
+}
+
+void YieldBeforeFirstLook() {
+  for (int i = 0; i < kYieldsBeforeFirstLook; ++i) Sleep(0);
+}
+
+// Before a press of a key whose release may still wait: the release must read as taken first, or
+// the press would read as taken at once. False when it did not within the bound.
+bool SeeReleaseTaken(int key) {
+  const DWORD start = GetTickCount();
+  for (int poll = 0;; ++poll) {
+    if ((GetKeyState(key) & 0x8000) == 0) return true;
+    if (GetTickCount() - start >= kTakenBound) return false;
+    if (poll == 0)
+      YieldBeforeFirstLook();
+    else
+      Sleep(1);
+  }
+}
+
+// The target's thread has taken the call's watched press, and with it everything sent before it.
+void NoteTaken() {
+  releaseMayWait.fill(false);
+  for (unsigned i = 0; i < releasesAfterPressCount; ++i) releaseMayWait[releasesAfterPress[i]] = true;
 }
 
 // The push stops at a key press it sent: what became of it, and the window that took it or came
@@ -64,6 +98,7 @@ void AttachToTarget(RunningPush& push) {
   push.attachedThread = thread;
   attachedPush = &push;
   lastKeyDown = -1;
+  releaseMayWait.fill(false);
 }
 
 void DetachFromTarget(RunningPush& push) {
@@ -72,24 +107,50 @@ void DetachFromTarget(RunningPush& push) {
   attachedPush = nullptr;
 }
 
-void NoteKeyDowns(const INPUT* events, unsigned count) {
-  lastKeyDown = -1;
-  if (attachedPush == nullptr || attachedPush != CurrentPush()) return;
+namespace {
+
+// The last press of the call that stays down in it, or count when there is none (or it is a Unicode
+// packet's, which goes unconfirmed: it is not known to leave a state that both systems keep).
+unsigned WatchedPress(const INPUT* events, unsigned count) {
   for (unsigned i = count; i-- > 0;) {
     const KEYBDINPUT& key = events[i].ki;
     if ((key.dwFlags & KEYEVENTF_KEYUP) != 0) continue;
-    // Not known to leave a state that both systems keep: a Unicode packet's press goes unconfirmed.
-    if ((key.dwFlags & KEYEVENTF_UNICODE) != 0) return;
+    if ((key.dwFlags & KEYEVENTF_UNICODE) != 0) {
+      attachedPush->pressUnseen = true;
+      return count;
+    }
     // A press released in the same call (a Caps Lock tap) may read as up again by the first look.
     bool released = false;
     for (unsigned j = i + 1; j < count; ++j)
       released = released || ((events[j].ki.dwFlags & KEYEVENTF_KEYUP) != 0 && events[j].ki.wVk == key.wVk);
-    if (released) continue;
-    // The push presses only keys it holds up (the latches know its modifiers); one the user
-    // holds down reads as taken at once.
-    lastKeyDown = key.wVk & 0xFF;
-    return;
+    if (!released) return i;
   }
+  return count;
+}
+
+}  // namespace
+
+void NoteKeyDowns(const INPUT* events, unsigned count) {
+  lastKeyDown = -1;
+  releaseNotTaken = false;
+  if (attachedPush == nullptr || attachedPush != CurrentPush()) return;
+  const unsigned press = WatchedPress(events, count);
+  releasesAfterPressCount = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    const KEYBDINPUT& key = events[i].ki;
+    if ((key.dwFlags & (KEYEVENTF_KEYUP | KEYEVENTF_UNICODE)) != KEYEVENTF_KEYUP) continue;
+    const BYTE vk = static_cast<BYTE>(key.wVk);
+    if (press == count) {
+      releaseMayWait[vk] = true;
+    } else if (i > press && releasesAfterPressCount < releasesAfterPress.size()) {
+      releasesAfterPress[releasesAfterPressCount++] = vk;
+    }
+  }
+  if (press == count) return;
+  // The push presses only keys it holds up (the latches know its modifiers); one the user
+  // holds down reads as taken at once.
+  lastKeyDown = events[press].ki.wVk & 0xFF;
+  if (releaseMayWait[lastKeyDown]) releaseNotTaken = !SeeReleaseTaken(lastKeyDown);
 }
 
 bool WatchingKeyPresses() {
@@ -102,6 +163,10 @@ void ConfirmKeysTaken() {
   lastKeyDown = -1;
   RunningPush* push = CurrentPush();
   if (key < 0 || push == nullptr || push != attachedPush || push->Stopped()) return;
+  if (releaseNotTaken) {
+    StopAt(*push, kaNotTaken, nullptr);
+    return;
+  }
   const HWND window = push->state.window;
   const DWORD thread = push->attachedThread;
   // Each look reads the thread's active window, then the key state. A press taken between two looks
@@ -115,13 +180,16 @@ void ConfirmKeysTaken() {
   for (int poll = 1;; ++poll) {
     // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
     if (poll == 1) {
-      for (int i = 0; i < kYieldsBeforeFirstLook; ++i) Sleep(0);
+      YieldBeforeFirstLook();
     } else {
       Sleep(1);
     }
     const HWND active = ActiveWindowOf(thread);
     if ((GetKeyState(key) & 0x8000) != 0) {
-      if (previous == window && active == window) return;
+      if (previous == window && active == window) {
+        NoteTaken();
+        return;
+      }
       const HWND after = ActiveWindowOf(thread);
       if (previous == active && active == after)
         StopAt(*push, after != nullptr ? kaElsewhere : kaLost, after);

@@ -1,0 +1,170 @@
+// The watch of each key press of a guarded push: the push waits until the target's thread has
+// taken the press, and stops when it was taken while another window was active, or not in time.
+// The target's thread takes its keys later than they are sent, and things happen in between.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "component/KeystrokeOutput.h"
+#include "component/Typomat.h"
+#include "tests/support/LateTarget.h"
+
+namespace {
+
+enum class Front { None, Target, Other, Box };
+
+struct WatchCase {
+  const char* name;
+  const char* sequence;
+  DWORD delay;  // how long the target's thread takes to take each key event
+  LateTarget::Scene scene;
+  std::size_t sceneAfter;  // the scene plays after the SendInput call that holds this key event
+  TPushEnding ending;
+  TKeyArrival arrival;
+  int keysSent;
+  Front front;           // the window named as in front
+  const char* reports;   // the OnKey reports
+  const char* arrivals;  // the key events and where they went, once the thread has taken what it takes
+};
+
+void PrintTo(const WatchCase& c, std::ostream* out) { *out << c.name; }
+
+using enum LateTarget::Scene;
+
+// "aBc": the B's Shift and press go in the third SendInput call (a key's presses go in a call of
+// their own, its releases after them), its releases in the fourth.
+const WatchCase watchCases[] = {
+    {"TakenAtTheFirstYield", "aBc", 0, Quiet, 0, peTyped, kaConfirmed, 3, Front::None, "key a | key B | key c",
+     "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E T"},
+    {"TakenAfterSomeLooks", "aBc", 5, Quiet, 0, peTyped, kaConfirmed, 3, Front::None, "key a | key B | key c",
+     "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E T"},
+    // The releases go where the front is then: to the other program's window.
+    {"AnotherProgramComesInFront", "aBc", 1, OtherComesInFront, 3, peTargetLost, kaLost, 2, Front::Other,
+     "key a | key B", "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
+    {"TheTargetLosesTheFront", "aBc", 1, TargetLosesFront, 3, peTargetLost, kaLost, 2, Front::None, "key a | key B",
+     "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 -, up 10 2A -"},
+    {"ABoxOfTheTargetComesUp", "aBc", 1, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box, "key a | key B",
+     "down 41 1E T, up 41 1E B, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+    // The box comes up between the first look and the next, as the thread takes a's release.
+    {"TheActiveWindowChangesBetweenTwoLooks", "aBc", 1, BoxComesUpAsTaken, 3, peTargetLost, kaUncertain, 2,
+     Front::Box, "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+    // Away past the watch's bound (200 ms), taken only later (300 ms).
+    {"AnotherProgramStaysInFront", "aBc", 300, OtherComesInFront, 3, peTargetLost, kaUncertain, 2, Front::Other,
+     "key a | key B", "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
+    {"ABoxStaysUp", "aBc", 300, BoxComesUp, 3, peTargetLost, kaUncertain, 2, Front::Box, "key a | key B",
+     "down 41 1E T, up 41 1E B, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+    // Not taken within the watch's bound (2 s): the target is named, as still in front.
+    {"TheTargetStopsTakingKeys", "aBc", 1, StopsTaking, 3, peTargetLost, kaNotTaken, 2, Front::Target,
+     "key a | key B", "down 41 1E T, up 41 1E ?, down 10 2A ?, down 42 30 ?, up 42 30 ?, up 10 2A ?"},
+    // A key pressed again reads as down while its release waits: the second press is watched only
+    // once the release reads as taken, so it is not taken for arrived before the thread took it.
+    {"ARepeatedKeyWaitsForItsRelease", "aab", 1, OtherComesInFrontAsTaken, 4, peTargetLost, kaUncertain, 3,
+     Front::Other, "key a | key a | key b",
+     "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 -, up 42 30 O"},
+    {"ARepeatedKeyWhoseReleaseIsNeverTaken", "aa", 1, StopsTaking, 2, peTargetLost, kaNotTaken, 2, Front::Target,
+     "key a | key a", "down 41 1E T, up 41 1E ?, down 41 1E ?, up 41 1E ?"},
+};
+
+class KeyArrivalTest : public LateTarget, public ::testing::WithParamInterface<WatchCase> {
+ protected:
+  void TearDown() override {
+    EXPECT_TRUE(sim::KeysDown().empty()) << "a key was left down";
+    EXPECT_FALSE(Typomat::ShiftHeld || Typomat::CtrlHeld || Typomat::AltHeld || Typomat::AltGrHeld);
+    LateTarget::TearDown();
+  }
+
+  std::string Reports() const {
+    std::string text;
+    for (const std::string& line : log.Lines())
+      if (line.starts_with("key ")) text += (text.empty() ? "" : " | ") + line;
+    return text;
+  }
+
+  HWND FrontWindow(Front front) const {
+    switch (front) {
+      case Front::None: return nullptr;
+      case Front::Target: return target;
+      case Front::Other: return other;
+      case Front::Box: return box;
+    }
+    return nullptr;
+  }
+};
+
+TEST_P(KeyArrivalTest, EachKeyPressIsSeenTakenOrThePushStopsAtIt) {
+  const WatchCase& c = GetParam();
+  sim::TakeKeysLater(thread, c.delay);
+  Play(c.scene, c.sceneAfter);
+  const HWND typedInto = component.Push(c.sequence);
+  const TPushResult& result = component.LastPush();
+  EXPECT_EQ(result.Ending, c.ending);
+  EXPECT_EQ(result.LastKeyArrival, c.arrival);
+  EXPECT_TRUE(result.DeliveryConfirmed) << "each press was seen taken, or the push stopped at it";
+  EXPECT_EQ(result.KeysSent, c.keysSent);
+  EXPECT_EQ(result.KeysWithheld, 0);
+  EXPECT_EQ(result.WindowInFront, FrontWindow(c.front));
+  EXPECT_EQ(typedInto, c.ending == peTyped ? target : nullptr);
+  EXPECT_EQ(Reports(), c.reports);
+
+  Sleep(1000);  // the thread takes what it still takes
+  EXPECT_EQ(Arrivals(), c.arrivals);
+  // Every key the push counts as arrived went into the target: all but the one it stopped at.
+  const int arrived = result.KeysSent - (result.LastKeyArrival == kaConfirmed ? 0 : 1);
+  int press = 0;
+  for (const sim::Event& event : sim::Log()) {
+    if (event.kind == sim::EventKind::KeyDown && event.vk != VK_SHIFT && press++ < arrived) {
+      EXPECT_EQ(event.window, target) << "key " << press << " was counted as arrived";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, KeyArrivalTest, ::testing::ValuesIn(watchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where the watch cannot see the presses taken, the push says so, and types as ever.
+struct UnwatchedCase {
+  const char* name;
+  enum Setup { AttachRefused, TargetOnOwnThread, UnicodePackets } setup;
+  const char* typed;
+};
+
+void PrintTo(const UnwatchedCase& c, std::ostream* out) { *out << c.name; }
+
+const UnwatchedCase unwatchedCases[] = {
+    {"AttachmentRefused", UnwatchedCase::AttachRefused, "aBc"},
+    {"TargetOnThePushingThread", UnwatchedCase::TargetOnOwnThread, "aBc"},
+    {"UnicodePackets", UnwatchedCase::UnicodePackets, "a\u00E9"},
+};
+
+class UnwatchedKeyTest : public LateTarget, public ::testing::WithParamInterface<UnwatchedCase> {};
+
+TEST_P(UnwatchedKeyTest, PushTypesButDoesNotClaimDelivery) {
+  const UnwatchedCase& c = GetParam();
+  switch (c.setup) {
+    case UnwatchedCase::AttachRefused: sim::RefuseAttach(true); break;
+    case UnwatchedCase::TargetOnOwnThread:
+      sim::DestroyWindow(target);
+      target = sim::AddWindow("Target", 1, GetCurrentThreadId());
+      sim::SetForeground(target);
+      thread = GetCurrentThreadId();
+      break;
+    case UnwatchedCase::UnicodePackets: break;
+  }
+  sim::TakeKeysLater(thread, 1);
+  if (c.setup == UnwatchedCase::UnicodePackets)
+    EXPECT_EQ(component.PushTextUtf8(c.typed), target);
+  else
+    EXPECT_EQ(component.Push(c.typed), target);
+  const TPushResult& result = component.LastPush();
+  EXPECT_EQ(result.Ending, peTyped);
+  EXPECT_FALSE(result.DeliveryConfirmed);
+  Sleep(10);
+  EXPECT_EQ(sim::TypedText(), c.typed);
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Unwatched, UnwatchedKeyTest, ::testing::ValuesIn(unwatchedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

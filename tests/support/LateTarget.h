@@ -1,0 +1,71 @@
+// The fixture of the tests that watch each key press arrive: TargetInFront, its target's thread
+// taking its key events later than they are sent (sim::TakeKeysLater), another program's window,
+// and what may happen between a key's sending and its taking.
+#pragma once
+
+#include <string>
+
+#include "tests/support/TargetInFront.h"
+
+class LateTarget : public TargetInFront {
+ public:
+  // What happens right after the SendInput call that holds the count-th key event from now.
+  enum class Scene {
+    Quiet,              // nothing: the thread takes each key after its delay
+    OtherComesInFront,  // another program's window comes in front
+    TargetLosesFront,   // the target is deactivated, and no window comes in front
+    BoxComesUp,         // the target's thread opens a box: the box active, the target disabled
+    BoxComesUpAsTaken,  // the same, but only as the thread takes its next key event
+    OtherComesInFrontAsTaken,  // another program's window, as the thread takes its next key event
+    StopsTaking,        // the thread takes no key event any more
+  };
+
+ protected:
+  void SetUp() override {
+    TargetInFront::SetUp();
+    component.SetWindowTitle("Target");
+    thread = sim::WindowThread(target);
+    other = sim::AddWindow("Other", 2);
+  }
+
+  void Play(Scene scene, std::size_t afterEvents = 3) {
+    if (scene == Scene::Quiet) return;
+    sim::AfterKeyEvents(afterEvents, [this, scene] {
+      switch (scene) {
+        case Scene::Quiet: break;
+        case Scene::OtherComesInFront: sim::SetForeground(other); break;
+        case Scene::TargetLosesFront: sim::SetForeground(nullptr); break;
+        case Scene::BoxComesUp: OpenBox(); break;
+        case Scene::BoxComesUpAsTaken: sim::AfterKeyTaken(thread, [this] { OpenBox(); }); break;
+        case Scene::OtherComesInFrontAsTaken: sim::AfterKeyTaken(thread, [this] { sim::SetForeground(other); }); break;
+        case Scene::StopsTaking: sim::TakeKeysLater(thread, INFINITE); break;
+      }
+    });
+  }
+
+  void OpenBox() {
+    box = sim::AddWindow("Box", sim::WindowProcess(target), thread);
+    sim::SetWindowEnabled(target, false);
+    sim::SetForeground(box);
+  }
+
+  // Each key event of the log and where it went: "down 41 1E T" (the target), "O" (the other
+  // program's window), "B" (the box), "-" (no window), "?" (still waiting to be taken).
+  std::string Arrivals() const {
+    std::string text;
+    for (const sim::Event& event : sim::Log()) {
+      if (event.kind != sim::EventKind::KeyDown && event.kind != sim::EventKind::KeyUp) continue;
+      if (!text.empty()) text += ", ";
+      text += sim::FormatEvent(event) + ' ';
+      if (event.taking == sim::Taking::Waiting)
+        text += '?';
+      else
+        text += event.window == nullptr ? '-' : event.window == target ? 'T' : event.window == other ? 'O' : 'B';
+    }
+    return text;
+  }
+
+  DWORD thread = 0;
+  HWND other = nullptr;
+  HWND box = nullptr;
+};

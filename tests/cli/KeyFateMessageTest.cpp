@@ -33,10 +33,10 @@ const FateCase fateCases[] = {
     {"WentIntoABox", 1, BoxComesUp,
      "typomat: stopped after 2 keys: 'Box' came in front; key 2 went into it, not into the target"},
     {"TakenAsTheActiveWindowChanged", 1, BoxComesUpAsTaken,
-     "typomat: stopped after 2 keys: 'Box' came in front as key 2 was taken; key 2 may or may not have reached "
+     "typomat: stopped after 2 keys: 'Box' came in front as key 2 was on its way; key 2 may or may not have reached "
      "the target"},
     {"WaitingWhileAnotherProgramStaysInFront", 300, OtherComesInFront,
-     "typomat: stopped after 2 keys: 'Other' came in front as key 2 was taken; key 2 may or may not have reached "
+     "typomat: stopped after 2 keys: 'Other' came in front as key 2 was on its way; key 2 may or may not have reached "
      "the target"},
     {"NotTakenInTime", 1, StopsTaking,
      "typomat: stopped after 2 keys: the target did not take key 2 within 2 s; it may still arrive"},

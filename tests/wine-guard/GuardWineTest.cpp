@@ -17,6 +17,9 @@
 namespace {
 
 constexpr char kText[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+// Each key twice, sent without a pause: a key's press goes while its release before may still
+// wait for the target, when the key state still reads it as down.
+constexpr char kRepeatedText[] = "aabbccddeeffgghhiijjkkllmmnnooppqqrrss";
 constexpr int kTurnAt = 11;
 constexpr int kRuns = 5;
 constexpr DWORD kTypomatBound = 60000;
@@ -87,6 +90,8 @@ struct Scenario {
   const char* name;
   const char* receiverMode;
   Act act;
+  const char* text = kText;
+  int delay = 30;
 };
 
 void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
@@ -96,6 +101,15 @@ const Scenario scenarios[] = {
     {"AnotherProgramOpensAWindowOfTheTargetsTitle", "signal", Act::OpenSameTitle},
     {"TheTargetsThreadOpensAnOkCancelBox", "okcancel", Act::None},
     {"TheTargetsThreadOpensAYesNoBox", "yesno", Act::None},
+};
+
+// Not yet held in every run (label guard-open, left out of scripts/test): typed without a pause
+// (the default), a key sent while the target still handles the one before can read as taken
+// before it is (the target's own look at its key state brings in the desktop's, where our press is
+// down), and a key is then lost without a word or reaches the window that stole the front.
+const Scenario openScenarios[] = {
+    {"AnotherProgramTakesTheFrontFor50msWithoutAPause", "signal", Act::StealFor50ms, kText, 0},
+    {"AnotherProgramTakesTheFrontFor50msFromRepeatedKeys", "signal", Act::StealFor50ms, kRepeatedText, 0},
 };
 
 bool AnyKeyDown() {
@@ -139,7 +153,8 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
     ASSERT_NE(target, nullptr) << "the receiver did not show its window";
     const HWND targetEdit = FindWindowExA(target, nullptr, "EDIT", nullptr);
 
-    ConsoleRun typomat(OwnFolder() + "typomat.exe", "--title \"" + title + "\" --delay 30 -- " + kText,
+    ConsoleRun typomat(OwnFolder() + "typomat.exe",
+                       "--title \"" + title + "\" --delay " + std::to_string(scenario.delay) + " -- " + scenario.text,
                        kTypomatBound);
     std::unique_ptr<OtherWindow> other;
     while (!typomat.Ended()) {
@@ -157,9 +172,9 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
     CloseHandle(turned);
 
     if (result.status == 0) {
-      WaitUntil([&] { return TextOf(targetEdit) == kText; }, milliseconds(20000));
+      WaitUntil([&] { return TextOf(targetEdit) == scenario.text; }, milliseconds(20000));
       HandleMessagesFor(1000);  // a key that went astray would have arrived by now
-      EXPECT_EQ(TextOf(targetEdit), kText);
+      EXPECT_EQ(TextOf(targetEdit), scenario.text);
     } else {
       EXPECT_EQ(result.status, 4u) << result.err;
       const int sent = KeysTold(result.err);
@@ -170,7 +185,7 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
                             result.err.find("went into it") != std::string::npos;
       const bool lastInDoubt = result.err.find("may or may not have reached") != std::string::npos ||
                                result.err.find("may still arrive") != std::string::npos;
-      const std::string typed = std::string(kText).substr(0, static_cast<std::size_t>(sent));
+      const std::string typed = std::string(scenario.text).substr(0, static_cast<std::size_t>(sent));
       const std::string arrivedTold = lastLost ? typed.substr(0, typed.size() - 1) : typed;
       const std::size_t shortest = lastInDoubt ? typed.size() - 1 : arrivedTold.size();
       WaitUntil([&] { return TextOf(targetEdit).size() >= shortest; }, milliseconds(20000));
@@ -225,6 +240,8 @@ TEST(DeliveryHook, WatchesAPushThatTypesEveryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, HostileReceiverTest, ::testing::ValuesIn(scenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OpenScenarios, HostileReceiverTest, ::testing::ValuesIn(openScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -106,7 +106,7 @@ std::string LastKeyFate(const TPushResult& result, const std::string& stopped) {
       return stopped + " as " + key + " was on its way; " + key + " reached no window" +
              (result.WindowInFront != nullptr ? ", and none of our keys reached it" : "");
     case kaElsewhere: return stopped + "; " + key + " went into it, not into the target";
-    case kaUncertain: return stopped + " as " + key + " was taken; " + key + " may or may not have reached the target";
+    case kaUncertain: return stopped + " as " + key + " was on its way; " + key + " may or may not have reached the target";
     case kaNotTaken:
     case kaConfirmed: break;
   }

@@ -130,10 +130,10 @@ unsigned WatchedPress(const INPUT* events, unsigned count) {
 
 }  // namespace
 
-void NoteKeyDowns(const INPUT* events, unsigned count) {
+bool NoteKeyDowns(const INPUT* events, unsigned count) {
   lastKeyDown = -1;
   releaseNotTaken = false;
-  if (attachedPush == nullptr || attachedPush != CurrentPush()) return;
+  if (attachedPush == nullptr || attachedPush != CurrentPush()) return true;
   const unsigned press = WatchedPress(events, count);
   releasesAfterPressCount = 0;
   for (unsigned i = 0; i < count; ++i) {
@@ -146,11 +146,16 @@ void NoteKeyDowns(const INPUT* events, unsigned count) {
       releasesAfterPress[releasesAfterPressCount++] = vk;
     }
   }
-  if (press == count) return;
+  if (press == count) return true;
   // The push presses only keys it holds up (the latches know its modifiers); one the user
   // holds down reads as taken at once.
   lastKeyDown = events[press].ki.wVk & 0xFF;
-  if (releaseMayWait[lastKeyDown]) releaseNotTaken = !SeeReleaseTaken(lastKeyDown);
+  if (!releaseMayWait[lastKeyDown]) return true;
+  releaseNotTaken = !SeeReleaseTaken(lastKeyDown);
+  // The wait came after the look: another window may have come in front meanwhile.
+  if (releaseNotTaken || LookAgainBeforeCall(*attachedPush)) return true;
+  lastKeyDown = -1;
+  return false;
 }
 
 bool WatchingKeyPresses() {

@@ -57,7 +57,11 @@ bool MayBeDown(const INPUT* events, UINT inserted, UINT at) {
 // already count each of those keys as up, so none must stay down.
 void SendEvents(INPUT* events, UINT count) {
   if (count == 0) return;
-  NoteKeyDowns(events, count);
+  if (!NoteKeyDowns(events, count)) {
+    for (UINT i = 0; i < count; ++i)
+      if (IsRelease(events[i]) && MayBeDown(events, 0, i)) SendInput(1, &events[i], sizeof(INPUT));
+    return;
+  }
   const UINT inserted = SendInput(count, events, sizeof(INPUT));
   // The key-downs handed to the system, which the delivery hook is to see.
   for (UINT i = 0; i < inserted && i < count; ++i)

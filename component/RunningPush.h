@@ -94,8 +94,13 @@ void ConfirmDelivery(RunningPush& push);
 // that throws: it runs where a batch of events ends.
 void AttachToTarget(RunningPush& push);
 void DetachFromTarget(RunningPush& push);
-void NoteKeyDowns(const INPUT* events, unsigned count);
+// False when the call's presses must not go: it waited, after the look, for a release to be
+// taken, and the push's window is no longer in front (the push has stopped, the press withheld).
+bool NoteKeyDowns(const INPUT* events, unsigned count);
 void ConfirmKeysTaken();
+// The look at the front once more, right before a call, where it cannot throw: false, the push
+// stopped (peTargetLost, the press withheld), when the push's window is no longer in front.
+bool LookAgainBeforeCall(RunningPush& push);
 
 // Stopping.cpp: stop requests, set from any thread (Typomat::RequestStop) while a push runs, spent
 // when the outermost push ends.

@@ -112,6 +112,15 @@ void RefocusUnguarded(const PushState& state) {
 
 }  // namespace
 
+bool LookAgainBeforeCall(RunningPush& push) {
+  const HWND foreground = GetForegroundWindow();
+  if (PushWindowInFront(push.state, foreground)) return true;
+  ++push.keysWithheld;
+  push.windowInFront = foreground != push.state.window ? foreground : nullptr;
+  StopPush(push, peTargetLost);
+  return false;
+}
+
 void SeePushWindow(RunningPush& push) {
   PushState& state = push.state;
   state.window = WaitForFront(state.target, true);

@@ -122,6 +122,26 @@ TEST_P(KeyArrivalTest, EachKeyPressIsSeenTakenOrThePushStopsAtIt) {
 INSTANTIATE_TEST_SUITE_P(Verdicts, KeyArrivalTest, ::testing::ValuesIn(watchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The wait for a repeated key's release comes after the look at the front: when another window
+// has come in front meanwhile, the press is withheld, and no key of the push reaches that window.
+class RepeatedKeyLookTest : public LateTarget {};
+
+TEST_F(RepeatedKeyLookTest, ARepeatedKeyIsWithheldWhenTheFrontChangesWhileItsReleaseIsAwaited) {
+  sim::TakeKeysLater(thread, 1);
+  Play(Scene::OtherComesInFrontAsTaken, 2);  // as the thread takes the first a's release
+  EXPECT_EQ(component.Push("aab"), nullptr);
+  const TPushResult& result = component.LastPush();
+  EXPECT_EQ(result.Ending, peTargetLost);
+  EXPECT_EQ(result.LastKeyArrival, kaConfirmed);
+  EXPECT_EQ(result.KeysSent, 1);
+  EXPECT_EQ(result.KeysWithheld, 1);
+  EXPECT_EQ(result.WindowInFront, other);
+  Sleep(1000);
+  // The withheld key's release still goes, as every key-up does: into the window now in front.
+  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T, up 41 1E O");
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
 // Where the watch cannot see the presses taken, the push says so, and types as ever.
 struct UnwatchedCase {
   const char* name;

@@ -75,6 +75,7 @@ void QueueIfLate(Event& event) {
 // An action may change what is due (or reset the desktop): the queue is read afresh after each.
 void TakeDueKeys() {
   auto& s = State();
+  if (s.waitingKeys.empty()) return;  // the common case, met at every yield of a watched push
   for (auto due = NextDue(); due != s.waitingKeys.end(); due = NextDue()) {
     const WaitingKey key = *due;
     s.waitingKeys.erase(due);

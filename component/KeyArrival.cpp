@@ -56,7 +56,12 @@ HWND ActiveWindowOf(DWORD thread) {
   return GetGUIThreadInfo(thread, &info) ? info.hwndActive : nullptr;
 }
 
-void YieldBeforeFirstLook() {
+// Before a look at the key state: the yields before the first, a millisecond before each later one.
+void PauseBeforeLook(bool first) {
+  if (!first) {
+    Sleep(1);
+    return;
+  }
   for (int i = 0; i < kYieldsBeforeFirstLook; ++i) Sleep(0);
 }
 
@@ -67,10 +72,7 @@ bool SeeReleaseTaken(int key) {
   for (int poll = 0;; ++poll) {
     if ((GetKeyState(key) & 0x8000) == 0) return true;
     if (GetTickCount() - start >= kTakenBound) return false;
-    if (poll == 0)
-      YieldBeforeFirstLook();
-    else
-      Sleep(1);
+    PauseBeforeLook(poll == 0);
   }
 }
 
@@ -78,6 +80,25 @@ bool SeeReleaseTaken(int key) {
 void NoteTaken() {
   releaseMayWait.fill(false);
   for (unsigned i = 0; i < releasesAfterPressCount; ++i) releaseMayWait[releasesAfterPress[i]] = true;
+}
+
+// The last press of the call that stays down in it, or count when there is none (or it is a Unicode
+// packet's, which goes unconfirmed: it is not known to leave a state that both systems keep).
+unsigned WatchedPress(const INPUT* events, unsigned count) {
+  for (unsigned i = count; i-- > 0;) {
+    const KEYBDINPUT& key = events[i].ki;
+    if ((key.dwFlags & KEYEVENTF_KEYUP) != 0) continue;
+    if ((key.dwFlags & KEYEVENTF_UNICODE) != 0) {
+      attachedPush->pressUnseen = true;
+      return count;
+    }
+    // A press released in the same call (a Caps Lock tap) may read as up again by the first look.
+    bool released = false;
+    for (unsigned j = i + 1; j < count; ++j)
+      released = released || ((events[j].ki.dwFlags & KEYEVENTF_KEYUP) != 0 && events[j].ki.wVk == key.wVk);
+    if (!released) return i;
+  }
+  return count;
 }
 
 // The push stops at a key press it sent: what became of it, and the window that took it or came
@@ -106,29 +127,6 @@ void DetachFromTarget(RunningPush& push) {
   AttachThreadInput(GetCurrentThreadId(), push.attachedThread, FALSE);
   attachedPush = nullptr;
 }
-
-namespace {
-
-// The last press of the call that stays down in it, or count when there is none (or it is a Unicode
-// packet's, which goes unconfirmed: it is not known to leave a state that both systems keep).
-unsigned WatchedPress(const INPUT* events, unsigned count) {
-  for (unsigned i = count; i-- > 0;) {
-    const KEYBDINPUT& key = events[i].ki;
-    if ((key.dwFlags & KEYEVENTF_KEYUP) != 0) continue;
-    if ((key.dwFlags & KEYEVENTF_UNICODE) != 0) {
-      attachedPush->pressUnseen = true;
-      return count;
-    }
-    // A press released in the same call (a Caps Lock tap) may read as up again by the first look.
-    bool released = false;
-    for (unsigned j = i + 1; j < count; ++j)
-      released = released || ((events[j].ki.dwFlags & KEYEVENTF_KEYUP) != 0 && events[j].ki.wVk == key.wVk);
-    if (!released) return i;
-  }
-  return count;
-}
-
-}  // namespace
 
 bool NoteKeyDowns(const INPUT* events, unsigned count) {
   lastKeyDown = -1;
@@ -184,11 +182,7 @@ void ConfirmKeysTaken() {
   bool away = false;
   for (int poll = 1;; ++poll) {
     // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
-    if (poll == 1) {
-      YieldBeforeFirstLook();
-    } else {
-      Sleep(1);
-    }
+    PauseBeforeLook(poll == 1);
     const HWND active = ActiveWindowOf(thread);
     if ((GetKeyState(key) & 0x8000) != 0) {
       if (previous == window && active == window) {

@@ -52,14 +52,20 @@ bool MayBeDown(const INPUT* events, UINT inserted, UINT at) {
   return true;
 }
 
+// The releases from `inserted` on, which the system did not get, sent one by one where their key
+// may be down (its press went in before `inserted`, or came before these events).
+void SendReleasesLeftDown(INPUT* events, UINT count, UINT inserted) {
+  for (UINT i = inserted; i < count; ++i)
+    if (IsRelease(events[i]) && MayBeDown(events, inserted, i)) SendInput(1, &events[i], sizeof(INPUT));
+}
+
 // Sends the events in one call. When the system inserts fewer, the running push stops, and the
 // releases it did not insert are sent again one by one where their key may be down: the latches
 // already count each of those keys as up, so none must stay down.
 void SendEvents(INPUT* events, UINT count) {
   if (count == 0) return;
   if (!NoteKeyDowns(events, count)) {
-    for (UINT i = 0; i < count; ++i)
-      if (IsRelease(events[i]) && MayBeDown(events, 0, i)) SendInput(1, &events[i], sizeof(INPUT));
+    SendReleasesLeftDown(events, count, 0);
     return;
   }
   const UINT inserted = SendInput(count, events, sizeof(INPUT));
@@ -71,9 +77,7 @@ void SendEvents(INPUT* events, UINT count) {
     return;
   }
   if (RunningPush* push = CurrentPush()) StopPush(*push, peBlocked);
-  for (UINT i = inserted; i < count; ++i) {
-    if (IsRelease(events[i]) && MayBeDown(events, inserted, i)) SendInput(1, &events[i], sizeof(INPUT));
-  }
+  SendReleasesLeftDown(events, count, inserted);
 }
 
 // Taken out of the batch before the call: what the system runs meanwhile may type too.

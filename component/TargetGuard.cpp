@@ -37,10 +37,14 @@ HWND WaitForFront(HWND window, bool itsThread) {
 
 // The push stops at a key-down it does not send; inFront is the window that came in front (null
 // when the push's own window was hidden or gone).
-[[noreturn]] void Withhold(RunningPush& push, HWND inFront) {
+void StopWithheld(RunningPush& push, HWND inFront) {
   ++push.keysWithheld;
   push.windowInFront = inFront;
   StopPush(push, peTargetLost);
+}
+
+[[noreturn]] void Withhold(RunningPush& push, HWND inFront) {
+  StopWithheld(push, inFront);
   throw PushStopped{};
 }
 
@@ -115,9 +119,7 @@ void RefocusUnguarded(const PushState& state) {
 bool LookAgainBeforeCall(RunningPush& push) {
   const HWND foreground = GetForegroundWindow();
   if (PushWindowInFront(push.state, foreground)) return true;
-  ++push.keysWithheld;
-  push.windowInFront = foreground != push.state.window ? foreground : nullptr;
-  StopPush(push, peTargetLost);
+  StopWithheld(push, foreground != push.state.window ? foreground : nullptr);
   return false;
 }
 

@@ -14,8 +14,11 @@
 // toggle bit, which would cost no split: under Wine the shared state is brought in line with the
 // desktop's now and then (the attachment starts it cleared), which may undo the toggle of a key's
 // first press a moment after it was taken.
-// The down bit agrees with the desktop's while the key is held. It may read as down early where
-// the target reads the key state while the press waits (the press then counts as taken).
+// The down bit agrees with the desktop's while the key is held. Under Wine the shared state is
+// brought in line with the desktop's whenever none of the target's key events wait, so a press the
+// system gave another program's thread reads as down at once: the front is looked at right after
+// the call for that. A press the target's thread drops (it has no active window as it takes it)
+// reads as taken too: the active window read on both sides of the taking tells that one.
 //
 // Where the attachment cannot be had (the target is on the pushing thread, which takes its keys as
 // it handles its messages; another push inside this one; the system refuses it), the push's keys
@@ -172,30 +175,42 @@ void ConfirmKeysTaken() {
   }
   const HWND window = push->state.window;
   const DWORD thread = push->attachedThread;
-  // Each look reads the thread's active window, then the key state. A press taken between two looks
-  // went where the window read at the first was active, if the window read at the second is the
-  // same: then it was active around the taking, bar a change in the moment between the read and
-  // the look. Before the first look stands the look at the front before the call.
-  HWND previous = window;
+  // The look before the call saw the push's window in front, but the system picks the thread a
+  // call's keys go to as it takes the call: a window of another thread that is in front right after
+  // it may have got the press (and the target's key state may then read it as down at once, as Wine
+  // brings it in line with the desktop's while none of the target's key events wait). A window of
+  // the target's thread gets no key of another queue: the looks below tell where it went.
+  const HWND front = GetForegroundWindow();
+  if (front != window && (front == nullptr || GetWindowThreadProcessId(front, nullptr) != thread)) {
+    StopAt(*push, kaUncertain, front);
+    return;
+  }
+  // Each look reads the key state, then the thread's active window. A press first read as down
+  // was taken after the last look that found it up: it went where the window read before that
+  // look is active, when the window read after it is the same (it cannot change in less than two
+  // steps, away and back). When a look finds the active window changed, the key state is read once
+  // more after it, so that a window read before the last look that found the key up is always at
+  // hand: at first, the one the look at the front before the call read.
+  HWND activeBefore = window;
   const DWORD start = GetTickCount();
   DWORD awaySince = 0;
   bool away = false;
   for (int poll = 1;; ++poll) {
     // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
     PauseBeforeLook(poll == 1);
+    bool down = (GetKeyState(key) & 0x8000) != 0;
     const HWND active = ActiveWindowOf(thread);
-    if ((GetKeyState(key) & 0x8000) != 0) {
-      if (previous == window && active == window) {
+    if (!down && active != activeBefore) down = (GetKeyState(key) & 0x8000) != 0;
+    if (down) {
+      if (activeBefore != active)
+        StopAt(*push, kaUncertain, active != window ? active : activeBefore);
+      else if (active == window)
         NoteTaken();
-        return;
-      }
-      const HWND after = ActiveWindowOf(thread);
-      if (previous == active && active == after)
-        StopAt(*push, after != nullptr ? kaElsewhere : kaLost, after);
       else
-        StopAt(*push, kaUncertain, after != window ? after : active != window ? active : previous);
+        StopAt(*push, active != nullptr ? kaElsewhere : kaLost, active);
       return;
     }
+    activeBefore = active;
     const DWORD now = GetTickCount();
     if (active == window) {
       away = false;
@@ -212,7 +227,6 @@ void ConfirmKeysTaken() {
       StopAt(*push, kaNotTaken, nullptr);
       return;
     }
-    previous = active;
   }
 }
 

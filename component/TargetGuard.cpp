@@ -50,12 +50,15 @@ void StopWithheld(RunningPush& push, HWND inFront) {
 
 // One look at the front: the push's window, shown (a hidden window may stay the foreground, and
 // only its style tells) and enabled (its thread disables it as it opens a modal box, before the
-// box shows). The style only once the front is the push's window: under Wine the foreground and
-// the style are one server request each, where IsWindowVisible on another process's window makes
-// two.
-bool PushWindowInFront(const PushState& state, HWND foreground) {
-  return foreground == state.window &&
-         (GetWindowLongW(foreground, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
+// box shows). Under Wine the foreground and the style are one server request each, where
+// IsWindowVisible on another process's window makes two. The style is read first: the system
+// picks the window a call's keys go to as it takes the call, and a window that comes in front
+// between the look and the call gets them, so the foreground is read last, as near the call as
+// can be.
+bool PushWindowInFront(const PushState& state, HWND& foreground) {
+  const LONG style = GetWindowLongW(state.window, GWL_STYLE);
+  foreground = GetForegroundWindow();
+  return foreground == state.window && (style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
 }
 
 // The window that comes in front instead of the push's window (a box of its thread on its way up);
@@ -85,7 +88,7 @@ void GuardKeyDown(RunningPush& push) {
   TakeHooksVerdict(push);
   if (push.Stopped()) Withhold(push, push.windowInFront);
   const PushState& state = push.state;
-  HWND foreground = GetForegroundWindow();
+  HWND foreground = nullptr;
   if (PushWindowInFront(state, foreground)) return;
   // In front and shown but disabled: its thread is opening a modal box. The push stops before a key
   // could go into the box, and names it once it is in front.
@@ -117,7 +120,7 @@ void RefocusUnguarded(const PushState& state) {
 }  // namespace
 
 bool LookAgainBeforeCall(RunningPush& push) {
-  const HWND foreground = GetForegroundWindow();
+  HWND foreground = nullptr;
   if (PushWindowInFront(push.state, foreground)) return true;
   StopWithheld(push, foreground != push.state.window ? foreground : nullptr);
   return false;

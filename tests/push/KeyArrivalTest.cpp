@@ -46,6 +46,12 @@ const WatchCase watchCases[] = {
      "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 -, up 10 2A -"},
     {"ABoxOfTheTargetComesUp", "aBc", 1, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box, "key a | key B",
      "down 41 1E T, up 41 1E B, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+    // Another program's window in front right after the call: the system may have given it the press
+    // as it took the call, and the target's key state would not tell (under Wine it reads a press
+    // that went to another program as down at once).
+    {"AnotherProgramIsInFrontRightAfterTheCall", "aBc", 1, OtherComesInFrontAsSent, 3, peTargetLost, kaUncertain,
+     2, Front::Other, "key a | key B",
+     "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
     // The box comes up between the first look and the next, as the thread takes a's release.
     {"TheActiveWindowChangesBetweenTwoLooks", "aBc", 1, BoxComesUpAsTaken, 3, peTargetLost, kaUncertain, 2,
      Front::Box, "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},

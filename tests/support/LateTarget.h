@@ -9,7 +9,8 @@
 
 class LateTarget : public TargetInFront {
  public:
-  // What happens right after the SendInput call that holds the count-th key event from now.
+  // What happens while the key events of the SendInput call that holds the count-th key event
+  // from now wait for the target's thread: at the program's first pause after that call.
   enum class Scene {
     Quiet,              // nothing: the thread takes each key after its delay
     OtherComesInFront,  // another program's window comes in front
@@ -18,6 +19,8 @@ class LateTarget : public TargetInFront {
     BoxComesUpAsTaken,  // the same, but only as the thread takes its next key event
     OtherComesInFrontAsTaken,  // another program's window, as the thread takes its next key event
     StopsTaking,        // the thread takes no key event any more
+    OtherComesInFrontAsSent,   // another program's window, right as the call returns: the system
+                               // may have given it the call's keys
   };
 
  protected:
@@ -31,16 +34,23 @@ class LateTarget : public TargetInFront {
   void Play(Scene scene, std::size_t afterEvents = 3) {
     if (scene == Scene::Quiet) return;
     sim::AfterKeyEvents(afterEvents, [this, scene] {
-      switch (scene) {
-        case Scene::Quiet: break;
-        case Scene::OtherComesInFront: sim::SetForeground(other); break;
-        case Scene::TargetLosesFront: sim::SetForeground(nullptr); break;
-        case Scene::BoxComesUp: OpenBox(); break;
-        case Scene::BoxComesUpAsTaken: sim::AfterKeyTaken(thread, [this] { OpenBox(); }); break;
-        case Scene::OtherComesInFrontAsTaken: sim::AfterKeyTaken(thread, [this] { sim::SetForeground(other); }); break;
-        case Scene::StopsTaking: sim::TakeKeysLater(thread, INFINITE); break;
-      }
+      if (scene == Scene::OtherComesInFrontAsSent)
+        sim::SetForeground(other);
+      else
+        sim::AtNextPause([this, scene] { Act(scene); });
     });
+  }
+
+  void Act(Scene scene) {
+    switch (scene) {
+      case Scene::Quiet: case Scene::OtherComesInFrontAsSent: break;
+      case Scene::OtherComesInFront: sim::SetForeground(other); break;
+      case Scene::TargetLosesFront: sim::SetForeground(nullptr); break;
+      case Scene::BoxComesUp: OpenBox(); break;
+      case Scene::BoxComesUpAsTaken: sim::AfterKeyTaken(thread, [this] { OpenBox(); }); break;
+      case Scene::OtherComesInFrontAsTaken: sim::AfterKeyTaken(thread, [this] { sim::SetForeground(other); }); break;
+      case Scene::StopsTaking: sim::TakeKeysLater(thread, INFINITE); break;
+    }
   }
 
   void OpenBox() {

@@ -18,5 +18,5 @@ DWORD GetTickCount() { return sim::detail::State().clock; }
 // A thread that takes its keys later may take them meanwhile, even in a Sleep(0).
 void Sleep(DWORD dwMilliseconds) {
   sim::detail::State().clock += dwMilliseconds;
-  sim::detail::TakeDueKeys();
+  sim::detail::Pause();
 }

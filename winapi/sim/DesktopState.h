@@ -98,6 +98,7 @@ struct DesktopState {
   std::deque<WaitingKey> waitingKeys;  // the key events sent and not yet taken, in sending order
   std::multimap<DWORD, std::function<void()>> afterTaking;  // AfterKeyTaken, by thread
   std::map<DWORD, std::array<bool, 256>> takenDown;  // a late thread's keys down as it has taken them
+  std::vector<std::function<void()>> pauseActions;   // AtNextPause, in the order set
 
   std::vector<KeyboardHook> keyboardHooks;  // low-level keyboard hooks, the latest first
   char16_t pendingDeadKey = 0;              // the accent of a dead key that ToUnicodeEx has taken
@@ -123,9 +124,10 @@ DWORD IntegrityOfProcess(DWORD processId);
 
 // LateKeys.cpp: a key event about to be logged (its window the foreground) goes into the queue of
 // the foreground's thread when that thread takes its keys later; then its window reads null until
-// it is taken. TakeDueKeys runs wherever the clock may have moved.
+// it is taken. Pause runs wherever the clock may have moved: the actions AtNextPause set, then
+// the taking of what is due.
 void QueueIfLate(Event& event);
-void TakeDueKeys();
+void Pause();
 // The key-down bit that GetKeyState reads: the late thread's, while the program is attached to it.
 std::optional<bool> LateKeyDown(int vk);
 

@@ -57,6 +57,8 @@ void AfterKeyTaken(DWORD thread, std::function<void()> action) {
   State().afterTaking.emplace(thread, std::move(action));
 }
 
+void AtNextPause(std::function<void()> action) { State().pauseActions.push_back(std::move(action)); }
+
 std::size_t WaitingKeys() { return State().waitingKeys.size(); }
 
 namespace detail {
@@ -73,8 +75,13 @@ void QueueIfLate(Event& event) {
 }
 
 // An action may change what is due (or reset the desktop): the queue is read afresh after each.
-void TakeDueKeys() {
+void Pause() {
   auto& s = State();
+  if (!s.pauseActions.empty()) {
+    const auto actions = std::move(s.pauseActions);
+    s.pauseActions.clear();
+    for (const auto& action : actions) action();
+  }
   if (s.waitingKeys.empty()) return;  // the common case, met at every yield of a watched push
   for (auto due = NextDue(); due != s.waitingKeys.end(); due = NextDue()) {
     const WaitingKey key = *due;

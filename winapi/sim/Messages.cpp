@@ -50,7 +50,7 @@ DWORD UntilNextMessage() {
 BOOL PeekMessageA(MSG* lpMsg, HWND, UINT, UINT, UINT) {
   auto& s = State();
   s.clock += s.clockStep;  // wraps modulo 2^32 like the real counter
-  sim::detail::TakeDueKeys();
+  sim::detail::Pause();
   sim::Event step{};
   step.kind = sim::EventKind::MessageStep;
   sim::detail::Record(step);
@@ -130,7 +130,7 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD nCount, const HANDLE* pHandles, DWORD dw
     throw std::logic_error("sim::MsgWaitForMultipleObjectsEx: nothing would ever end this wait");
   const DWORD steps = (until + s.clockStep - 1) / s.clockStep;
   s.clock += steps * s.clockStep;
-  sim::detail::TakeDueKeys();
+  sim::detail::Pause();
   sim::Event wait{};
   wait.kind = sim::EventKind::BlockingWait;
   wait.timeout = dwMilliseconds;

@@ -145,6 +145,9 @@ void TakeKeysLater(DWORD thread, DWORD delay);
 // key event is taken (a box of its own comes up, another program comes in front). Actions set for
 // one thread run in the order set, one per key event taken.
 void AfterKeyTaken(DWORD thread, std::function<void()> action);
+// Something that happens while the program waits: the action runs at its next Sleep (Sleep(0)
+// too), step of message handling or blocking wait, before a late thread takes what is due then.
+void AtNextPause(std::function<void()> action);
 std::size_t WaitingKeys();  // key events sent and not yet taken, of every thread
 
 // Controls and the key state of other threads, for typing in the background. A control is a

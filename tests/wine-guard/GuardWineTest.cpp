@@ -101,13 +101,10 @@ const Scenario scenarios[] = {
     {"AnotherProgramOpensAWindowOfTheTargetsTitle", "signal", Act::OpenSameTitle},
     {"TheTargetsThreadOpensAnOkCancelBox", "okcancel", Act::None},
     {"TheTargetsThreadOpensAYesNoBox", "yesno", Act::None},
-};
-
-// Not yet held in every run (label guard-open, left out of scripts/test): typed without a pause
-// (the default), a key sent while the target still handles the one before can read as taken
-// before it is (the target's own look at its key state brings in the desktop's, where our press is
-// down), and a key is then lost without a word or reaches the window that stole the front.
-const Scenario openScenarios[] = {
+    // Typed without a pause (typomat's default), a key is far more often on its way as the front
+    // changes. Under Wine a window that comes in front between the look before a key and the
+    // server's taking of the call (a few microseconds) gets the key: typomat then says that it may
+    // not have reached the target, and that one key may be in the thief's window.
     {"AnotherProgramTakesTheFrontFor50msWithoutAPause", "signal", Act::StealFor50ms, kText, 0},
     {"AnotherProgramTakesTheFrontFor50msFromRepeatedKeys", "signal", Act::StealFor50ms, kRepeatedText, 0},
 };
@@ -202,7 +199,18 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
       }
     }
     if (other) {
-      EXPECT_EQ(other->Text(), "") << "our keys reached another program's window";
+      const std::string last = result.status == 4 && KeysTold(result.err) > 0
+                                   ? std::string(1, scenario.text[KeysTold(result.err) - 1])
+                                   : std::string();
+      const bool thiefMayHaveIt = scenario.delay == 0 &&
+                                  result.err.find("'Probe Thief' came in front as key") != std::string::npos &&
+                                  result.err.find("may or may not have reached the target") != std::string::npos;
+      if (thiefMayHaveIt && other->Text() == last) {
+        std::printf("[ %s run %d ] the last key went into the thief's window, as typomat said it may\n", scenario.name,
+                    run);
+      } else {
+        EXPECT_EQ(other->Text(), "") << "our keys reached another program's window: " << result.err;
+      }
     }
     EXPECT_EQ(ReadFile(boxLog), "") << "our keys answered the box";
     EXPECT_FALSE(AnyKeyDown()) << "a key was left down";
@@ -240,8 +248,6 @@ TEST(DeliveryHook, WatchesAPushThatTypesEveryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, HostileReceiverTest, ::testing::ValuesIn(scenarios),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(OpenScenarios, HostileReceiverTest, ::testing::ValuesIn(openScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

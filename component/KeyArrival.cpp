@@ -179,11 +179,14 @@ void ConfirmKeysTaken() {
   // call's keys go to as it takes the call: a window of another thread that is in front right after
   // it may have got the press (and the target's key state may then read it as down at once, as Wine
   // brings it in line with the desktop's while none of the target's key events wait). A window of
-  // the target's thread gets no key of another queue: the looks below tell where it went.
-  const HWND front = GetForegroundWindow();
-  if (front != window && (front == nullptr || GetWindowThreadProcessId(front, nullptr) != thread)) {
-    StopAt(*push, kaUncertain, front);
-    return;
+  // the target's thread gets no key of another queue: the looks below tell where it went. Where
+  // the delivery hook runs, it has seen to that as the system took the press.
+  if (!push->hooked) {
+    const HWND front = GetForegroundWindow();
+    if (front != window && (front == nullptr || GetWindowThreadProcessId(front, nullptr) != thread)) {
+      StopAt(*push, kaUncertain, front);
+      return;
+    }
   }
   // Each look reads the key state, then the thread's active window. A press first read as down
   // was taken after the last look that found it up: it went where the window read before that

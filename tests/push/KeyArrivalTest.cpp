@@ -52,6 +52,12 @@ const WatchCase watchCases[] = {
     {"AnotherProgramIsInFrontRightAfterTheCall", "aBc", 1, OtherComesInFrontAsSent, 3, peTargetLost, kaUncertain,
      2, Front::Other, "key a | key B",
      "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
+    // Another program's window comes in front between the look before B's presses and the
+    // system's taking of their call: it gets them, and once a's release is taken the target's key
+    // state reads B as down.
+    {"AnotherProgramComesInFrontBetweenTheLookAndTheCall", "aBc", 1, OtherComesInFrontBeforeTheNextCall, 2,
+     peTargetLost, kaUncertain, 2, Front::Other, "key a | key B",
+     "down 41 1E T, up 41 1E -, down 10 2A O, down 42 30 O, up 42 30 O, up 10 2A O"},
     // The box comes up between the first look and the next, as the thread takes a's release.
     {"TheActiveWindowChangesBetweenTwoLooks", "aBc", 1, BoxComesUpAsTaken, 3, peTargetLost, kaUncertain, 2,
      Front::Box, "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},

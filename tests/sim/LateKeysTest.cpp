@@ -156,4 +156,43 @@ TEST_F(LateKeysTest, ClearingTheLogWhileKeysWaitKeepsTheEntriesRight) {
   EXPECT_EQ(sim::Log()[0].window, editor);
 }
 
+// Wine's way: the attached key state takes the desktop's once none of the thread's keys wait, a
+// key another thread got included; not while one of its own waits.
+TEST_F(LateKeysTest, AnAlignedKeyStateReadsTheDesktopsOnceNoKeyOfTheThreadWaits) {
+  const HWND other = sim::AddWindow("Other", 3);
+  sim::TakeKeysLater(thread, 2);
+  sim::AlignKeyStateWithDesktop(true);
+  ASSERT_TRUE(AttachThreadInput(sim::ProgramThread(), thread, TRUE));
+  keybd_event('A', 0x1E, 0, 0);
+  sim::SetForeground(other);
+  keybd_event('B', 0x30, 0, 0);
+  EXPECT_FALSE(ReadsDown('B')) << "a key of the thread waits";
+  Sleep(2);
+  EXPECT_EQ(sim::WaitingKeys(), 0u);
+  EXPECT_TRUE(ReadsDown('B')) << "the other window's key, from the desktop";
+  EXPECT_TRUE(ReadsDown('A'));
+  EXPECT_EQ(sim::Log()[0].window, nullptr) << "taken with no window of its thread active";
+  EXPECT_EQ(sim::Log()[1].window, other);
+  keybd_event('A', 0x1E, KEYEVENTF_KEYUP, 0);
+  keybd_event('B', 0x30, KEYEVENTF_KEYUP, 0);
+  AttachThreadInput(sim::ProgramThread(), thread, FALSE);
+}
+
+// An action set for the next SendInput call runs as it begins: its events go where the action
+// left the front.
+TEST_F(LateKeysTest, AnActionBeforeTheNextCallDecidesWhereItsKeysGo) {
+  const HWND other = sim::AddWindow("Other", 3);
+  sim::BeforeNextInput([other] { sim::SetForeground(other); });
+  INPUT press = {};
+  press.type = INPUT_KEYBOARD;
+  press.ki.wVk = 'A';
+  press.ki.wScan = 0x1E;
+  EXPECT_EQ(SendInput(1, &press, sizeof press), 1u);
+  press.ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(1, &press, sizeof press);
+  ASSERT_EQ(sim::Log().size(), 2u);
+  EXPECT_EQ(sim::Log()[0].window, other);
+  EXPECT_EQ(sim::Foreground(), other);
+}
+
 }  // namespace

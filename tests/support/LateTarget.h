@@ -21,6 +21,8 @@ class LateTarget : public TargetInFront {
     StopsTaking,        // the thread takes no key event any more
     OtherComesInFrontAsSent,   // another program's window, right as the call returns: the system
                                // may have given it the call's keys
+    OtherComesInFrontBeforeTheNextCall,  // another program's window, after the look before the next
+                                         // call and before the system takes it: it gets that call
   };
 
  protected:
@@ -29,6 +31,9 @@ class LateTarget : public TargetInFront {
     component.SetWindowTitle("Target");
     thread = sim::WindowThread(target);
     other = sim::AddWindow("Other", 2);
+    // As under Wine: a press the system gave another program reads as down in the target's key
+    // state once none of the target's key events wait.
+    sim::AlignKeyStateWithDesktop(true);
   }
 
   void Play(Scene scene, std::size_t afterEvents = 3) {
@@ -36,6 +41,8 @@ class LateTarget : public TargetInFront {
     sim::AfterKeyEvents(afterEvents, [this, scene] {
       if (scene == Scene::OtherComesInFrontAsSent)
         sim::SetForeground(other);
+      else if (scene == Scene::OtherComesInFrontBeforeTheNextCall)
+        sim::BeforeNextInput([this] { sim::SetForeground(other); });
       else
         sim::AtNextPause([this, scene] { Act(scene); });
     });
@@ -43,7 +50,7 @@ class LateTarget : public TargetInFront {
 
   void Act(Scene scene) {
     switch (scene) {
-      case Scene::Quiet: case Scene::OtherComesInFrontAsSent: break;
+      case Scene::Quiet: case Scene::OtherComesInFrontAsSent: case Scene::OtherComesInFrontBeforeTheNextCall: break;
       case Scene::OtherComesInFront: sim::SetForeground(other); break;
       case Scene::TargetLosesFront: sim::SetForeground(nullptr); break;
       case Scene::BoxComesUp: OpenBox(); break;

@@ -99,6 +99,8 @@ struct DesktopState {
   std::multimap<DWORD, std::function<void()>> afterTaking;  // AfterKeyTaken, by thread
   std::map<DWORD, std::array<bool, 256>> takenDown;  // a late thread's keys down as it has taken them
   std::vector<std::function<void()>> pauseActions;   // AtNextPause, in the order set
+  std::vector<std::function<void()>> inputActions;   // BeforeNextInput, in the order set
+  bool alignKeyState = false;  // AlignKeyStateWithDesktop
 
   std::vector<KeyboardHook> keyboardHooks;  // low-level keyboard hooks, the latest first
   char16_t pendingDeadKey = 0;              // the accent of a dead key that ToUnicodeEx has taken
@@ -128,6 +130,7 @@ DWORD IntegrityOfProcess(DWORD processId);
 // the taking of what is due.
 void QueueIfLate(Event& event);
 void Pause();
+void RunInputActions();  // BeforeNextInput's, as a SendInput call begins
 // The key-down bit that GetKeyState reads: the late thread's, while the program is attached to it.
 std::optional<bool> LateKeyDown(int vk);
 

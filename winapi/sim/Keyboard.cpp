@@ -84,6 +84,7 @@ UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
   auto& s = State();
   ++s.counters.inputCalls;
   if (pInputs == nullptr || cbSize != int(sizeof(INPUT)) || s.refuseInput) return 0;
+  sim::detail::RunInputActions();
   // Input to a program above this one's integrity level is dropped, and the call says nothing.
   if (const HWND front = s.foreground;
       front != nullptr && sim::detail::IntegrityOfProcess(sim::WindowProcess(front)) > s.ownIntegrity)

@@ -59,6 +59,10 @@ void AfterKeyTaken(DWORD thread, std::function<void()> action) {
 
 void AtNextPause(std::function<void()> action) { State().pauseActions.push_back(std::move(action)); }
 
+void BeforeNextInput(std::function<void()> action) { State().inputActions.push_back(std::move(action)); }
+
+void AlignKeyStateWithDesktop(bool align) { State().alignKeyState = align; }
+
 std::size_t WaitingKeys() { return State().waitingKeys.size(); }
 
 namespace detail {
@@ -96,10 +100,22 @@ void Pause() {
 }
 
 std::optional<bool> LateKeyDown(int vk) {
-  const auto& s = State();
+  auto& s = State();
   if (s.attachedTo == 0 || !s.lateThreads.contains(s.attachedTo)) return std::nullopt;
-  const auto keys = s.takenDown.find(s.attachedTo);
+  const DWORD thread = s.attachedTo;
+  if (s.alignKeyState &&
+      std::none_of(s.waitingKeys.begin(), s.waitingKeys.end(), [thread](const WaitingKey& k) { return k.thread == thread; }))
+    std::copy(std::begin(s.keyDown), std::end(s.keyDown), s.takenDown[thread].begin());
+  const auto keys = s.takenDown.find(thread);
   return keys != s.takenDown.end() && keys->second[vk];
+}
+
+void RunInputActions() {
+  auto& s = State();
+  if (s.inputActions.empty()) return;
+  const auto actions = std::move(s.inputActions);
+  s.inputActions.clear();
+  for (const auto& action : actions) action();
 }
 
 }  // namespace detail

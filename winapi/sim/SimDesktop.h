@@ -148,6 +148,13 @@ void AfterKeyTaken(DWORD thread, std::function<void()> action);
 // Something that happens while the program waits: the action runs at its next Sleep (Sleep(0)
 // too), step of message handling or blocking wait, before a late thread takes what is due then.
 void AtNextPause(std::function<void()> action);
+// Something that happens between the program's last look and the system's taking of a call: the
+// action runs as the next SendInput call begins, before its events go anywhere.
+void BeforeNextInput(std::function<void()> action);
+// Wine's way with an attached key state: while none of the attached late thread's key events
+// wait, GetKeyState brings that thread's key state in line with the desktop's (what has been sent,
+// wherever it went). Off by default: the thread's key state changes only as it takes its keys.
+void AlignKeyStateWithDesktop(bool align);
 std::size_t WaitingKeys();  // key events sent and not yet taken, of every thread
 
 // Controls and the key state of other threads, for typing in the background. A control is a

@@ -24,6 +24,7 @@
 // it handles its messages; another push inside this one; the system refuses it), the push's keys
 // go unconfirmed (TPushResult::DeliveryConfirmed); so do Unicode packets.
 #include <array>
+#include <cstdint>
 
 #include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
@@ -46,11 +47,14 @@ constexpr int kYieldsBeforeFirstLook = 200;
 
 RunningPush* attachedPush = nullptr;  // the push whose thread is attached to its target's
 int lastKeyDown = -1;  // the virtual key of the last press of the call being sent, or -1
-// Keys the push released after the last press it saw taken: a release may still wait for the
-// target's thread, and a new press of the same key would read as down before it is taken.
-std::array<bool, 256> releaseMayWait{};
-std::array<BYTE, 16> releasesAfterPress{};  // those of the call being sent, after its watched press
-unsigned releasesAfterPressCount = 0;
+// The attached push's key events by their place in its order (from 1): each key's last release,
+// and the last press seen taken, which the target's thread took with everything sent before it.
+// A release after that press may still wait for the target's thread, and a new press of the same
+// key would read as down before it is taken.
+std::uint64_t eventsNoted = 0;
+std::array<std::uint64_t, 256> releasedAt{};
+std::uint64_t watchedAt = 0;  // the press of the call being sent
+std::uint64_t takenThrough = 0;
 bool releaseNotTaken = false;  // the call's key still read as down, its release not taken in time
 
 HWND ActiveWindowOf(DWORD thread) {
@@ -79,10 +83,11 @@ bool SeeReleaseTaken(int key) {
   }
 }
 
-// The target's thread has taken the call's watched press, and with it everything sent before it.
-void NoteTaken() {
-  releaseMayWait.fill(false);
-  for (unsigned i = 0; i < releasesAfterPressCount; ++i) releaseMayWait[releasesAfterPress[i]] = true;
+bool ReleaseMayWait(int key) { return releasedAt[key] > takenThrough; }
+
+void ForgetOrder() {
+  eventsNoted = watchedAt = takenThrough = 0;
+  releasedAt.fill(0);
 }
 
 // The last press of the call that stays down in it, or count when there is none (or it is a Unicode
@@ -122,7 +127,7 @@ void AttachToTarget(RunningPush& push) {
   push.attachedThread = thread;
   attachedPush = &push;
   lastKeyDown = -1;
-  releaseMayWait.fill(false);
+  ForgetOrder();
 }
 
 void DetachFromTarget(RunningPush& push) {
@@ -136,22 +141,20 @@ bool NoteKeyDowns(const INPUT* events, unsigned count) {
   releaseNotTaken = false;
   if (attachedPush == nullptr || attachedPush != CurrentPush()) return true;
   const unsigned press = WatchedPress(events, count);
-  releasesAfterPressCount = 0;
+  // Read before this call's own releases are noted: one ahead of the press goes with it.
+  const bool pressedAgain = press != count && ReleaseMayWait(events[press].ki.wVk & 0xFF);
   for (unsigned i = 0; i < count; ++i) {
     const KEYBDINPUT& key = events[i].ki;
-    if ((key.dwFlags & (KEYEVENTF_KEYUP | KEYEVENTF_UNICODE)) != KEYEVENTF_KEYUP) continue;
-    const BYTE vk = static_cast<BYTE>(key.wVk);
-    if (press == count) {
-      releaseMayWait[vk] = true;
-    } else if (i > press && releasesAfterPressCount < releasesAfterPress.size()) {
-      releasesAfterPress[releasesAfterPressCount++] = vk;
-    }
+    if ((key.dwFlags & (KEYEVENTF_KEYUP | KEYEVENTF_UNICODE)) == KEYEVENTF_KEYUP)
+      releasedAt[key.wVk & 0xFF] = eventsNoted + i + 1;
   }
+  watchedAt = eventsNoted + press + 1;
+  eventsNoted += count;
   if (press == count) return true;
   // The push presses only keys it holds up (the latches know its modifiers); one the user
   // holds down reads as taken at once.
   lastKeyDown = events[press].ki.wVk & 0xFF;
-  if (!releaseMayWait[lastKeyDown]) return true;
+  if (!pressedAgain) return true;
   releaseNotTaken = !SeeReleaseTaken(lastKeyDown);
   // The wait came after the look: another window may have come in front meanwhile.
   if (releaseNotTaken || LookAgainBeforeCall(*attachedPush)) return true;
@@ -208,7 +211,7 @@ void ConfirmKeysTaken() {
       if (activeBefore != active)
         StopAt(*push, kaUncertain, active != window ? active : activeBefore);
       else if (active == window)
-        NoteTaken();
+        takenThrough = watchedAt;
       else
         StopAt(*push, active != nullptr ? kaElsewhere : kaLost, active);
       return;

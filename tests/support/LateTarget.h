@@ -9,8 +9,9 @@
 
 class LateTarget : public TargetInFront {
  public:
-  // What happens while the key events of the SendInput call that holds the count-th key event
-  // from now wait for the target's thread: at the program's first pause after that call.
+  // What happens after the SendInput call that holds the count-th key event from now: at the
+  // program's first pause after it, while that call's key events wait for the target's thread,
+  // unless the scene says otherwise.
   enum class Scene {
     Quiet,              // nothing: the thread takes each key after its delay
     OtherComesInFront,  // another program's window comes in front

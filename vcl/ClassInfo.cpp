@@ -23,7 +23,7 @@ AnsiString TPersistent::ClassName() const { return ClassInfo().Name(); }
 bool TPropertyInfo::IsStored(TObject& object) const {
   switch (kind) {
     case TPropertyKind::String:
-      return !getString(object).IsEmpty();
+      return storedWhenEmpty || !getString(object).IsEmpty();
     case TPropertyKind::Integer:
     case TPropertyKind::Boolean:
     case TPropertyKind::Enumeration:

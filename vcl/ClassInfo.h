@@ -60,6 +60,8 @@ struct TPropertyInfo {
   TPropertyKind kind = TPropertyKind::Integer;
   // Ordinal kinds (Integer, Boolean, Enumeration, Set): a value equal to this is not stored.
   std::optional<std::int64_t> defaultValue;
+  // String: stored even when empty, for a text that starts out as another (Font.Name).
+  bool storedWhenEmpty = false;
   std::vector<AnsiString> valueNames;   // Enumeration values and Set elements, by ordinal
   std::vector<TIdentMapEntry> idents;   // Integer constants
   std::int64_t minValue = INT32_MIN;    // Integer: the range of the value's C++ type

@@ -9,7 +9,8 @@
 //   end
 //
 // The writer stores every published property in table order unless it equals its declared
-// default (an empty text, an empty list and an unassigned event are not stored either). The
+// default (an empty text, an empty list and an unassigned event are not stored either, but
+// a text declared without a default, such as Font.Name, is stored even when empty). The
 // reader parses the whole text before it changes anything, so a malformed file builds nothing;
 // it fills the given root, creates each nested object by its registered class with the root
 // as owner, names it, assigns it to the root's published field of that name and hands it the

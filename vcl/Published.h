@@ -12,7 +12,7 @@
 #include "vcl/ClassInfo.h"
 #include "vcl/Events.h"
 
-// Marks an ordinal property without a declared default: it is always stored.
+// Marks a property without a declared default: it is always stored.
 struct TNoDefault {};
 inline constexpr TNoDefault NoDefault{};
 
@@ -93,6 +93,14 @@ class TPublished {
     TPropertyInfo& p = Add(name, TPropertyKind::String);
     p.getString = [get](TObject& o) { return AnsiString(published_detail::Read(get, Self(o))); };
     p.setString = [set](TObject& o, const AnsiString& v) { published_detail::Write(set, Self(o), v); };
+  }
+
+  // A text that starts out as another (Font.Name): stored even when empty, or an empty text
+  // would read back as the initial one.
+  template <class Get, class Set>
+  void DefineStringProperty(const char* name, TNoDefault, Get get, Set set) {
+    DefineStringProperty(name, get, set);
+    FInfo.ownProperties.back().storedWhenEmpty = true;
   }
 
   // idents: named constants that the form file may use for a value (and the writer prefers).

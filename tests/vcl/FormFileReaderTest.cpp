@@ -122,6 +122,7 @@ TEST(FormFileReaderTest, ReadsBackWhatTheWriterWrote) {
   original.Gadget2->Styles = 0x7;
   original.Gadget2->FCaption = std::string("\x01'' \xFF", 5);
   original.Gadget2->FFont.Style = 0;
+  original.Gadget2->FFont.Name = "";  // not the initial name: an empty one
   original.Gadget2->OnText = TTextEvent(&original, &TTestForm::GadgetText);
   original.Gadget2->OnClick = TNotifyEvent(&original, &TTestForm::OtherClick);
   original.Knob1->Speed = 4000000000u;  // beyond the signed range, within its own
@@ -136,6 +137,7 @@ TEST(FormFileReaderTest, ReadsBackWhatTheWriterWrote) {
   EXPECT_EQ(copy.Knob1->Speed, 4000000000u);
   EXPECT_EQ(copy.Knob1->Level, 255);
   EXPECT_EQ(copy.Gadget2->FCaption.str(), std::string("\x01'' \xFF", 5));
+  EXPECT_EQ(copy.Gadget2->FFont.Name.str(), "");
   EXPECT_EQ(copy.Gadget1->GetParentComponent(), copy.Panel1);
   copy.Gadget2->OnClick(copy.Gadget2);
   EXPECT_EQ(copy.otherClicks, 1);

@@ -6,7 +6,7 @@ std::vector<TIdentMapEntry> TestColorIdents() {
 
 const TClassInfo& TTestFont::StaticClassInfo() {
   static const TClassInfo info = DescribeClass<TTestFont, TPersistent>("TTestFont", [](auto& p) {
-    p.DefineStringProperty("Name", &TTestFont::Name, &TTestFont::Name);
+    p.DefineStringProperty("Name", NoDefault, &TTestFont::Name, &TTestFont::Name);
     p.DefineIntegerProperty("Height", NoDefault, &TTestFont::Height, &TTestFont::Height);
     p.DefineSetProperty("Style", {"fsBold", "fsItalic", "fsUnderline"}, NoDefault, &TTestFont::Style,
                         &TTestFont::Style);

@@ -112,7 +112,7 @@ const TClassInfo& TFont::StaticClassInfo() {
     p.DefineIntegerProperty("Charset", DEFAULT_CHARSET, &TFont::Charset, &TFont::SetCharset, CharsetIdents());
     p.DefineIntegerProperty("Color", clWindowText, &TFont::Color, &TFont::SetColor, ColorIdents());
     p.DefineIntegerProperty("Height", -11, &TFont::Height, &TFont::SetHeight);
-    p.DefineStringProperty("Name", &TFont::Name, &TFont::SetName);
+    p.DefineStringProperty("Name", NoDefault, &TFont::Name, &TFont::SetName);
     p.DefineSetProperty("Style", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}, 0, &TFont::Style,
                         &TFont::SetStyle);
   });

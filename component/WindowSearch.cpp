@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "component/Typomat.h"
+#include "component/WindowSearch.h"
 #include "vcl/SysUtils.h"
 
 namespace {
@@ -95,7 +96,7 @@ bool ProcessAllows(HWND window, const TitleSearch& search) {
 // round trip to the system.
 bool Matches(HWND window, const TitleSearch& search) {
   return TitleAllows(window, search) && ClassAllows(window, search) && ProcessAllows(window, search) &&
-         IsWindowVisible(window);
+         TitleSearchCanFind(window);
 }
 
 BOOL CALLBACK MatchWindowTitle(HWND window, LPARAM searchPointer) {
@@ -111,6 +112,8 @@ BOOL CALLBACK MatchWindowTitle(HWND window, LPARAM searchPointer) {
 }
 
 }  // namespace
+
+bool TitleSearchCanFind(HWND window) { return IsWindowVisible(window) != FALSE; }
 
 void TTypomat::FindWindowTitle() {
   FTargetWindow = nullptr;

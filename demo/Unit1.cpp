@@ -6,6 +6,7 @@
 #include <exception>
 #include <utility>
 
+#include "component/WindowSearch.h"
 #include "demo/DemoHelp.h"
 #include "demo/DemoRandom.h"
 #include "demo/Unit2.h"
@@ -55,7 +56,10 @@ BOOL CALLBACK AddWindowTitle(HWND hWnd, LPARAM /*lParam*/) {
   try {
     char title[256] = {};  // stays empty when the window has gone in the meantime
     GetWindowTextA(hWnd, title, 255);
-    if (lstrlenA(title) > 0) Form1->ListBox1->Items()->Add(title);
+    // Only what a push can reach: choosing a window the search passes over could only fail. The
+    // sender itself is filled in as it is being shown, just before it becomes visible.
+    const bool reachable = TitleSearchCanFind(hWnd) || hWnd == Form1->Handle();
+    if (lstrlenA(title) > 0 && reachable) Form1->ListBox1->Items()->Add(title);
     return TRUE;
   } catch (...) {
     // Unwinding must not cross the system's enumeration: stop it and rethrow on our side.

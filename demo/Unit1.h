@@ -47,7 +47,10 @@ extern TForm1* Form1;
 
 // Shows the receiver beside the sender, refills the window list and selects the receiver.
 void ShowReceiverAndList();
-// Lists the title of every top-level window that has one, in enumeration order.
+// Lists the title of every top-level window that has one and that the component's title
+// search can find (a visible one; the sender too, which is filled in as it is being shown), in
+// enumeration order.
 void FillWindowList();
-// The enumeration callback: appends one window's title. Never lets an exception out.
+// The enumeration callback: appends one window's title when it is listed. Never lets an
+// exception out.
 BOOL CALLBACK AddWindowTitle(HWND hWnd, LPARAM lParam);

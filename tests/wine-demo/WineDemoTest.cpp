@@ -382,9 +382,27 @@ TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryTok
       << "Alt+F3 did not recolour";
 }
 
+// Titles of top-level windows that are all hidden (Wine's "Default IME" windows among them).
+std::vector<std::string> TitlesOfHiddenWindowsOnly() {
+  std::vector<std::string> visible, hidden;
+  for (HWND window : TopLevelWindows()) {
+    char title[256] = {};
+    GetWindowTextA(window, title, 255);
+    if (title[0] != '\0') (IsWindowVisible(window) ? visible : hidden).push_back(title);
+  }
+  std::vector<std::string> hiddenOnly;
+  for (const std::string& title : hidden)
+    if (std::find(visible.begin(), visible.end(), title) == visible.end()) hiddenOnly.push_back(title);
+  return hiddenOnly;
+}
+
 TEST_F(DemoTest, RefreshListsNewWindowsAndShowsTheReceiverAgainBesideTheSender) {
   HelperWindow helper("Typomat Demo Refresh Probe");
   ASSERT_NE(helper.Window(), nullptr);
+  // A hidden window is not listed: the title search passes over it, so no push could reach it.
+  const HWND hidden = CreateWindowExA(0, "STATIC", "Typomat Demo Hidden Probe", WS_OVERLAPPED, 0, 0, 100, 100,
+                                      nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hidden, nullptr);
   // Closing the receiver only hides it; the refresh shows it again at the sender's right edge.
   SendMessageTimeoutA(receiver_, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
   ASSERT_TRUE(WaitUntil([] { return !IsWindowVisible(receiver_); }, WindowBound));
@@ -398,6 +416,11 @@ TEST_F(DemoTest, RefreshListsNewWindowsAndShowsTheReceiverAgainBesideTheSender) 
   ASSERT_FALSE(listed());
   PressButton("Refresh Window List");
   ASSERT_TRUE(WaitUntil(listed, WindowBound)) << "the new window is not listed";
+  const std::vector<std::string> titles = ListedTitles();
+  for (const std::string& title : TitlesOfHiddenWindowsOnly())
+    EXPECT_EQ(std::find(titles.begin(), titles.end(), title), titles.end()) << "hidden, yet listed: " << title;
+  EXPECT_EQ(std::find(titles.begin(), titles.end(), "Typomat Demo Hidden Probe"), titles.end());
+  DestroyWindow(hidden);
 
   EXPECT_TRUE(WaitUntil([] { return IsWindowVisible(receiver_) != FALSE; }, WindowBound));
   RECT sender, receiver;

@@ -438,6 +438,14 @@ TEST(TypomatExe, ClassProcessAndHandleNameTheWindowAsTheLongListShowsIt) {
   EXPECT_EQ(result.err, "typomat: Could Not Find Target Window (no visible window of class \"NoSuchClass4714\" of process " +
                             std::to_string(process) + ")\n");
   EXPECT_EQ(receiver.Text(), "ab");
+
+  // A hidden window is not found by its handle either, as by a search: nothing is typed.
+  ShowWindow(window, SW_HIDE);
+  ASSERT_FALSE(IsWindowVisible(window));
+  result = RunTypomat("--hwnd " + HandleText(window) + " d");
+  EXPECT_EQ(result.status, 1u);
+  EXPECT_EQ(result.err, "typomat: Could Not Find Target Window (window " + HandleText(window) + " is hidden)\n");
+  EXPECT_EQ(receiver.Text(), "ab");
 }
 
 // --background: notepad, behind another program's window or minimised, receives the text

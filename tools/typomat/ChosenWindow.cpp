@@ -16,9 +16,14 @@ ChosenWindow::ChosenWindow(const Options& options)
     : chosen_(options.hasHandle), window_(reinterpret_cast<HWND>(options.windowHandle)) {}
 
 std::optional<PushOutcome> ChosenWindow::Refusal() const {
-  if (!chosen_ || IsWindow(window_)) return std::nullopt;
-  return PushOutcome{ExitUsage, "typomat: --hwnd " + HandleText(reinterpret_cast<std::uintptr_t>(window_)) +
-                                    " is not a window; typomat --list --long shows the handles"};
+  if (!chosen_) return std::nullopt;
+  const std::string handle = HandleText(reinterpret_cast<std::uintptr_t>(window_));
+  if (!IsWindow(window_))
+    return PushOutcome{ExitUsage, "typomat: --hwnd " + handle + " is not a window; typomat --list --long shows the handles"};
+  // A push would refuse it too, but tell it as a target lost before its first key.
+  if (!IsWindowVisible(window_))
+    return PushOutcome{ExitNoWindow, "typomat: Could Not Find Target Window (window " + handle + " is hidden)"};
+  return std::nullopt;
 }
 
 void ChosenWindow::Attach(TTypomat& typomat) {

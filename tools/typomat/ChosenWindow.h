@@ -18,8 +18,9 @@ class ChosenWindow : public TObject {
  public:
   explicit ChosenWindow(const Options& options);
 
-  // Why the push must not run: the handle names no window. Nothing when it does, or when
-  // there is no --hwnd.
+  // Why the push must not run: the handle names no window (a usage error), or a hidden one,
+  // which is not found, as a title that no visible window has. Nothing when it names a visible
+  // window, or when there is no --hwnd.
   std::optional<PushOutcome> Refusal() const;
   // Becomes the component's OnPush handler when there is a --hwnd.
   void Attach(TTypomat& typomat);

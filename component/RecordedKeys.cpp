@@ -1,6 +1,7 @@
 // What the recorder makes of each key event: modifiers followed, named keys by their names,
 // characters as the layout of the window in front types them (a dead key waits for the key
-// after it), chords by the key's own character, and a note for a key the notation cannot name.
+// after it), chords by the key's own character, lock keys once it is known who pressed them,
+// and a note for a key the notation cannot name.
 #include <cstdio>
 
 #include "component/KeyNotation.h"

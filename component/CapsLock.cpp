@@ -16,6 +16,8 @@ bool userWants = false;  // what the user is given back
 
 BYTE CapsLockScan() { return NamedKeyScanCode(VK_CAPITAL); }
 
+}  // namespace
+
 // The light as the user left it. A thread's key state follows the key messages it has read,
 // and a program just started has read none: under Wine its state starts empty and takes on the
 // system's only for keys whose state changes after it was made. Asking a key's asynchronous
@@ -28,8 +30,6 @@ bool CapsLockOnAsLeft() {
   GetAsyncKeyState(VK_CAPITAL);
   return (GetKeyState(VK_CAPITAL) & 1) != 0;
 }
-
-}  // namespace
 
 CapsLockWatch::CapsLockWatch() {
   if (watchers++ > 0) return;

@@ -137,6 +137,9 @@ class CapsLockWatch {
 void CapsLockOffBeforeCharacter();  // before a character goes out by its key
 void CapsLockTapped();              // the sequence tapped the Caps Lock key itself
 void RestoreCapsLock();
+// Caps Lock as the user left it, read so that a program just started reads it right; the
+// recorder starts from it too.
+bool CapsLockOnAsLeft();
 
 // LayoutAnswers.cpp: the keyboard layout that characters and named keys are looked up in: the
 // one of the thread that owns the window the push types into (PushState.h), read as the push

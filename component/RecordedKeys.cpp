@@ -1,6 +1,7 @@
 // What the recorder makes of each key event: modifiers followed, named keys by their names,
 // characters as the layout of the window in front types them (a dead key waits for the key
-// after it), chords by the key's own character, and a note for a key the notation cannot name.
+// after it), chords by the key's own character, lock keys once it is known who pressed them,
+// and a note for a key the notation cannot name.
 #include <cstdio>
 
 #include "component/KeyNotation.h"
@@ -62,6 +63,8 @@ void FollowModifier(BYTE* state, DWORD vk, bool down) {
   if (vk == VK_LMENU || vk == VK_RMENU) either(VK_LMENU, VK_MENU);
 }
 
+bool IsLockKey(DWORD vk) { return vk == VK_CAPITAL || vk == VK_NUMLOCK || vk == VK_SCROLL; }
+
 bool Printable(char32_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F); }
 
 // The layout of the window the keys go to: its thread's.
@@ -81,6 +84,7 @@ bool Recorder::Take(const KBDLLHOOKSTRUCT& event) {
   if (event.flags & LLKHF_INJECTED) return false;  // a program's keys, not the user's
   const bool up = (event.flags & LLKHF_UP) != 0;
   const DWORD vk = event.vkCode & 0xFF;
+  SettleLockPress(event);
   if (vk == settings_.stopKey) {
     if (!up) stopKeyPressed_ = true;
     return true;
@@ -94,10 +98,55 @@ bool Recorder::Take(const KBDLLHOOKSTRUCT& event) {
     keyState_[vk] &= 0x01;  // the toggle stays
     return false;
   }
+  if (IsLockKey(vk)) {
+    TakeLockPress(event);
+    return false;
+  }
   keyState_[vk] |= 0x80;
-  if (vk == VK_CAPITAL) keyState_[vk] ^= 0x01;
   TakeKeyDown(event);
   return false;
+}
+
+// The light turns whoever pressed the key (the keys after it come out so), once however long
+// the key is held.
+void Recorder::TakeLockPress(const KBDLLHOOKSTRUCT& event) {
+  const DWORD vk = event.vkCode & 0xFF;
+  if (Held(static_cast<int>(vk))) return;
+  keyState_[vk] = static_cast<BYTE>(0x80 | (keyState_[vk] & 0x01));
+  if (vk == VK_CAPITAL) keyState_[vk] ^= 0x01;
+  RecordedStroke stroke;
+  stroke.kind = RecordedStroke::NamedKey;
+  stroke.name = RecordedKeyName(static_cast<BYTE>(vk));
+  stroke.shift = Held(VK_SHIFT);
+  stroke.ctrl = Held(VK_CONTROL);
+  stroke.alt = Held(VK_MENU);
+  lockPress_ = LockPress{stroke, vk, event.time, false};
+}
+
+// Whose the lock key's press was, as the event after it tells.
+void Recorder::SettleLockPress(const KBDLLHOOKSTRUCT& event) {
+  if (!lockPress_) return;
+  const bool sameInstant = event.time == lockPress_->time;
+  if (!lockPress_->released) {
+    const bool itsRelease = (event.flags & LLKHF_UP) != 0 && (event.vkCode & 0xFF) == lockPress_->vk;
+    if (itsRelease && sameInstant) {
+      lockPress_->released = true;  // the event after this one tells
+      return;
+    }
+    WriteLockPress();
+    return;
+  }
+  if (sameInstant)
+    lockPress_.reset();  // the system's own tap
+  else
+    WriteLockPress();
+}
+
+void Recorder::WriteLockPress() {
+  if (!lockPress_) return;
+  const LockPress press = *lockPress_;
+  lockPress_.reset();
+  Add(press.stroke, press.time);
 }
 
 void Recorder::TakeKeyDown(const KBDLLHOOKSTRUCT& event) {

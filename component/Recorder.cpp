@@ -5,6 +5,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "component/KeystrokeOutput.h"
+
 namespace Typomat {
 
 namespace {
@@ -61,8 +63,9 @@ Recorder::~Recorder() = default;
 
 std::string Recorder::Record(const std::function<void()>& watching) {
   if (recording != nullptr) throw std::runtime_error("a recording is running already");
-  // Caps Lock as the user left it; from here on the recorder follows its taps.
-  keyState_[VK_CAPITAL] = static_cast<BYTE>(GetKeyState(VK_CAPITAL) & 0x01);
+  // Caps Lock as the user left it, read as a push reads it; from here on the recorder follows
+  // its taps.
+  keyState_[VK_CAPITAL] = CapsLockOnAsLeft() ? 0x01 : 0;
   const HANDLE stop = StopSignal();
   ResetEvent(stop);
   if (stopRequested_) SetEvent(stop);  // asked before it began
@@ -80,6 +83,7 @@ std::string Recorder::Record(const std::function<void()>& watching) {
     }
   }
   if (failure) std::rethrow_exception(failure);
+  WriteLockPress();  // nothing came at its instant: the user's
   if (stopRequested_ && !stopKeyPressed_) DropClosingCtrlC();
   return Sequence();
 }

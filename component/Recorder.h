@@ -3,13 +3,15 @@
 // characters as characters (escaped where the notation needs it), named keys by their names
 // with runs as a count ({LEFT 3}), Shift, Ctrl and Alt held over keys as +, ^ and % (over a
 // group when held over several), Enter as ~, and, when asked, pauses as {SLEEP n}. Events that
-// a program injected are not recorded, nor is the stop key. The character a key typed is read
-// from the keyboard layout of the window in front, so a recording replays on that layout.
+// a program injected are not recorded, nor is the stop key, nor a lock key that no user pressed
+// (see lockPress_). The character a key typed is read from the keyboard layout of the window in
+// front, so a recording replays on that layout.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +79,9 @@ class Recorder {
   void Add(RecordedStroke stroke, DWORD time);
   void AddCharacters(const WCHAR* units, int count, DWORD time);
   void NoteSkipped(DWORD vk, const char* why);
+  void TakeLockPress(const KBDLLHOOKSTRUCT& event);
+  void SettleLockPress(const KBDLLHOOKSTRUCT& event);
+  void WriteLockPress();
 
   bool Held(int vk) const { return (keyState_[static_cast<std::size_t>(vk)] & 0x80) != 0; }
   void DropClosingCtrlC();
@@ -89,6 +94,17 @@ class Recorder {
   bool anyStroke_ = false;
   DWORD lastStrokeTime_ = 0;
   std::atomic<bool> stopRequested_{false};
+  // A lock key's press, written once what follows tells it was the user's. A system may bring
+  // its lock lights in line with the keyboard's by a lock key's tap of its own, reported as the
+  // user's: Wine does so as the next key arrives, the tap's press, its release and that key
+  // all at one instant (a tap that takes no time, which no finger makes).
+  struct LockPress {
+    RecordedStroke stroke;
+    DWORD vk;
+    DWORD time;
+    bool released;  // at the press's own instant
+  };
+  std::optional<LockPress> lockPress_;
 };
 
 }  // namespace Typomat

@@ -1,6 +1,8 @@
 // The recorder against the simulated desktop's low-level hook: what the user's keys (sim::UserKey)
 // become as a sequence. A script is the user's keys in turn: NAME taps a key, +NAME presses it,
-// -NAME lets it go, @N lets N milliseconds pass; the stop key is tapped after the script.
+// -NAME lets it go, @N lets N milliseconds pass; the stop key is tapped after the script. Keys
+// without @N between them come at one instant: a lock key's tap so, with a key at its instant,
+// is a system's sync of its lock lights (Wine's); a user's lock tap takes time (+CAPS @60 -CAPS).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,7 +23,7 @@ int KeyOf(const std::string& name) {
       {"SHIFT", VK_LSHIFT}, {"RSHIFT", VK_RSHIFT}, {"CTRL", VK_LCONTROL}, {"ALT", VK_LMENU}, {"RALT", VK_RMENU},
       {"ENTER", VK_RETURN}, {"TAB", VK_TAB}, {"BS", VK_BACK}, {"SPACE", VK_SPACE}, {"LEFT", VK_LEFT},
       {"RIGHT", VK_RIGHT}, {"HOME", VK_HOME}, {"DEL", VK_DELETE}, {"PAUSE", VK_PAUSE}, {"F12", 0x7B},
-      {"CAPS", VK_CAPITAL}, {"NUMPAD5", 0x65}, {"VOLUP", 0xAF}, {"KANA", 0x15},
+      {"CAPS", VK_CAPITAL}, {"NUM", VK_NUMLOCK}, {"SCROLL", VK_SCROLL}, {"NUMPAD5", 0x65}, {"VOLUP", 0xAF}, {"KANA", 0x15},
       {"GRAVE", 0xC0}, {"MINUS", 0xBD}, {"EQUALS", 0xBB}, {"LBRACKET", 0xDB}, {"RBRACKET", 0xDD},
       {"OEM5", 0xDC}, {"OEM6", 0xDD},
   };
@@ -101,7 +103,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, Recording, ::testing::Values(
                "\xC3\xA9\xC3\xA0\xC3\xB4"},
     RecordCase{"DeadKeyAlone", sim::Layout::German, "OEM5 SPACE OEM5 x", "{^}{^}x"},
     RecordCase{"GermanLayoutsOwnKeys", sim::Layout::German, "z y +CTRL +RALT q -RALT -CTRL", "zy@"},
-    RecordCase{"CapsLockLettersAndTheKey", sim::Layout::UsEnglish, "CAPS a +SHIFT b -SHIFT CAPS c", "{CAPSLOCK}Ab{CAPSLOCK}c"},
+    RecordCase{"CapsLockLettersAndTheKey", sim::Layout::UsEnglish, "+CAPS @60 -CAPS a +SHIFT b -SHIFT +CAPS @60 -CAPS c",
+               "{CAPSLOCK}Ab{CAPSLOCK}c"},
+    // Lock keys that no user pressed: a tap of no time with a key at its instant. Caps Lock's
+    // still turns the letters after it, as the light did.
+    RecordCase{"LockSyncBeforeAKeyIsLeftOut", sim::Layout::UsEnglish, "NUM a b", "ab"},
+    RecordCase{"CapsLockSyncTurnsTheLetters", sim::Layout::UsEnglish, "CAPS a +SHIFT b -SHIFT 1", "Ab1"},
+    RecordCase{"SeveralLocksSyncedAtOneKey", sim::Layout::UsEnglish, "CAPS NUM SCROLL x", "X"},
+    RecordCase{"LockSyncBeforeTheStopKey", sim::Layout::UsEnglish, "a NUM", "a"},
+    // The user's lock keys.
+    RecordCase{"UsersLockTaps", sim::Layout::UsEnglish, "+NUM @90 -NUM a +SCROLL @70 -SCROLL", "{NUMLOCK}a{SCROLLLOCK}"},
+    RecordCase{"LockTapOfNoTimeWithNoKeyAtItsInstant", sim::Layout::UsEnglish, "NUM @40 a", "{NUMLOCK}a"},
+    RecordCase{"LockKeyHeldOverAKey", sim::Layout::UsEnglish, "+NUM a -NUM b", "{NUMLOCK}ab"},
+    RecordCase{"ModifierHeldOverALockKey", sim::Layout::UsEnglish, "+SHIFT +NUM @80 -SHIFT -NUM a", "+{NUMLOCK}a"},
+    RecordCase{"HeldLockKeyTurnsItsLightOnce", sim::Layout::UsEnglish, "+CAPS @500 +CAPS +CAPS @30 -CAPS a", "{CAPSLOCK}A"},
+    RecordCase{"PausesCountFromALockKeysPress", sim::Layout::UsEnglish, "a @500 +NUM @250 -NUM b", "a{SLEEP 500}{NUMLOCK}b",
+               {}, 300},
     RecordCase{"KeyWithoutANameIsSkippedWithANote", sim::Layout::UsEnglish, "a VOLUP b KANA", "ab",
                {"the key Volume Up (virtual key AF) was skipped: the notation has no name for it",
                 "the key with virtual key 15 was skipped: the notation has no name for it"}},
@@ -131,13 +148,38 @@ TEST_F(RecorderTest, InjectedKeysAreNotRecorded) {
   EXPECT_EQ(sim::TypedText(), "XY");
 }
 
-// Caps Lock on when the recording begins: the letters as they came out.
-TEST_F(RecorderTest, CapsLockOnAtTheStart) {
-  sim::SetCapsLock(true);
+// Caps Lock as the user left it before the recorder started, a program whose key state has
+// read none of the user's keys: the letters as they came out, and pushed again, the same text.
+struct CapsAtStartCase {
+  const char* name;
+  bool capsOn;
+  const char* script;
+  const char* sequence;
+  const char* replayed;
+};
+
+void PrintTo(const CapsAtStartCase& c, std::ostream* os) { *os << c.name; }
+
+class CapsLockAtTheStart : public RecorderTest, public ::testing::WithParamInterface<CapsAtStartCase> {};
+
+TEST_P(CapsLockAtTheStart, LettersAsTheyCameOut) {
+  const CapsAtStartCase& c = GetParam();
+  if (c.capsOn) sim::UserTap(VK_CAPITAL);
+  sim::StartProgramAfresh();
   Typomat::Recorder recorder({});
-  sim::PostTask([] { Play("a +SHIFT b -SHIFT CAPS c PAUSE"); });
-  EXPECT_EQ(recorder.Record(), "Ab{CAPSLOCK}c");
+  sim::PostTask([&] { Play(std::string(c.script) + " PAUSE"); });
+  const std::string sequence = recorder.Record();
+  EXPECT_EQ(sequence, c.sequence);
+  sim::ClearLog();
+  TTypomat typomat(nullptr);
+  typomat.Push(AnsiString(sequence));
+  EXPECT_EQ(sim::TypedText(), c.replayed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Recorder, CapsLockAtTheStart, ::testing::Values(
+    CapsAtStartCase{"On", true, "a b +SHIFT c -SHIFT 1", "ABc1", "ABc1"},
+    CapsAtStartCase{"Off", false, "a b +SHIFT c -SHIFT 1", "abC1", "abC1"},
+    CapsAtStartCase{"OnThenTapped", true, "a +CAPS @60 -CAPS b", "A{CAPSLOCK}b", "Ab"}));
 
 // Another stop key; Pause is then a key like any other. No window receives the stop key.
 TEST_F(RecorderTest, TheStopKeyIsNeitherRecordedNorPassedOn) {
@@ -156,6 +198,17 @@ TEST_F(RecorderTest, AStopRequestLeavesOutTheCtrlCThatAskedForIt) {
     Play("-CTRL d");
   });
   EXPECT_EQ(recorder.Record(), "^ab");
+}
+
+// A lock key's tap of no time with nothing at its instant, the last thing before a stop
+// request: no system's sync, since none comes without a key.
+TEST_F(RecorderTest, ALockTapRightBeforeAStopRequestIsWritten) {
+  Typomat::Recorder recorder({});
+  sim::PostTask([&] {
+    Play("a NUM");
+    recorder.RequestStop();
+  });
+  EXPECT_EQ(recorder.Record(), "a{NUMLOCK}");
 }
 
 TEST_F(RecorderTest, OneRecordingAtATimeAndTheHookGoesWithIt) {

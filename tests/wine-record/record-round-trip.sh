@@ -8,47 +8,15 @@
 set -u
 bin=$1
 wine_run=$2
-work=$(mktemp -d /tmp/typomat-record.XXXXXX)
-pids=()
-fail() {
-  echo "record round trip: $*"
-  echo "-- recorded sequence:"; cat "$work/sequence" 2>/dev/null
-  echo "-- typomat's standard error:"; cat "$work/err" 2>/dev/null
-  for f in "$work"/*.text; do echo "-- $f:"; od -c "$f" 2>/dev/null | head -20; done
-  exit 1
-}
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "${BASH_SOURCE[0]}")/../wine-support/waits-for.sh"
-
-# receiver NAME: a receiver window titled for this run; its text goes to $work/NAME.log.text.
-receiver() {
-  local title="Typomat Record $1 $$"
-  "$wine_run" "$bin/typomat-receiver.exe" --title "$title" --log "Z:${work//\//\\}\\$1.log" >/dev/null 2>&1 &
-  pids+=($!)
-  listed() { "$wine_run" "$bin/typomat.exe" --list 2>/dev/null | tr -d '\r' | grep -qxF "$title"; }
-  waits_for 60 listed || fail "the receiver window \"$title\" did not appear"
-}
-holds() { [ -f "$work/$1.log.text" ] && [ "$(cat "$work/$1.log.text")" = "$2" ]; }
+test_name="record round trip"
+source "$(dirname "${BASH_SOURCE[0]}")/recording.sh"
 
 # What the user types, and the text that leaves in the window (line breaks as CR LF).
 expected=$(printf 'Hello, World!\r\n\tPrice: 5%% (nxet)~end')
 
 receiver typed
-"$wine_run" "$bin/typomat.exe" --record >"$work/sequence" 2>"$work/err" &
-recorder=$!
-pids+=($recorder)
-recording() { grep -q "^typomat: recording" "$work/err"; }
-waits_for 60 recording || fail "typomat.exe --record did not start recording"
-
-window=$(xdotool search --name "^Typomat Record typed $$\$" | head -n 1)
-[ -n "$window" ] || fail "xdotool finds no receiver window"
-xdotool windowfocus --sync "$window" || fail "xdotool cannot focus the receiver"
+start_recording
+focus typed
 xdotool type --delay 40 'Hello, World!'
 xdotool key --delay 40 Return Tab
 xdotool type --delay 40 'Price: 5% (net)'
@@ -59,13 +27,7 @@ xdotool type --delay 40 'x'
 xdotool key --delay 40 ctrl+End
 xdotool type --delay 40 '~end'
 waits_for 60 holds typed "$expected" || fail "the first receiver does not hold the typed text"
-xdotool key Pause
-waits_for 30 eval '! kill -0 $recorder 2>/dev/null' || fail "typomat.exe --record did not end on Pause"
-wait "$recorder"
-status=$?
-[ "$status" -eq 0 ] || fail "typomat.exe --record ended with status $status"
-
-sequence=$(tr -d '\r' <"$work/sequence")
+end_recording
 # A text typed as it stands is that text, escaped; named keys by their names.
 [ "$sequence" = 'Hello, World{!}~{TAB}Price: 5{%} (net){BS}){LEFT 3}x^{END}{~}end' ] ||
   fail "the recorded sequence is not the one expected"
@@ -75,14 +37,9 @@ receiver replayed
   fail "typomat.exe could not replay the sequence"
 waits_for 60 holds replayed "$expected" || fail "the fresh receiver does not hold the same text"
 
-"$wine_run" "$bin/typomat.exe" --record --stop F12 >"$work/sequence" 2>"$work/err" &
-recorder=$!
-pids+=($recorder)
-waits_for 60 recording || fail "the second recording did not start"
+start_recording --stop F12
 # Into the fresh receiver, which the replay left in front.
-window=$(xdotool search --name "^Typomat Record replayed $$\$" | head -n 1)
-[ -n "$window" ] || fail "xdotool finds no fresh receiver window"
-xdotool windowfocus --sync "$window" || fail "xdotool cannot focus the fresh receiver"
+focus replayed
 xdotool type --delay 40 'Ok'
 waits_for 60 holds replayed "${expected}Ok" || fail "the fresh receiver does not hold the second text"
 # The process that runs typomat.exe (see tests/wine-cli/interrupt-under-wine.sh).

@@ -80,6 +80,10 @@ struct DesktopState {
   std::map<DWORD, Layout> threadLayouts;
   std::array<bool, 256> keyDown{};
   std::array<bool, 256> keyToggled{};  // flips with every press; Caps Lock's is its light
+  std::array<bool, 256> pressedSinceAsked{};  // set by a press, cleared by GetAsyncKeyState
+  bool programAfresh = false;                 // StartProgramAfresh
+  bool programKeysMade = false;               // its first GetKeyState since
+  std::array<bool, 256> toggleTaken{};        // toggles its key state has taken on since
   DWORD keyboardSpeed = 31;
   bool keyboardSpeedQueryWorks = true;
 
@@ -133,6 +137,9 @@ void Pause();
 void RunInputActions();  // BeforeNextInput's, as a SendInput call begins
 // The key-down bit that GetKeyState reads: the late thread's, while the program is attached to it.
 std::optional<bool> LateKeyDown(int vk);
+
+// Keyboard.cpp: a key event that took effect, the user's or the program's (StartProgramAfresh).
+void KeyChanged(int vk, bool down);
 
 // KeyboardHooks.cpp: the hooks' look at a key event before it takes effect; false when one
 // swallowed it.

@@ -29,6 +29,19 @@ Layout CurrentLayout() { return ThreadLayout(ProgramThread()); }
 void SetCapsLock(bool on) { State().keyToggled[VK_CAPITAL] = on; }
 bool CapsLockOn() { return State().keyToggled[VK_CAPITAL]; }
 
+void StartProgramAfresh() {
+  auto& s = State();
+  s.programAfresh = true;
+  s.programKeysMade = false;
+  s.toggleTaken = {};
+}
+
+void detail::KeyChanged(int vk, bool down) {
+  auto& s = State();
+  if (down) s.pressedSinceAsked[vk] = true;
+  if (s.programKeysMade) s.toggleTaken[vk] = true;
+}
+
 void SetPhysicalKey(int vk, bool down) {
   if (vk < 0 || vk > 255) throw std::out_of_range("sim::SetPhysicalKey: virtual key out of range");
   State().keyDown[vk] = down;
@@ -75,6 +88,7 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
   auto& s = State();
   if (!release && !s.keyDown[bVk]) s.keyToggled[bVk] = !s.keyToggled[bVk];
   s.keyDown[bVk] = !release;
+  sim::detail::KeyChanged(bVk, !release);
   RecordKeyEvent(bVk, bScan, 0, release, (dwFlags & KEYEVENTF_EXTENDEDKEY) != 0);
 }
 
@@ -116,16 +130,25 @@ UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
   return sent;
 }
 
+// The answer holds the down bit only; asking clears the pressed-since bit.
 SHORT GetAsyncKeyState(int vKey) {
+  if (vKey < 0 || vKey > 255) return 0;
+  auto& s = State();
+  if (s.pressedSinceAsked[vKey]) {
+    s.pressedSinceAsked[vKey] = false;
+    if (s.programKeysMade) s.toggleTaken[vKey] = true;
+  }
   return sim::IsKeyDown(vKey) ? SHORT(0x8000) : SHORT(0);
 }
 
 SHORT GetKeyState(int nVirtKey) {
   if (nVirtKey < 0 || nVirtKey > 255) return 0;
-  const auto& s = State();
+  auto& s = State();
+  if (s.programAfresh) s.programKeysMade = true;
   // Attached to a thread that takes its keys later, the key state is that thread's as it took them.
   const bool down = sim::detail::LateKeyDown(nVirtKey).value_or(s.keyDown[nVirtKey]);
-  return SHORT((down ? 0x8000 : 0) | (s.keyToggled[nVirtKey] ? 1 : 0));
+  const bool toggled = s.keyToggled[nVirtKey] && (!s.programAfresh || s.toggleTaken[nVirtKey]);
+  return SHORT((down ? 0x8000 : 0) | (toggled ? 1 : 0));
 }
 
 BOOL SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {

@@ -55,6 +55,7 @@ void UserKey(int vk, bool down) {
   if (down && !State().keyDown[vk]) State().keyToggled[vk] = !State().keyToggled[vk];
   State().keyDown[vk] = down;
   State().keyDown[NeutralOf(vk)] = down;
+  detail::KeyChanged(vk, down);
 }
 
 void UserTap(int vk) {

@@ -196,6 +196,12 @@ HKL LayoutHandle(Layout layout);  // what GetKeyboardLayout answers for it
 // GetKeyState(VK_CAPITAL) reports it in bit 1.
 void SetCapsLock(bool on);
 bool CapsLockOn();
+// The program just started, as a program under Wine is: its thread's key state has read none of
+// the user's keys, so GetKeyState reads every toggle (Caps Lock's light) off until that key's
+// state changes after the thread's key state was made (by its first GetKeyState from then on): a
+// press or release of the key, or a GetAsyncKeyState call that clears the key's pressed-since
+// bit (every press sets it). Without this call GetKeyState reads the desktop's toggles.
+void StartProgramAfresh();
 void SetPhysicalKey(int vk, bool down);  // the user presses or lets go of a key
 bool IsKeyDown(int vk);                  // what GetAsyncKeyState reports
 std::vector<int> KeysDown();             // every virtual key now down, ascending

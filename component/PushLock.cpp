@@ -7,10 +7,6 @@
 namespace Typomat {
 namespace {
 
-// Local: the session's namespace, where the keyboard is shared. The same name for every build and
-// version, so that any two pushes keep apart.
-constexpr char kLockName[] = "Local\\Typomat.KeyboardPush";
-
 bool Taken(DWORD woke, DWORD index) { return woke == WAIT_OBJECT_0 + index || woke == WAIT_ABANDONED_0 + index; }
 
 }  // namespace
@@ -24,7 +20,7 @@ PushLock::~PushLock() {
 void TakePushLock(RunningPush& push, DWORD timeout) {
   PushLock& lock = push.lock;
   if (lock.mutex_ != nullptr) return;
-  lock.mutex_ = CreateMutexA(nullptr, FALSE, kLockName);
+  lock.mutex_ = CreateMutexA(nullptr, FALSE, PushLockName);
   if (lock.mutex_ == nullptr) return;
   // A holder that ended without letting go (WAIT_ABANDONED) left the keyboard to whoever comes
   // next; what it left down, the sequence's start lets go of.

@@ -14,6 +14,10 @@ namespace Typomat {
 
 class RunningPush;
 
+// Local: the session's namespace, where the keyboard is shared. The same name for every build and
+// version, so that any two pushes keep apart.
+inline constexpr char PushLockName[] = "Local\\Typomat.KeyboardPush";
+
 // The lock as one push holds it: released and closed with the push's record.
 class PushLock {
  public:

@@ -94,6 +94,9 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
     Typomat::ThrowIfStopped(push);  // the handler destroyed this component, say
   }
 
+  // Alone at the keyboard from the activation on (PushLock.h); with no window, nothing to wait for.
+  if (FBackground || !activate || (FTargetWindow && IsWindow(FTargetWindow)))
+    Typomat::TakePushLock(push, FBusyTimeout);
   const bool found = ActivateTarget(activate);
   Typomat::PushState& state = push.state;
   state.target = FTargetWindow;

@@ -18,6 +18,7 @@ enum TPushEnding : std::uint8_t {
                       // from a handler ended it
   peRefused = 5,      // a Unicode entry's text is not valid, or holds a character it cannot type; nothing was typed
   peBlocked = 6,      // the system did not take a key event (SendInput inserted none); nothing more was typed
+  peBusy = 7,         // another push kept the keyboard for longer than BusyTimeout; nothing was typed
 };
 
 // What became of the key press a push stopped at after sending it (peTargetLost). A key press is

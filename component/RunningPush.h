@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "component/KeystrokeOutput.h"
+#include "component/PushLock.h"
 #include "component/PushState.h"
 #include "component/Typomat.h"
 
@@ -47,6 +48,7 @@ class RunningPush {
   TKeyArrival lastKeyArrival = kaConfirmed;  // what became of the key press it stopped at
   bool pressUnseen = false;       // a key press went that the watch cannot see taken (a packet)
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
+  PushLock lock;                 // let go after everything else of the push (PushLock.h)
 
  private:
   friend RunningPush* CurrentPush();

@@ -87,6 +87,10 @@ class TTypomat : public TComponent {
   void SetKeyHoldTime(int value) { FKeyHoldTime = value; }
   bool Background() const { return FBackground; }
   void SetBackground(bool value) { FBackground = value; }
+  // How long a push waits while another push, of any program, types (milliseconds; INFINITE:
+  // as long as it takes); then it ends as peBusy.
+  DWORD BusyTimeout() const { return FBusyTimeout; }
+  void SetBusyTimeout(DWORD value) { FBusyTimeout = value; }
   const TKeyEvent& OnKey() const { return FOnKey; }
   void SetOnKey(TKeyEvent value) { FOnKey = value; }
   const TPushEvent& OnPush() const { return FOnPush; }
@@ -149,6 +153,7 @@ class TTypomat : public TComponent {
   int FWaitForWindow = 0;
   int FKeyHoldTime = 0;
   bool FBackground = false;
+  DWORD FBusyTimeout = 60000;
   DWORD FWindowProcessId = 0;
   std::u16string FWindowTitleWide;
   HWND FTargetWindow = nullptr;

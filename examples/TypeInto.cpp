@@ -27,6 +27,8 @@ const char* EndingName(TPushEnding ending) {
     case peTooDeep: return "too many pushes running";
     case peInterrupted: return "interrupted";
     case peRefused: return "the text was refused";
+    case peBlocked: return "the system did not take the keys";
+    case peBusy: return "another push kept the keyboard";
   }
   return "unknown";
 }

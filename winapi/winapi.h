@@ -201,6 +201,8 @@ struct GUITHREADINFO {
 // Wait results
 #define WAIT_OBJECT_0 0
 #define WAIT_TIMEOUT 258
+#define WAIT_ABANDONED_0 0x80
+#define WAIT_ABANDONED WAIT_ABANDONED_0
 #define WAIT_FAILED 0xFFFFFFFF
 #define INFINITE 0xFFFFFFFF
 
@@ -271,6 +273,9 @@ BOOL SetEvent(HANDLE hEvent);
 BOOL ResetEvent(HANDLE hEvent);
 DWORD MsgWaitForMultipleObjectsEx(DWORD nCount, const HANDLE* pHandles, DWORD dwMilliseconds, DWORD dwWakeMask,
                                   DWORD dwFlags);
+HANDLE CreateMutexA(PVOID lpMutexAttributes, BOOL bInitialOwner, LPCSTR lpName);
+BOOL ReleaseMutex(HANDLE hMutex);
+DWORD WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds);
 
 // The low-level keyboard hook and key translation, for recording what the user types.
 #define WH_KEYBOARD_LL 13

@@ -76,6 +76,8 @@ const UsageErrorCase UsageErrorCases[] = {
     {"WaitTooLong", {"--simulate", "--wait", "2147484", "a"},
      "typomat: --wait takes whole seconds from 0 to 2147483, not \"2147484\""},
     {"HoldNegative", {"--simulate", "--hold", "-5", "a"}, "typomat: --hold takes milliseconds from 0 up, not \"-5\""},
+    {"BusyTimeoutTooLong", {"--simulate", "--busy-timeout", "2147484", "a"},
+     "typomat: --busy-timeout takes whole seconds from 0 to 2147483, not \"2147484\""},
 };
 
 class UsageErrors : public testing::TestWithParam<UsageErrorCase> {};

@@ -22,6 +22,7 @@ TEST(TypomatComponent, NewComponentHasItsInitialValues) {
   EXPECT_FALSE(typomat->UseANSI());
   EXPECT_FALSE(typomat->ReturnFocus());
   EXPECT_TRUE(typomat->TrackTarget());
+  EXPECT_EQ(typomat->BusyTimeout(), 60000u);
   EXPECT_FALSE(typomat->OnKey().Assigned());
   EXPECT_FALSE(typomat->OnPush().Assigned());
   EXPECT_EQ(typomat->StepDelay(), 0u);
@@ -50,6 +51,7 @@ TEST(TypomatComponent, PublishesItsPropertiesInStoredOrderWithTheirDefaults) {
       {"WaitForWindow", TPropertyKind::Integer, 0},
       {"KeyHoldTime", TPropertyKind::Integer, 0},
       {"Background", TPropertyKind::Boolean, 0},
+      {"BusyTimeout", TPropertyKind::Integer, 60000},
       {"OnKey", TPropertyKind::Event, std::nullopt},
       {"OnPush", TPropertyKind::Event, std::nullopt},
   };

@@ -90,6 +90,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   t.SetWaitForWindow(10000);
   t.SetKeyHoldTime(30);
   t.SetBackground(true);
+  t.SetBusyTimeout(INFINITE);  // the largest value a DWORD holds
   t.SetOnKey(TKeyEvent(&form, &TTestForm::Typomat1Key));
   t.SetOnPush(TPushEvent(&form, &TTestForm::Typomat1Push));
 
@@ -98,8 +99,8 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   for (const std::string& entry : TypomatEntries(text)) names.push_back(entry.substr(0, entry.find(' ')));
   EXPECT_EQ(names, (std::vector<std::string>{"Keys", "WindowTitle", "TitleMatch", "KeyDelay", "UseANSI",
                                              "ReturnFocus", "TrackTarget", "SendText", "WindowClass",
-                                             "WaitForWindow", "KeyHoldTime", "Background", "OnKey",
-                                             "OnPush"}));
+                                             "WaitForWindow", "KeyHoldTime", "Background", "BusyTimeout",
+                                             "OnKey", "OnPush"}));
 
   TTestForm copy(nullptr);
   ReadComponentText(text, copy);
@@ -119,6 +120,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   EXPECT_EQ(r.WaitForWindow(), 10000);
   EXPECT_EQ(r.KeyHoldTime(), 30);
   EXPECT_TRUE(r.Background());
+  EXPECT_EQ(r.BusyTimeout(), INFINITE);
   EXPECT_EQ(r.OnKey(), TKeyEvent(&copy, &TTestForm::Typomat1Key));
   EXPECT_EQ(r.OnPush(), TPushEvent(&copy, &TTestForm::Typomat1Push));
 }
@@ -129,5 +131,6 @@ TEST_F(FormFileTest, ReadingADefaultComponentKeepsTheInitialValues) {
   ASSERT_NE(copy.Typomat1, nullptr);
   EXPECT_TRUE(copy.Typomat1->TrackTarget());
   EXPECT_EQ(copy.Typomat1->TitleMatch(), wmExactMatch);
+  EXPECT_EQ(copy.Typomat1->BusyTimeout(), 60000u);
   EXPECT_FALSE(copy.Typomat1->OnKey().Assigned());
 }

@@ -26,7 +26,7 @@ namespace {
 
 std::string EndingText(const TPushResult& result) {
   static const char* const names[] = {"peTyped",       "peNoWindow", "peTargetLost", "peTooDeep",
-                                      "peInterrupted", "peRefused",  "peBlocked"};
+                                      "peInterrupted", "peRefused",  "peBlocked",    "peBusy"};
   return std::string(names[result.Ending]) + " " + std::to_string(result.KeysSent);
 }
 

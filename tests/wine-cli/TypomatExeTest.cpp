@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "component/PushLock.h"
 #include "tests/wine-cli/NotepadProcess.h"
 #include "tests/wine-support/ReceiverProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
@@ -34,6 +36,7 @@ class TypomatRun {
     result.err = WithoutCarriageReturns(result.err);
     return result;
   }
+  ExeResult Kill() { return run_.Kill(); }
 
  private:
   ConsoleRun run_;
@@ -498,6 +501,88 @@ TEST(TypomatExe, TitleBeyondTheCodePageFindsTheWideTitle) {
   result = RunTypomat("--title \"typomat cli \xE4\xB8\xAD \xCF\x89\" --match start d");  // lower-case omega
   EXPECT_EQ(result.status, 0u) << result.err;
   EXPECT_TRUE(notepad.WaitForText(L"abcd", ArrivalBound));
+}
+
+// --- One push at a time ---
+
+std::string Letters(int count) {
+  std::string letters;
+  for (int i = 0; i < count; ++i) letters += static_cast<char>('a' + i % 26);
+  return letters;
+}
+
+std::string Digits(int count) {
+  std::string digits;
+  for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + i % 10);
+  return digits;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Two typomat processes started together, one typing capitals (Shift held over them), the other
+// digits, into two windows: each window gets its own text whole, as one push waits for the other.
+TEST(TypomatExe, TwoPushesAtOnceEachTypeTheirWholeText) {
+  ReceiverProcess letters(UniqueTitle("Letters"));
+  ReceiverProcess digits(UniqueTitle("Digits"));
+  const std::string text = Letters(60);
+  TypomatRun first("--title \"" + UniqueTitle("Letters") + "\" \"+(" + text + ")\"");
+  TypomatRun second("--title \"" + UniqueTitle("Digits") + "\" " + Digits(60));
+  const ExeResult firstResult = first.Finish();
+  const ExeResult secondResult = second.Finish();
+  EXPECT_EQ(firstResult.status, 0u) << firstResult.err;
+  EXPECT_EQ(secondResult.status, 0u) << secondResult.err;
+  EXPECT_TRUE(letters.WaitForText(Upper(text), ArrivalBound)) << "received: \"" << letters.Text() << "\"";
+  EXPECT_TRUE(digits.WaitForText(Digits(60), ArrivalBound)) << "received: \"" << digits.Text() << "\"";
+  EXPECT_TRUE(NoModifierDown());
+}
+
+// A push that holds the lock is killed with Shift down: the push that waited for it takes the
+// lock its holder left, lets go of that Shift and types its whole text.
+TEST(TypomatExe, APushKilledMidwayLeavesTheKeyboardToTheOneThatWaits) {
+  ReceiverProcess letters(UniqueTitle("Killed"));
+  ReceiverProcess digits(UniqueTitle("Waiting"));
+  TypomatRun killed("--title \"" + UniqueTitle("Killed") + "\" --delay 200 \"+(" + Letters(200) + ")\"");
+  ASSERT_TRUE(WaitUntil([&] { return letters.Text().size() >= 3 || killed.Ended(); }, milliseconds(ArrivalBound),
+                        milliseconds(20)))
+      << "the first push did not reach its window";
+  TypomatRun waiting("--title \"" + UniqueTitle("Waiting") + "\" " + Digits(20));
+  // While the first push goes on, the second one types nothing.
+  const std::size_t typedBefore = letters.Text().size();
+  ASSERT_TRUE(WaitUntil([&] { return letters.Text().size() >= typedBefore + 3 || killed.Ended(); },
+                        milliseconds(ArrivalBound), milliseconds(20)));
+  EXPECT_EQ(digits.Text(), "");
+  EXPECT_FALSE(waiting.Ended());
+  killed.Kill();
+
+  const ExeResult result = waiting.Finish();
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(digits.WaitForText(Digits(20), ArrivalBound)) << "received: \"" << digits.Text() << "\"";
+  EXPECT_EQ(letters.Text(), Upper(Letters(static_cast<int>(letters.Text().size()))));
+  EXPECT_TRUE(NoModifierDown());
+}
+
+// Another program's push keeps the keyboard (this test holds the lock): past --busy-timeout
+// typomat types nothing and exits 7.
+TEST(TypomatExe, AKeyboardKeptPastTheBusyTimeoutExits7WithNothingTyped) {
+  const std::string title = UniqueTitle("Busy");
+  ReceiverProcess receiver(title);
+  const HANDLE lock = CreateMutexA(nullptr, FALSE, Typomat::PushLockName);
+  ASSERT_NE(lock, nullptr);
+  ASSERT_EQ(WaitForSingleObject(lock, 0), WAIT_OBJECT_0);
+  const ExeResult result = RunTypomat("--title \"" + title + "\" --busy-timeout 1 abc");
+  ReleaseMutex(lock);
+  CloseHandle(lock);
+  EXPECT_EQ(result.status, 7u) << result.err;
+  EXPECT_EQ(result.err,
+            "typomat: another push kept the keyboard for 1 s (typomat or another program typing); nothing was typed. "
+            "Wait for it, or give --busy-timeout more seconds\n");
+  EXPECT_EQ(receiver.KeyLog(), std::vector<std::string>{});
+  // Free again, the same push types.
+  EXPECT_EQ(RunTypomat("--title \"" + title + "\" --busy-timeout 1 abc").status, 0u);
+  EXPECT_TRUE(receiver.WaitForText("abc", ArrivalBound)) << "received: \"" << receiver.Text() << "\"";
 }
 
 }  // namespace

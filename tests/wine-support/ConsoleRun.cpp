@@ -80,6 +80,11 @@ ConsoleRun::~ConsoleRun() {
 
 bool ConsoleRun::Ended() const { return !process_ || process_->Ended(); }
 
+ConsoleResult ConsoleRun::Kill() {
+  boundMs_ = 0;
+  return Finish();
+}
+
 ConsoleResult ConsoleRun::Finish() {
   ConsoleResult result;
   result.status = process_->Finish(milliseconds(boundMs_));

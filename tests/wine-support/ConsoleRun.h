@@ -29,6 +29,8 @@ class ConsoleRun {
   bool Ended() const;
   // Waits for the end (ending it after the bound: status 99) and collects what it printed.
   ConsoleResult Finish();
+  // Ends it by force at once, as a killed program ends (status 99), and collects the same.
+  ConsoleResult Kill();
 
  private:
   std::string outPath_;

@@ -11,6 +11,7 @@ enum ExitStatus : int {
   ExitTargetLost = 4,     // the target left the front during the push: the rest was not typed
   ExitOutputFailed = 5,   // standard output could not be written
   ExitBlocked = 6,        // the system did not take the keys (input blocked, or a target with higher rights)
+  ExitBusy = 7,           // another push kept the keyboard past --busy-timeout: nothing was typed
   ExitInterrupted = 130,  // Ctrl+C, Ctrl+Break, the console closed, or a terminating signal
 };
 

@@ -113,6 +113,11 @@ bool SetHold(Options& o, const std::string& value) {
   return hold.has_value();
 }
 bool SetBackground(Options& o, const std::string&) { return o.background = true; }
+bool SetBusyTimeout(Options& o, const std::string& value) {
+  const auto seconds = ParseInteger(value, 0, INT_MAX / 1000);
+  if (seconds) o.busySeconds = *seconds;
+  return seconds.has_value();
+}
 bool SetRecord(Options& o, const std::string&) { return o.action = Action::Record, true; }
 bool SetStop(Options& o, const std::string& value) {
   o.hasStop = true;
@@ -169,6 +174,8 @@ constexpr OptionRow OptionTable[] = {
      "hold every key down this long (default 0), for programs that\npoll the keyboard"},
     {"--background", nullptr, nullptr, false, SetBackground, "",
      "type into the target as window messages, leaving it where it is\nand the foreground and the keyboard alone"},
+    {"--busy-timeout", nullptr, "SECONDS", false, SetBusyTimeout, "whole seconds from 0 to 2147483",
+     "while another push (typomat or a program) types, wait this long\nfor it to end (default 60), then type nothing"},
     {"--list", nullptr, nullptr, false, SetList, "",
      "print the titles of the visible windows a title search looks at,\nin its order, and type nothing"},
     {"--all", nullptr, nullptr, false, SetAllWindows, "", "with --list: the hidden windows too"},
@@ -349,7 +356,8 @@ std::string UsageText(bool realDesktop) {
       "Exit status: 0 typed; 1 no window matched (\"Could Not Find Target Window\");\n"
       "2 a bad command line or text; 3 an internal error, such as running out of memory;\n"
       "4 the target window was lost during the push; 5 standard output could not be written;\n"
-      "6 the system did not take a key event (input blocked);\n"
+      "6 the system did not take a key event (input blocked); 7 another push kept the keyboard\n"
+      "past --busy-timeout (nothing was typed);\n"
       "130 interrupted (Ctrl+C, Ctrl+Break, the console closed). Every key the push held down\n"
       "is released on each of these; a process killed outright cannot release anything, and\n"
       "typomat \"\" lets go of any modifier left down.\n";

@@ -40,6 +40,7 @@ struct Options {
   int waitSeconds = 0;
   int holdTime = 0;  // milliseconds between each key's down and up
   bool background = false;
+  int busySeconds = 60;  // how long to wait while another push types
 
   // The simulated desktop.
   bool simulate = false;

@@ -156,6 +156,10 @@ PushOutcome EndingOf(HWND target, const TPushResult& result, const Options& opti
                                " (its input is blocked, or the target window belongs to a program running with"
                                " higher rights, such as one run as administrator); run typomat with the same rights"
                                " as the target"};
+    case peBusy:
+      return {ExitBusy, "typomat: another push kept the keyboard for " + std::to_string(options.busySeconds) +
+                            " s (typomat or another program typing); nothing was typed. Wait for it, or give"
+                            " --busy-timeout more seconds"};
     case peTooDeep:
       break;
   }

@@ -27,6 +27,7 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
   typomat.SetWaitForWindow(options.waitSeconds * 1000);
   typomat.SetKeyHoldTime(options.holdTime);
   typomat.SetBackground(options.background);
+  typomat.SetBusyTimeout(static_cast<DWORD>(options.busySeconds) * 1000);
 }
 
 HWND PushSequence(TTypomat& typomat, const Options& options, const std::string& sequence) {

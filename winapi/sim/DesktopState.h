@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,14 @@ struct WaitingKey {
   DWORD sentAt;                 // the clock as it was sent
   std::optional<std::size_t> entry;  // its place in the log, counted from the first event ever
                                      // logged (DesktopState::logDropped); none in CountOnly mode
+};
+
+// A named mutex (Mutexes.cpp): the thread that owns it (the program's, or another process's
+// that a test names; 0 none) and how often it took it.
+struct Mutex {
+  DWORD owner = 0;
+  unsigned count = 0;
+  bool abandoned = false;  // its owner ended holding it; the next to take it is told so
 };
 
 struct DesktopState {
@@ -106,6 +115,8 @@ struct DesktopState {
   std::vector<std::function<void()>> inputActions;   // BeforeNextInput, in the order set
   bool alignKeyState = false;  // AlignKeyStateWithDesktop
 
+  std::map<std::string, std::shared_ptr<Mutex>> mutexes;  // by name; a handle keeps its own alive
+
   std::vector<KeyboardHook> keyboardHooks;  // low-level keyboard hooks, the latest first
   char16_t pendingDeadKey = 0;              // the accent of a dead key that ToUnicodeEx has taken
 
@@ -140,6 +151,13 @@ std::optional<bool> LateKeyDown(int vk);
 
 // Keyboard.cpp: a key event that took effect, the user's or the program's (StartProgramAfresh).
 void KeyChanged(int vk, bool down);
+
+// Mutexes.cpp: whether a handle is one of CreateMutexA's, and the program thread's try to take
+// it without waiting: WAIT_OBJECT_0, WAIT_ABANDONED_0 (taken from an owner that ended) or
+// WAIT_TIMEOUT (another owns it). CloseMutexHandle is false for a handle that is no mutex's.
+bool IsMutexHandle(HANDLE handle);
+DWORD TryTakeMutex(HANDLE handle);
+bool CloseMutexHandle(HANDLE handle);
 
 // KeyboardHooks.cpp: the hooks' look at a key event before it takes effect; false when one
 // swallowed it.

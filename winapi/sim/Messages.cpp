@@ -1,6 +1,6 @@
 // Message handling: each PeekMessageA is one step, which moves the clock and runs the tasks that
 // were due when it began, as a window would handle the messages already in its queue. A blocking
-// wait sleeps until a message is due, an event is set or its time runs out.
+// wait sleeps until a message is due, an event is set, a mutex is free or its time runs out.
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
@@ -115,6 +115,11 @@ BOOL ResetEvent(HANDLE hEvent) {
 
 DWORD MsgWaitForMultipleObjectsEx(DWORD nCount, const HANDLE* pHandles, DWORD dwMilliseconds, DWORD, DWORD) {
   for (DWORD i = 0; i < nCount; ++i) {
+    if (sim::detail::IsMutexHandle(pHandles[i])) {
+      const DWORD taken = sim::detail::TryTakeMutex(pHandles[i]);
+      if (taken != WAIT_TIMEOUT) return taken + i;
+      continue;
+    }
     SimEvent* event = EventOf(pHandles[i]);
     if (event == nullptr) return WAIT_FAILED;
     if (event->manualReset ? event->signalled.load() : event->signalled.exchange(false)) return WAIT_OBJECT_0 + i;

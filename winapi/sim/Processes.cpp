@@ -62,7 +62,10 @@ HANDLE OpenProcess(DWORD, BOOL, DWORD dwProcessId) {
   return dwProcessId == 0 ? nullptr : Tagged(kProcessTag, dwProcessId);
 }
 
-BOOL CloseHandle(HANDLE) { return TRUE; }
+BOOL CloseHandle(HANDLE hObject) {
+  sim::detail::CloseMutexHandle(hObject);
+  return TRUE;
+}
 
 DWORD GetCurrentProcessId() { return kOwnProcessId; }
 

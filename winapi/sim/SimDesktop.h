@@ -231,7 +231,19 @@ void PostTaskAfter(DWORD milliseconds, std::function<void()> task);
 // MsgWaitForMultipleObjectsEx models a thread that sleeps in the system: it returns at once
 // for a signalled event or a message that is due (or a posted quit); otherwise the clock jumps,
 // in whole steps, to the first step at which a message is due or the time-out has passed.
-// Events (CreateEventA) are flags that any thread may set.
+// Events (CreateEventA) are flags that any thread may set; a mutex counts as set while it is
+// free or the program owns it, and the wait that returns for it has taken it.
+
+// Named mutexes (CreateMutexA), which other processes share with the program. A test has another
+// process take one, let it go or end while it holds it, at the time it chooses (PostTaskAfter,
+// AtNextPause); the program's waits (WaitForSingleObject, MsgWaitForMultipleObjectsEx) take a
+// mutex that is free, or that the program's thread owns already (once more), and one whose owner
+// ended (WAIT_ABANDONED_0: taken all the same). Mutexes go with Reset; handles stay valid.
+void HoldMutex(const std::string& name, DWORD holder);  // throws while another owns it
+void LetGoOfMutex(const std::string& name);             // its holder releases it
+void EndMutexHolder(const std::string& name);           // its holder ends still owning it
+DWORD MutexHolder(const std::string& name);  // the owning thread (ProgramThread() for the program), or 0
+std::size_t OpenMutexHandles();              // the program's mutex handles not yet closed
 
 // The log.
 void SetLogMode(LogMode mode);

@@ -13,6 +13,13 @@ namespace {
 
 constexpr DWORD ArrivalBound = 120000;
 
+// First, while no notepad has been started.
+TEST(ReadmeExample, ExitsOneWhenNotepadIsNotThere) {
+  ConsoleResult run = ConsoleRun(README_EXAMPLE, "", ArrivalBound, ConsoleRun::Errors::IntoOutput).Finish();
+  EXPECT_EQ(run.status, 1u);
+  EXPECT_EQ(WithoutCarriageReturns(run.out), "no window matched; nothing was typed: 0 keys sent\n");
+}
+
 TEST(ReadmeExample, TypesIntoNotepadAndSaysSo) {
   NotepadProcess notepad;
   // The title the example looks for.
@@ -22,12 +29,6 @@ TEST(ReadmeExample, TypesIntoNotepadAndSaysSo) {
   EXPECT_EQ(WithoutCarriageReturns(run.out), "the whole sequence was sent: 25 keys sent\n");
   EXPECT_TRUE(notepad.WaitForText(L"Hello from C\r\nTypomat 1.0\r\n", ArrivalBound))
       << "notepad holds a text of " << notepad.Text().size() << " units";
-}
-
-TEST(ReadmeExample, ExitsOneWhenNotepadIsNotThere) {
-  ConsoleResult run = ConsoleRun(README_EXAMPLE, "", ArrivalBound, ConsoleRun::Errors::IntoOutput).Finish();
-  EXPECT_EQ(run.status, 1u);
-  EXPECT_EQ(WithoutCarriageReturns(run.out), "no window matched; nothing was typed: 0 keys sent\n");
 }
 
 // The program's exit status names the first check that failed (MicrosoftAbiProgram.c).

@@ -4,6 +4,7 @@
 #   writes
 #     find_package(Typomat CONFIG REQUIRED)
 #     target_link_libraries(app PRIVATE Typomat::Typomat)
+# - typomat.dll with typomat.h, libtypomat.dll.a, typomat.lib and the C example (Windows);
 # - in bin, the programs the build has (typomat and, on Windows, typomat-simulated for its
 #   --simulate; TypomatDemo with its help, typomat-designer),
 #   and the packages VCL40.bpl and TTypomat.bpl with the C++ runtime DLLs they need beside them
@@ -19,6 +20,18 @@ set(TYPOMAT_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Typomat)
 
 install(TARGETS winapi vcl typomat_component EXPORT TypomatTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+
+# typomat.dll (Windows): the DLL in bin, its two import libraries in lib, the C header at the top
+# of include (a folder of its own: no C++ header beside it) and the README's C example; the
+# imported target Typomat::c.
+if(TARGET typomat_c AND WIN32)
+  install(TARGETS typomat_c EXPORT TypomatTargets
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${TYPOMAT_C_MSVC_IMPORT_LIBRARY} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/capi/include/typomat.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  install(FILES ${TYPOMAT_C_EXAMPLE} DESTINATION examples)
+endif()
 
 # The headers keep their layer folders, as the sources include them: "component/Typomat.h".
 install(FILES ${PROJECT_SOURCE_DIR}/winapi/winapi.h DESTINATION ${TYPOMAT_INSTALL_INCLUDEDIR}/winapi)

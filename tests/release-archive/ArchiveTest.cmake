@@ -42,7 +42,8 @@ set(expected
   include/Typomat/vcl/win32/Forms.h include/Typomat/winapi/winapi.h
   lib/libtypomat_component.a lib/libvcl.a lib/libVCL40.dll.a lib/libTTypomat.dll.a
   lib/cmake/Typomat/TypomatConfig.cmake lib/cmake/Typomat/TypomatConfigVersion.cmake
-  lib/cmake/Typomat/TypomatTargets.cmake)
+  lib/cmake/Typomat/TypomatTargets.cmake
+  bin/typomat.dll include/typomat.h lib/libtypomat.dll.a lib/typomat.lib examples/type-into-notepad.c)
 foreach(file ${expected})
   if(NOT EXISTS ${top}/${file})
     fail("missing: ${file}")

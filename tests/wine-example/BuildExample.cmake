@@ -1,5 +1,6 @@
 # cmake -P: installs BUILD_TREE into a fresh INSTALL_DIR, then configures and builds the example
-# in SOURCE_DIR against that installation alone. Fails with the step's output.
+# in SOURCE_DIR against that installation alone, and so the C project in C_SOURCE_DIR (into
+# C_BUILD) when they are given. Fails with the step's output.
 cmake_minimum_required(VERSION 3.21)
 foreach(var BUILD_TREE INSTALL_DIR SOURCE_DIR EXAMPLE_BUILD GENERATOR TOOLCHAIN_FILE)
   if(NOT DEFINED ${var})
@@ -15,14 +16,20 @@ function(run step)
   message(STATUS "${step}: done")
 endfunction()
 
-file(REMOVE_RECURSE ${INSTALL_DIR} ${EXAMPLE_BUILD})
+file(REMOVE_RECURSE ${INSTALL_DIR} ${EXAMPLE_BUILD} ${C_BUILD})
 run("installing ${BUILD_TREE}" ${CMAKE_COMMAND} --install ${BUILD_TREE} --prefix ${INSTALL_DIR})
 set(make_program)
 if(MAKE_PROGRAM)
   set(make_program -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
 endif()
 # Only the installation may provide the package, not a package registry.
-run("configuring the example" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${EXAMPLE_BUILD} -G ${GENERATOR}
-    ${make_program} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_PREFIX_PATH=${INSTALL_DIR}
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
-run("building the example" ${CMAKE_COMMAND} --build ${EXAMPLE_BUILD})
+function(build_project name source build)
+  run("configuring ${name}" ${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR}
+      ${make_program} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_PREFIX_PATH=${INSTALL_DIR}
+      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+  run("building ${name}" ${CMAKE_COMMAND} --build ${build})
+endfunction()
+build_project("the example" ${SOURCE_DIR} ${EXAMPLE_BUILD})
+if(C_SOURCE_DIR)
+  build_project("the C project" ${C_SOURCE_DIR} ${C_BUILD})
+endif()

@@ -1,0 +1,38 @@
+# cmake -P: typomat.dll exports exactly the names of typomat.def, undecorated, and imports only
+# the system's DLLs (the C++ runtime is linked in).
+#   -DOBJDUMP=<the toolchain's objdump> -DDLL=<typomat.dll> -DDEF=<typomat.def>
+cmake_minimum_required(VERSION 3.21)
+execute_process(COMMAND ${OBJDUMP} -p ${DLL} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${OBJDUMP} -p ${DLL} failed")
+endif()
+
+# "\t[   3] typomat_last_push" in the name pointer table.
+string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [A-Za-z_][^ \n]*\n" rows "${dump}")
+set(exported)
+foreach(row ${rows})
+  string(REGEX REPLACE "^\t\\[ *[0-9]+\\] ([^\n]+)\n$" "\\1" name "${row}")
+  list(APPEND exported ${name})
+endforeach()
+file(STRINGS ${DEF} def_lines REGEX "^  [a-z_0-9]+$")
+set(listed)
+foreach(line ${def_lines})
+  string(STRIP "${line}" name)
+  list(APPEND listed ${name})
+endforeach()
+list(SORT exported)
+list(SORT listed)
+if(NOT exported STREQUAL listed)
+  message(FATAL_ERROR "typomat.dll exports\n  ${exported}\nnot the names typomat.def lists:\n  ${listed}")
+endif()
+
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+set(system KERNEL32.DLL USER32.DLL GDI32.DLL ADVAPI32.DLL COMCTL32.DLL MSVCRT.DLL)
+foreach(import ${imports})
+  string(REGEX REPLACE "^DLL Name: " "" name "${import}")
+  string(TOUPPER "${name}" name)
+  if(NOT name IN_LIST system)
+    message(FATAL_ERROR "typomat.dll imports ${name}, which is no system DLL: the C++ runtime must be linked in")
+  endif()
+endforeach()
+message(STATUS "typomat.dll exports the names of typomat.def and imports system DLLs only")

@@ -16,6 +16,7 @@ constexpr CodeText kTexts[] = {
     {TYPOMAT_INTERRUPTED, "the push was stopped before its end"},
     {TYPOMAT_REFUSED, "the text is not valid or holds a character that cannot be typed; nothing was typed"},
     {TYPOMAT_BLOCKED, "the system did not take a key event; nothing more was typed"},
+    {TYPOMAT_BUSY, "another push kept the keyboard for longer than the busy time-out; nothing was typed"},
     {TYPOMAT_E_NULL_HANDLE, "the handle is null"},
     {TYPOMAT_E_NULL_ARGUMENT, "a text or an output pointer is null"},
     {TYPOMAT_E_BAD_SIZE, "the record's size field is below the size of the record"},

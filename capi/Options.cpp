@@ -34,6 +34,8 @@ constexpr NumberOption kNumberOptions[] = {
     {TYPOMAT_OPTION_ANSI, 0, 1, [](typomat& h, typomat_int32 v) { h.component.SetUseANSI(v != 0); }},
     {TYPOMAT_OPTION_SEND_TEXT, 0, 1, [](typomat& h, typomat_int32 v) { h.component.SetSendText(v != 0); }},
     {TYPOMAT_OPTION_WAIT_TIME, 0, kMost, [](typomat& h, typomat_int32 v) { h.component.SetWaitForWindow(v); }},
+    {TYPOMAT_OPTION_BUSY_TIMEOUT, -1, kMost,
+     [](typomat& h, typomat_int32 v) { h.component.SetBusyTimeout(v < 0 ? INFINITE : static_cast<DWORD>(v)); }},
 };
 
 // A title the code page holds is the component's WindowTitle; any other is compared with the

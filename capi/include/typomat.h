@@ -62,6 +62,7 @@ typedef struct typomat typomat;
 #define TYPOMAT_INTERRUPTED 4  /* typomat_stop, the program quitting during a pause, or the callback */
 #define TYPOMAT_REFUSED 5      /* the text is not valid, or holds a character it cannot type */
 #define TYPOMAT_BLOCKED 6      /* the system did not take a key event; nothing more was typed */
+#define TYPOMAT_BUSY 7         /* another push kept the keyboard past TYPOMAT_OPTION_BUSY_TIMEOUT; nothing was typed */
 
 /* What became of the key press a push stopped at (typomat_result.last_key). */
 #define TYPOMAT_KEY_CONFIRMED 0  /* none: every key press sent was seen taken by the target */
@@ -82,6 +83,7 @@ typedef struct typomat typomat;
 #define TYPOMAT_OPTION_ANSI 9          /* 1: the ANSI mode */
 #define TYPOMAT_OPTION_SEND_TEXT 10    /* 1: the text mode, every character as a Unicode packet */
 #define TYPOMAT_OPTION_WAIT_TIME 11    /* ms to wait for the target window, 0 or above */
+#define TYPOMAT_OPTION_BUSY_TIMEOUT 12 /* ms to wait while another push holds the keyboard, 0 or above; -1: no bound */
 
 #define TYPOMAT_EXACT_MATCH 0   /* the whole title, case counts */
 #define TYPOMAT_START_MATCH 1   /* its start, ignoring case */
@@ -105,7 +107,7 @@ typedef struct typomat typomat;
  * knows it). */
 typedef struct typomat_result {
   typomat_uint32 size;
-  typomat_int32 ending;          /* TYPOMAT_TYPED ... TYPOMAT_BLOCKED */
+  typomat_int32 ending;          /* TYPOMAT_TYPED ... TYPOMAT_BUSY */
   typomat_int32 keys_sent;       /* key tokens sent before the push ended */
   typomat_int32 keys_withheld;   /* key presses the guard did not let through */
   void* window;                  /* the window that received the keys; null when none did */

@@ -144,7 +144,7 @@ TEST_F(EntryArgumentsTest, ARefusedValueChangesNothing) {
 // number; never null.
 TEST(EndingText, EachCodeHasItsOwn) {
   std::set<std::string> texts;
-  for (typomat_int32 code = TYPOMAT_E_INTERNAL; code <= TYPOMAT_BLOCKED; ++code) {
+  for (typomat_int32 code = TYPOMAT_E_INTERNAL; code <= TYPOMAT_BUSY; ++code) {
     const char* text = typomat_ending_text(code);
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(texts.insert(text).second) << "code " << code << " shares \"" << text << "\"";
@@ -152,7 +152,7 @@ TEST(EndingText, EachCodeHasItsOwn) {
   EXPECT_STREQ(typomat_ending_text(TYPOMAT_TYPED), "the whole sequence was sent");
   EXPECT_STREQ(typomat_ending_text(TYPOMAT_NO_WINDOW), "no window matched; nothing was typed");
   EXPECT_STREQ(typomat_ending_text(TYPOMAT_E_BAD_SIZE), "the record's size field is below the size of the record");
-  EXPECT_STREQ(typomat_ending_text(TYPOMAT_BLOCKED + 1), "not an ending or error code of typomat.dll");
+  EXPECT_STREQ(typomat_ending_text(TYPOMAT_BUSY + 1), "not an ending or error code of typomat.dll");
   EXPECT_STREQ(typomat_ending_text(-1000), "not an ending or error code of typomat.dll");
 }
 

@@ -37,7 +37,15 @@ INSTANTIATE_TEST_SUITE_P(Options, NumberOption, ::testing::Values(
     NumberCase{"Background", TYPOMAT_OPTION_BACKGROUND, 1, [](TTypomat& c) { return c.Background(); }, 0},
     NumberCase{"Ansi", TYPOMAT_OPTION_ANSI, 1, [](TTypomat& c) { return c.UseANSI(); }, 0},
     NumberCase{"SendText", TYPOMAT_OPTION_SEND_TEXT, 1, [](TTypomat& c) { return c.SendText(); }, 0},
-    NumberCase{"WaitTime", TYPOMAT_OPTION_WAIT_TIME, 2000, [](TTypomat& c) { return c.WaitForWindow(); }, 0}));
+    NumberCase{"WaitTime", TYPOMAT_OPTION_WAIT_TIME, 2000, [](TTypomat& c) { return c.WaitForWindow(); }, 0},
+    NumberCase{"BusyTimeout", TYPOMAT_OPTION_BUSY_TIMEOUT, 1500, [](TTypomat& c) { return c.BusyTimeout(); }, 60000}));
+
+// -1 is the busy wait without a bound.
+TEST_F(OptionsTest, ABusyTimeoutOfMinusOneHasNoBound) {
+  EXPECT_EQ(typomat_set_option(handle, TYPOMAT_OPTION_BUSY_TIMEOUT, -1), TYPOMAT_OK);
+  EXPECT_EQ(Component().BusyTimeout(), INFINITE);
+  EXPECT_EQ(typomat_set_option(handle, TYPOMAT_OPTION_BUSY_TIMEOUT, -2), TYPOMAT_E_BAD_VALUE);
+}
 
 // A process id is a DWORD: all its 32 bits come through.
 TEST_F(OptionsTest, AProcessIdKeepsAllItsBits) {

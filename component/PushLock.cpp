@@ -45,7 +45,7 @@ void TakePushLock(RunningPush& push, DWORD timeout) {
       return;
     }
     if (woke == WAIT_OBJECT_0 + 2) {
-      LookForStop();  // the application's messages
+      LookForStop(push);  // the application's messages
     } else if (woke == WAIT_OBJECT_0) {
       // Set by a request that the end of an earlier push spent as it came: nothing to stop.
       if (!StopRequested()) ResetEvent(signals[0]);

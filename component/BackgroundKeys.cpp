@@ -2,6 +2,8 @@
 // of the push's target.
 #include "component/BackgroundKeys.h"
 
+#include <utility>
+
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 
@@ -15,10 +17,6 @@ namespace {
 unsigned unhandled = 0;
 unsigned pressesUnhandled = 0;
 bool lastWasPress = false;
-
-// The control that a target without a focus gives it (below), found once per target.
-HWND controlsOf = nullptr;
-HWND givenFocus = nullptr;
 
 // How long one look at whether the target has handled its messages may take: a target that
 // does not answer in this time is busy or hung, and the key state is set without waiting more.
@@ -48,13 +46,11 @@ BOOL CALLBACK LookAtChild(HWND child, LPARAM searchPointer) {
 // A thread that is not in front may have no focus (under Wine it has none): then the control
 // its window would give the focus when activated, as a dialog does: the first visible, enabled
 // tab stop, else the first visible, enabled control (the edit of an editor), else the window.
+// Looked for at every message, like the focus: a key may change the controls.
 HWND FocusWithout(HWND target) {
-  if (controlsOf == target) return givenFocus;
   ChildSearch search;
   EnumChildWindows(target, LookAtChild, reinterpret_cast<LPARAM>(&search));
-  controlsOf = target;
-  givenFocus = search.tabStop ? search.tabStop : search.first ? search.first : target;
-  return givenFocus;
+  return search.tabStop ? search.tabStop : search.first ? search.first : target;
 }
 
 HWND FocusOf(HWND target) {
@@ -99,24 +95,36 @@ bool IsModifier(BYTE virtualKey) {
   return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
 }
 
-// The side-neutral key and its left-hand key, as a keyboard's left modifier sets them.
+// The side-neutral key and its left-hand key as a keyboard's left modifier sets them; the
+// right-hand key up, whatever the user holds.
 void SetModifierState(BYTE* keys, BYTE virtualKey, bool down) {
-  const BYTE left = virtualKey == VK_SHIFT ? VK_LSHIFT : virtualKey == VK_CONTROL ? VK_LCONTROL : VK_LMENU;
+  const bool shift = virtualKey == VK_SHIFT, ctrl = virtualKey == VK_CONTROL;
+  const BYTE left = shift ? VK_LSHIFT : ctrl ? VK_LCONTROL : VK_LMENU;
+  const BYTE right = shift ? VK_RSHIFT : ctrl ? VK_RCONTROL : VK_RMENU;
   for (const BYTE key : {virtualKey, left}) keys[key] = down ? static_cast<BYTE>(keys[key] | 0x80) : static_cast<BYTE>(keys[key] & ~0x80);
+  keys[right] = static_cast<BYTE>(keys[right] & ~0x80);
 }
 
-// The target thread's key state, reached by attaching to its input for as long as it takes to
-// set it. Where the system refuses that (another desktop, a program of higher integrity), the
-// messages go without it.
-void SetTargetModifier(HWND target, BYTE virtualKey, bool down) {
-  if (unhandled != 0) WaitUntilHandled(target);
+// The target thread's Shift, Ctrl and Alt as the push holds them, the modifier of this event
+// (if it is one) as the event leaves it. The target reads them as it handles a key, and a key
+// the user presses reaches every thread's key state (under Wine), so they are set for every key
+// press, not only for the push's own modifiers: under the user's Shift, {LEFT} would select.
+// The state is reached by attaching to the thread's input for as long as it takes to set it.
+// Where the system refuses that (another desktop, a program of higher integrity), the messages
+// go without it.
+void SetTargetModifiers(HWND target, BYTE virtualKey, bool down) {
+  // The messages posted before a modifier changes are handled with the state they were posted
+  // under.
+  if (IsModifier(virtualKey) && unhandled != 0) WaitUntilHandled(target);
   const DWORD own = GetCurrentThreadId();
   const DWORD thread = GetWindowThreadProcessId(target, nullptr);
   const bool attach = thread != own;
   if (thread == 0 || (attach && !AttachThreadInput(own, thread, TRUE))) return;
   BYTE keys[256] = {};
   if (GetKeyboardState(keys)) {
-    SetModifierState(keys, virtualKey, down);
+    for (const auto& [modifier, held] : {std::pair<BYTE, bool>{VK_SHIFT, ShiftHeld}, {VK_CONTROL, CtrlHeld},
+                                         {VK_MENU, AltHeld}})
+      SetModifierState(keys, modifier, modifier == virtualKey ? down : held);
     SetKeyboardState(keys);
   }
   if (attach) AttachThreadInput(own, thread, FALSE);
@@ -141,7 +149,7 @@ void PostKeyEvent(BYTE virtualKey, BYTE scanCode, DWORD flags) {
     if (release) return;
     CannotPost(target);
   }
-  if (IsModifier(virtualKey)) SetTargetModifier(target, virtualKey, !release);
+  if (IsModifier(virtualKey) || !release) SetTargetModifiers(target, virtualKey, !release);
   // The latches change after the event: Alt's own press and release are system keys too.
   const bool alt = AltHeld || virtualKey == VK_MENU;
   const bool system = alt && !CtrlHeld && virtualKey != VK_CONTROL;

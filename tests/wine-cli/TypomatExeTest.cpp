@@ -478,6 +478,39 @@ TEST(TypomatExe, BackgroundTypesIntoNotepadMinimised) {
   EXPECT_TRUE(IsIconic(notepad.Window()));
 }
 
+// The user's keyboard as the user leaves it during a background push: a held Shift, or Caps Lock
+// on (injected unmarked, as a user's keys are). The target's thread reads these from the system,
+// and a posted key would follow them ({LEFT} under the user's Shift selects).
+struct UsersKeys {
+  const char* name;
+  BYTE key;
+  bool held;  // held down for the push, else tapped before it and after it (a lock)
+};
+
+void Tap(BYTE key, DWORD flags) {
+  keybd_event(key, static_cast<BYTE>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)), flags, 0);
+}
+
+TEST(TypomatExe, BackgroundTypesWhatTheSequenceSaysWhateverTheUsersKeyboard) {
+  const UsersKeys cases[] = {{"held Shift", VK_SHIFT, true}, {"Caps Lock on", VK_CAPITAL, false}};
+  for (const UsersKeys& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReceiverProcess target(UniqueTitle("Background Target"));
+    ReceiverProcess front(UniqueTitle("Front"));
+    ASSERT_TRUE(InFront(front.Window()));
+    Tap(c.key, 0);
+    if (!c.held) Tap(c.key, KEYEVENTF_KEYUP);
+    const ExeResult result = RunTypomat("--background --title \"" + UniqueTitle("Background Target") +
+                                        "\" \"Back{LEFT}x{END}ground+(ty)ping{TAB}!{BACKSPACE}.\"");
+    if (!c.held) Tap(c.key, 0);
+    Tap(c.key, KEYEVENTF_KEYUP);
+    EXPECT_EQ(result.status, 0u) << result.err;
+    EXPECT_TRUE(target.WaitForText("BacxkgroundTYping\t.", ArrivalBound)) << "received: \"" << target.Text() << "\"";
+    EXPECT_EQ(front.Text(), "");
+    EXPECT_TRUE(NoModifierDown());
+  }
+}
+
 // A title with characters the code page lacks names the window by its wide title.
 TEST(TypomatExe, TitleBeyondTheCodePageFindsTheWideTitle) {
   NotepadProcess notepad;

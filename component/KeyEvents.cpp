@@ -94,6 +94,7 @@ void SendPending(bool releasesOnly) {
 }  // namespace
 
 void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags) {
+  NoteKeyEvent(virtualKey);
   if (CurrentState().background) {
     PostKeyEvent(static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
     return;

@@ -38,6 +38,20 @@ struct HeldModifiers {
 };
 HeldModifiers LetGoOfHeldModifiers();
 void PressAgain(const HeldModifiers& held);
+// Alt pressed and let go with no key between is a tap, which opens a window's menu. A tap the
+// sequence asks for itself (% alone) stays one; an Alt that the push pressed for a token, or
+// held as one began, and that goes up with no key sent since (a character skipped under Alt, an
+// escape without digits, a token its handler cancelled) has an unassigned key's tap sent before
+// its release, so no menu opens. SendKeyEvent notes every event; a token is under way from
+// before its report until it is paced.
+void NoteKeyEvent(WORD virtualKey);
+class TokenUnderWay {
+ public:
+  TokenUnderWay();
+  ~TokenUnderWay();
+  TokenUnderWay(const TokenUnderWay&) = delete;
+  TokenUnderWay& operator=(const TokenUnderWay&) = delete;
+};
 
 // KeyEvents.cpp: key events, marked with PushEventMarker, through SendInput; a running push whose
 // event the system does not insert stops as peBlocked. A push that types in the background

@@ -1,6 +1,7 @@
 // The modifier latches: each of Shift, Ctrl and Alt goes down once and up once however many
 // callers ask, and AltGr is the Alt and Ctrl pair pressed as one.
 #include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
 #include "component/RunningPush.h"
 
 namespace Typomat {
@@ -13,6 +14,16 @@ bool AltGrHeld = false;
 
 namespace {
 
+// Alt's press as a window's menu sees it: let go with no key between, Alt is a tap, which opens
+// the menu. One that went down for a token (or was held as one began) and has had no key since
+// is masked at its release.
+enum class AltPress { Used, Alone, AloneForToken };
+AltPress altPress = AltPress::Used;
+
+// A virtual key that no layout assigns: its tap under Alt does nothing, and it makes Alt's
+// release no tap.
+constexpr BYTE kMaskKey = 0xE8;
+
 void SendModifier(BYTE virtualKey, DWORD flags) {
   // A key-up only ever lets go: it goes out even when the push has stopped.
   if (flags & KEYEVENTF_KEYUP)
@@ -24,16 +35,29 @@ void SendModifier(BYTE virtualKey, DWORD flags) {
   SendKeyEvent(virtualKey, scan, flags);
 }
 
+// Like a release, it goes out even for a push that has stopped; its press and release go in one
+// call.
+void SendMaskTap() {
+  const KeyBatch batch;
+  LookBeforeKeyUp();
+  const BYTE scan = static_cast<BYTE>(MapVirtualKeyA(kMaskKey, MAPVK_VK_TO_VSC));
+  SendKeyEvent(kMaskKey, scan, 0);
+  SendKeyEvent(kMaskKey, scan, KEYEVENTF_KEYUP);
+}
+
 void Press(bool& latch, BYTE virtualKey) {
   if (latch) return;
   SendModifier(virtualKey, 0);
   latch = true;
+  if (virtualKey == VK_MENU) altPress = CurrentState().tokensUnderWay > 0 ? AltPress::AloneForToken : AltPress::Alone;
 }
 
 void Release(bool& latch, BYTE virtualKey) {
   if (!latch) return;
+  if (virtualKey == VK_MENU && altPress == AltPress::AloneForToken) SendMaskTap();
   SendModifier(virtualKey, KEYEVENTF_KEYUP);
   latch = false;
+  if (virtualKey == VK_MENU) altPress = AltPress::Used;
 }
 
 bool IsPhysicallyDown(int virtualKey) {
@@ -69,7 +93,20 @@ void ApplyModifiers(TShiftState set) {
   if (set.Contains(ssAlt)) PressAlt(); else ReleaseAlt();
 }
 
+void NoteKeyEvent(WORD virtualKey) {
+  if (virtualKey != VK_MENU) altPress = AltPress::Used;
+}
+
+TokenUnderWay::TokenUnderWay() {
+  ++CurrentState().tokensUnderWay;
+  if (AltHeld && altPress == AltPress::Alone) altPress = AltPress::AloneForToken;
+}
+
+TokenUnderWay::~TokenUnderWay() { --CurrentState().tokensUnderWay; }
+
 void ReadModifierState() {
+  // An Alt the user holds was pressed elsewhere: its release is no tap of the push's.
+  altPress = AltPress::Used;
   ShiftHeld = IsPhysicallyDown(VK_SHIFT);
   CtrlHeld = IsPhysicallyDown(VK_CONTROL);
   AltHeld = IsPhysicallyDown(VK_MENU);

@@ -32,6 +32,7 @@ struct PushState {
   bool text = false;              // text mode: the text's characters as Unicode packets
   HKL layout = nullptr;           // what characters are looked up in; null: the calling thread's
   std::vector<TSkippedCharacter> skipped;  // for the push's result (TPushResult::Skipped)
+  int tokensUnderWay = 0;         // tokens being sent, one inside another (KeystrokeOutput.h)
   PushPacing pacing;
 };
 

@@ -171,6 +171,7 @@ void RestoreAndPace(TShiftState state, TShiftState latched, bool isPause) {
 void SendToken(bool isKey, AnsiString token) {
   const TokenClass kind = Classify(isKey, token);
   if (!kind.toSend || TakeStretchBoundary(token)) return;
+  const TokenUnderWay underWay;
   const TShiftState latched = LatchState();
   TShiftState state = latched;
   Report(token, state);

@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Background, Chords, ::testing::Values(
     ChordCase{"+a", {"KEYDOWN 10 002A0001 shift", "CHAR 41 00000001 shift", "KEYUP 10 C02A0001"}},
     ChordCase{"+{F2}", {"KEYDOWN 10 002A0001 shift", "KEYDOWN 71 003C0001 shift", "KEYUP 71 C03C0001 shift",
                         "KEYUP 10 C02A0001"}},
+    // Alt held for a character that is skipped: its tap masked, as in front (AltMaskTest).
+    ChordCase{"%\xE9", {"SYSKEYDOWN 12 20380001 alt", "SYSKEYDOWN E8 20000001 alt", "SYSKEYUP E8 E0000001 alt",
+                        "SYSKEYUP 12 E0380001"}},
     // AltGr is Alt and Ctrl: keys under it are no system keys.
     ChordCase{"!e", {"SYSKEYDOWN 12 20380001 alt", "KEYDOWN 11 001D0001 ctrl+alt", "KEYDOWN 45 00120001 ctrl+alt",
                      "KEYUP 45 C0120001 ctrl+alt", "KEYUP 12 C0380001 ctrl", "KEYUP 11 C01D0001"}},

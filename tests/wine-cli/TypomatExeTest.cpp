@@ -341,6 +341,23 @@ TEST(TypomatExe, TypesLatinTextIntoNotepadExactly) {
   EXPECT_TRUE(NoModifierDown());
 }
 
+// A character skipped under Alt leaves no lone Alt tap: notepad's menu does not open, and the
+// next push's text arrives.
+TEST(TypomatExe, ACharacterSkippedUnderAltOpensNoMenu) {
+  NotepadProcess notepad;
+  for (const char* sequence : {"%\xC3\xA9", "ab%(\xC3\xA9)"}) {
+    SCOPED_TRACE(sequence);
+    const ExeResult result = RunTypomat("--title \"" + notepad.Title() + "\" \"" + sequence + "\"");
+    EXPECT_EQ(result.status, 0u) << result.err;
+    EXPECT_NE(result.err.find("it was skipped"), std::string::npos) << result.err;
+  }
+  const ExeResult result = RunTypomat("--title \"" + notepad.Title() + "\" abc");
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(notepad.WaitForText(L"ababc", ArrivalBound)) << "notepad holds a text of " << notepad.Text().size()
+                                                           << " characters";
+  EXPECT_TRUE(NoModifierDown());
+}
+
 // The text mode types any character: the code page's, those beyond it, and beyond U+FFFF (a
 // surrogate pair) too; read back in UTF-16. As it stands (--literal), the notation's characters too.
 TEST(TypomatExe, TextModeTypesAnyUnicodeIntoNotepadExactly) {

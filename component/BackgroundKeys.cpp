@@ -10,22 +10,14 @@
 namespace Typomat {
 namespace {
 
-// Messages posted since the target last handled everything it had been posted, the key presses
-// among them (the target's TranslateMessage may post a character for each), and whether the
-// last one was a key press: its character, which TranslateMessage posts behind whatever is
-// already waiting, must come before the next message.
-unsigned unhandled = 0;
-unsigned pressesUnhandled = 0;
-bool lastWasPress = false;
-
 // How long one look at whether the target has handled its messages may take: a target that
 // does not answer in this time is busy or hung, and the key state is set without waiting more.
 constexpr UINT kHandledTimeout = 1000;
 
 // A target that is still there but takes no message refuses it (the system keeps a program of
 // higher rights from being posted to): peBlocked, as for input the system does not take.
-[[noreturn]] void CannotPost(HWND target) {
-  if (RunningPush* push = CurrentPush()) StopPush(*push, IsWindow(target) ? peBlocked : peTargetLost);
+[[noreturn]] void CannotPost(RunningPush& push, HWND target) {
+  StopPush(push, IsWindow(target) ? peBlocked : peTargetLost);
   throw PushStopped{};
 }
 
@@ -67,11 +59,11 @@ HWND FocusOf(HWND target) {
 // answering, a thread may take the next sent message within the same wait). So one answer
 // more than the messages waiting, the characters of the key presses among them included, tells
 // that every one has been handled.
-void WaitUntilHandled(HWND target) {
-  const unsigned answers = unhandled + pressesUnhandled + 1;
-  unhandled = 0;
-  pressesUnhandled = 0;
-  lastWasPress = false;
+void WaitUntilHandled(BackgroundPosts& posts, HWND target) {
+  const unsigned answers = posts.unhandled + posts.pressesUnhandled + 1;
+  posts.unhandled = 0;
+  posts.pressesUnhandled = 0;
+  posts.lastWasPress = false;
   for (unsigned i = 0; i < answers; ++i) {
     ULONG_PTR result = 0;
     if (!SendMessageTimeoutW(FocusOf(target), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandledTimeout, &result)) return;
@@ -81,13 +73,14 @@ void WaitUntilHandled(HWND target) {
 
 bool IsModifier(BYTE virtualKey);
 
-bool Post(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (lastWasPress) WaitUntilHandled(target);
+bool Post(BackgroundPosts& posts, HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (posts.lastWasPress) WaitUntilHandled(posts, target);
   if (!PostMessageW(FocusOf(target), message, wParam, lParam)) return false;
-  ++unhandled;
+  ++posts.unhandled;
   // A modifier's own press types nothing.
-  lastWasPress = (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && !IsModifier(static_cast<BYTE>(wParam));
-  if (lastWasPress) ++pressesUnhandled;
+  posts.lastWasPress =
+      (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && !IsModifier(static_cast<BYTE>(wParam));
+  if (posts.lastWasPress) ++posts.pressesUnhandled;
   return true;
 }
 
@@ -112,10 +105,10 @@ void SetModifierState(BYTE* keys, BYTE virtualKey, bool down) {
 // The state is reached by attaching to the thread's input for as long as it takes to set it.
 // Where the system refuses that (another desktop, a program of higher integrity), the messages
 // go without it.
-void SetTargetModifiers(HWND target, BYTE virtualKey, bool down) {
+void SetTargetModifiers(BackgroundPosts& posts, HWND target, BYTE virtualKey, bool down) {
   // The messages posted before a modifier changes are handled with the state they were posted
   // under.
-  if (IsModifier(virtualKey) && unhandled != 0) WaitUntilHandled(target);
+  if (IsModifier(virtualKey) && posts.unhandled != 0) WaitUntilHandled(posts, target);
   const DWORD own = GetCurrentThreadId();
   const DWORD thread = GetWindowThreadProcessId(target, nullptr);
   const bool attach = thread != own;
@@ -142,24 +135,25 @@ LPARAM KeyParameter(BYTE scanCode, DWORD flags, bool system) {
 
 }  // namespace
 
-void PostKeyEvent(BYTE virtualKey, BYTE scanCode, DWORD flags) {
-  const HWND target = CurrentState().target;
+void PostKeyEvent(RunningPush& push, BYTE virtualKey, BYTE scanCode, DWORD flags) {
+  const HWND target = push.state.target;
   const bool release = (flags & KEYEVENTF_KEYUP) != 0;
   if (!IsWindow(target)) {
     if (release) return;
-    CannotPost(target);
+    CannotPost(push, target);
   }
-  if (IsModifier(virtualKey) || !release) SetTargetModifiers(target, virtualKey, !release);
+  if (IsModifier(virtualKey) || !release) SetTargetModifiers(push.posts, target, virtualKey, !release);
   // The latches change after the event: Alt's own press and release are system keys too.
   const bool alt = AltHeld || virtualKey == VK_MENU;
   const bool system = alt && !CtrlHeld && virtualKey != VK_CONTROL;
   const UINT message = system ? (release ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (release ? WM_KEYUP : WM_KEYDOWN);
-  if (!Post(target, message, virtualKey, KeyParameter(scanCode, flags, system)) && !release) CannotPost(target);
+  if (!Post(push.posts, target, message, virtualKey, KeyParameter(scanCode, flags, system)) && !release)
+    CannotPost(push, target);
 }
 
-void PostCharacter(WCHAR unit) {
-  const HWND target = CurrentState().target;
-  if (!IsWindow(target) || !Post(target, WM_CHAR, static_cast<WPARAM>(unit), 1)) CannotPost(target);
+void PostCharacter(RunningPush& push, WCHAR unit) {
+  const HWND target = push.state.target;
+  if (!IsWindow(target) || !Post(push.posts, target, WM_CHAR, static_cast<WPARAM>(unit), 1)) CannotPost(push, target);
 }
 
 }  // namespace Typomat

@@ -2,7 +2,7 @@
 // needs for a character, pressed only where the system does not already hold them; a
 // character's events go out as one batch.
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 namespace {
@@ -13,20 +13,20 @@ constexpr int NeedAlt = 4;
 
 // What the key types under Shift alone on the push's layout; 0 where that is no single
 // character (a dead key, a control character).
-WCHAR CharacterUnderShift(BYTE virtualKey, BYTE scanCode) {
+WCHAR CharacterUnderShift(const RunningPush& push, BYTE virtualKey, BYTE scanCode) {
   BYTE keys[256] = {};
   keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
   WCHAR units[4] = {};
   // Flag 4: the thread's dead-key state is left as it is.
-  const int count = ToUnicodeEx(virtualKey, scanCode, keys, units, 4, 4, TypingLayout());
+  const int count = ToUnicodeEx(virtualKey, scanCode, keys, units, 4, 4, TypingLayout(push));
   return count == 1 && units[0] >= 0x20 && units[0] != 0x7F ? units[0] : 0;
 }
 
 }  // namespace
 
-void TypeChar(char character) {
-  const KeyBatch batch;
-  const CharacterLookup lookup = LookUpCharacter(character);
+void TypeChar(RunningPush& push, char character) {
+  const KeyBatch batch(push);
+  const CharacterLookup lookup = LookUpCharacter(push, character);
   const SHORT keyResult = lookup.key;
   const DWORD oemResult = lookup.oem;
 
@@ -43,43 +43,43 @@ void TypeChar(char character) {
   // modifier, where the packet would be no chord (and Alt with it may open a menu).
   if (keyResult == -1) {
     WCHAR wide = 0;
-    if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) == 1 && SkippedUnderModifier(wide)) return;
-    TypePacket(character);
+    if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) == 1 && SkippedUnderModifier(push, wide)) return;
+    TypePacket(push, character);
     return;
   }
 
   // In the background a character under Shift alone goes as the character itself: the target
   // would translate its key with the key state of the moment, which the user's keys change.
-  if (CurrentState().background && ShiftHeld && !CtrlHeld && !AltHeld && (needs & ~NeedShift) == 0) {
-    const WCHAR shifted = CharacterUnderShift(static_cast<BYTE>(keyResult & 0xFF), scan);
+  if (push.state.background && ShiftHeld && !CtrlHeld && !AltHeld && (needs & ~NeedShift) == 0) {
+    const WCHAR shifted = CharacterUnderShift(push, static_cast<BYTE>(keyResult & 0xFF), scan);
     if (shifted != 0) {
-      SendCharacterPacket(shifted);
+      SendCharacterPacket(push, shifted);
       return;
     }
   }
 
-  CapsLockOffBeforeCharacter();
+  CapsLockOffBeforeCharacter(push);
   bool shift = (needs & NeedShift) && !ShiftHeld;
   bool ctrl = (needs & NeedCtrl) && !CtrlHeld;
   bool alt = (needs & NeedAlt) && !AltHeld;
 
-  if (shift) PressShift();
-  if (ctrl) PressCtrl();
-  if (alt) PressAlt();
-  StrikeKey(keyResult & 0xFF, scan);
+  if (shift) PressShift(push);
+  if (ctrl) PressCtrl(push);
+  if (alt) PressAlt(push);
+  StrikeKey(push, keyResult & 0xFF, scan);
   // Same order as the presses, not the reverse.
-  if (shift) ReleaseShift();
-  if (ctrl) ReleaseCtrl();
-  if (alt) ReleaseAlt();
+  if (shift) ReleaseShift(push);
+  if (ctrl) ReleaseCtrl(push);
+  if (alt) ReleaseAlt(push);
 }
 
-bool SkippedUnderModifier(char32_t character) {
+bool SkippedUnderModifier(RunningPush& push, char32_t character) {
   if (!ShiftHeld && !CtrlHeld && !AltHeld) return false;
   TShiftState held;
   if (ShiftHeld) held << ssShift;
   if (CtrlHeld) held << ssCtrl;
   if (AltHeld) held << ssAlt;
-  std::vector<TSkippedCharacter>& skipped = CurrentState().skipped;
+  std::vector<TSkippedCharacter>& skipped = push.state.skipped;
   const TSkippedCharacter skip{character, held};
   for (const TSkippedCharacter& earlier : skipped)
     if (earlier == skip) return true;
@@ -87,15 +87,15 @@ bool SkippedUnderModifier(char32_t character) {
   return true;
 }
 
-void TypeText(const AnsiString& text) {
-  for (int position = 1; position <= text.Length(); ++position) TypeChar(text[position]);
+void TypeText(RunningPush& push, const AnsiString& text) {
+  for (int position = 1; position <= text.Length(); ++position) TypeChar(push, text[position]);
 }
 
-void CtrlChord(char character, bool release) {
-  const KeyBatch batch;
-  PressCtrl();
-  TypeChar(character);
-  if (release) ReleaseCtrl();
+void CtrlChord(RunningPush& push, char character, bool release) {
+  const KeyBatch batch(push);
+  PressCtrl(push);
+  TypeChar(push, character);
+  if (release) ReleaseCtrl(push);
 }
 
 }  // namespace Typomat

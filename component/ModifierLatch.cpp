@@ -1,7 +1,6 @@
 // The modifier latches: each of Shift, Ctrl and Alt goes down once and up once however many
 // callers ask, and AltGr is the Alt and Ctrl pair pressed as one.
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
 #include "component/RunningPush.h"
 
 namespace Typomat {
@@ -14,50 +13,41 @@ bool AltGrHeld = false;
 
 namespace {
 
-// Alt's press as a window's menu sees it: let go with no key between, Alt is a tap, which opens
-// the menu. One that went down for a token (or was held as one began) and has had no key since
-// is masked at its release.
-enum class AltPress { Used, Alone, AloneForToken };
-AltPress altPress = AltPress::Used;
-
 // A virtual key that no layout assigns: its tap under Alt does nothing, and it makes Alt's
 // release no tap.
 constexpr BYTE kMaskKey = 0xE8;
 
-void SendModifier(BYTE virtualKey, DWORD flags) {
-  // A key-up only ever lets go: it goes out even when the push has stopped.
-  if (flags & KEYEVENTF_KEYUP)
-    LookBeforeKeyUp();
-  else
-    LookBeforeKeyDown();
+void SendModifier(RunningPush& push, BYTE virtualKey, DWORD flags) {
+  // A key-up only ever lets go: it goes out even when the push has stopped, unguarded.
+  if ((flags & KEYEVENTF_KEYUP) == 0) LookBeforeKeyDown(push);
   // Looked up anew for every event: the layout may change between keys.
   BYTE scan = static_cast<BYTE>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
-  SendKeyEvent(virtualKey, scan, flags);
+  SendKeyEvent(push, virtualKey, scan, flags);
 }
 
-// Like a release, it goes out even for a push that has stopped; its press and release go in one
-// call.
-void SendMaskTap() {
-  const KeyBatch batch;
-  LookBeforeKeyUp();
+// Like a release, it goes out even for a push that has stopped, unguarded; its press and release
+// go in one call.
+void SendMaskTap(RunningPush& push) {
+  const KeyBatch batch(push);
   const BYTE scan = static_cast<BYTE>(MapVirtualKeyA(kMaskKey, MAPVK_VK_TO_VSC));
-  SendKeyEvent(kMaskKey, scan, 0);
-  SendKeyEvent(kMaskKey, scan, KEYEVENTF_KEYUP);
+  SendKeyEvent(push, kMaskKey, scan, 0);
+  SendKeyEvent(push, kMaskKey, scan, KEYEVENTF_KEYUP);
 }
 
-void Press(bool& latch, BYTE virtualKey) {
+void Press(RunningPush& push, bool& latch, BYTE virtualKey) {
   if (latch) return;
-  SendModifier(virtualKey, 0);
+  SendModifier(push, virtualKey, 0);
   latch = true;
-  if (virtualKey == VK_MENU) altPress = CurrentState().tokensUnderWay > 0 ? AltPress::AloneForToken : AltPress::Alone;
+  if (virtualKey == VK_MENU)
+    push.alt.since = push.alt.tokensUnderWay > 0 ? AltPress::Since::NothingForToken : AltPress::Since::Nothing;
 }
 
-void Release(bool& latch, BYTE virtualKey) {
+void Release(RunningPush& push, bool& latch, BYTE virtualKey) {
   if (!latch) return;
-  if (virtualKey == VK_MENU && altPress == AltPress::AloneForToken) SendMaskTap();
-  SendModifier(virtualKey, KEYEVENTF_KEYUP);
+  if (virtualKey == VK_MENU && push.alt.since == AltPress::Since::NothingForToken) SendMaskTap(push);
+  SendModifier(push, virtualKey, KEYEVENTF_KEYUP);
   latch = false;
-  if (virtualKey == VK_MENU) altPress = AltPress::Used;
+  if (virtualKey == VK_MENU) push.alt.since = AltPress::Since::KeySent;
 }
 
 bool IsPhysicallyDown(int virtualKey) {
@@ -66,75 +56,73 @@ bool IsPhysicallyDown(int virtualKey) {
 
 }  // namespace
 
-void PressShift() { Press(ShiftHeld, VK_SHIFT); }
-void ReleaseShift() { Release(ShiftHeld, VK_SHIFT); }
-void PressCtrl() { Press(CtrlHeld, VK_CONTROL); }
-void ReleaseCtrl() { Release(CtrlHeld, VK_CONTROL); }
-void PressAlt() { Press(AltHeld, VK_MENU); }
-void ReleaseAlt() { Release(AltHeld, VK_MENU); }
+void PressShift(RunningPush& push) { Press(push, ShiftHeld, VK_SHIFT); }
+void ReleaseShift(RunningPush& push) { Release(push, ShiftHeld, VK_SHIFT); }
+void PressCtrl(RunningPush& push) { Press(push, CtrlHeld, VK_CONTROL); }
+void ReleaseCtrl(RunningPush& push) { Release(push, CtrlHeld, VK_CONTROL); }
+void PressAlt(RunningPush& push) { Press(push, AltHeld, VK_MENU); }
+void ReleaseAlt(RunningPush& push) { Release(push, AltHeld, VK_MENU); }
 
-void PressAltGr() {
+void PressAltGr(RunningPush& push) {
   if (AltGrHeld) return;
-  PressAlt();
-  PressCtrl();
+  PressAlt(push);
+  PressCtrl(push);
   AltGrHeld = true;
 }
 
-void ReleaseAltGr() {
+void ReleaseAltGr(RunningPush& push) {
   if (!AltGrHeld) return;
-  ReleaseAlt();
-  ReleaseCtrl();
+  ReleaseAlt(push);
+  ReleaseCtrl(push);
   AltGrHeld = false;
 }
 
-void ApplyModifiers(TShiftState set) {
-  if (set.Contains(ssShift)) PressShift(); else ReleaseShift();
-  if (set.Contains(ssCtrl)) PressCtrl(); else ReleaseCtrl();
-  if (set.Contains(ssAlt)) PressAlt(); else ReleaseAlt();
+void ApplyModifiers(RunningPush& push, TShiftState set) {
+  if (set.Contains(ssShift)) PressShift(push); else ReleaseShift(push);
+  if (set.Contains(ssCtrl)) PressCtrl(push); else ReleaseCtrl(push);
+  if (set.Contains(ssAlt)) PressAlt(push); else ReleaseAlt(push);
 }
 
-void NoteKeyEvent(WORD virtualKey) {
-  if (virtualKey != VK_MENU) altPress = AltPress::Used;
+void NoteKeyEvent(RunningPush& push, WORD virtualKey) {
+  if (virtualKey != VK_MENU) push.alt.since = AltPress::Since::KeySent;
 }
 
-TokenUnderWay::TokenUnderWay() {
-  ++CurrentState().tokensUnderWay;
-  if (AltHeld && altPress == AltPress::Alone) altPress = AltPress::AloneForToken;
+TokenUnderWay::TokenUnderWay(RunningPush& push) : push_(push) {
+  ++push_.alt.tokensUnderWay;
+  if (AltHeld && push_.alt.since == AltPress::Since::Nothing) push_.alt.since = AltPress::Since::NothingForToken;
 }
 
-TokenUnderWay::~TokenUnderWay() { --CurrentState().tokensUnderWay; }
+TokenUnderWay::~TokenUnderWay() { --push_.alt.tokensUnderWay; }
 
 void ReadModifierState() {
-  // An Alt the user holds was pressed elsewhere: its release is no tap of the push's.
-  altPress = AltPress::Used;
   ShiftHeld = IsPhysicallyDown(VK_SHIFT);
   CtrlHeld = IsPhysicallyDown(VK_CONTROL);
   AltHeld = IsPhysicallyDown(VK_MENU);
   AltGrHeld = AltHeld && CtrlHeld;
 }
 
-void ReleaseAllModifiers() {
-  ReleaseShift();
-  ReleaseAlt();
-  ReleaseAltGr();
-  ReleaseCtrl();
+void ReleaseAllModifiers(RunningPush& push) {
+  ReleaseShift(push);
+  ReleaseAlt(push);
+  ReleaseAltGr(push);
+  ReleaseCtrl(push);
 }
 
 }  // namespace Typomat
 
 namespace Typomat {
 
-HeldModifiers LetGoOfHeldModifiers() {
+HeldModifiers LetGoOfHeldModifiers(RunningPush& push) {
   const HeldModifiers held{ShiftHeld, CtrlHeld, AltHeld, AltGrHeld};
-  ReleaseAllModifiers();
+  ReleaseAllModifiers(push);
   return held;
 }
 
-void PressAgain(const HeldModifiers& held) {
-  if (held.shift) PressShift();
-  if (held.altGr && held.alt) PressAlt();  // the pair's own order: Alt, then Ctrl
-  if (held.ctrl) PressCtrl();
-  if (held.alt) PressAlt();
+void PressAgain(RunningPush& push, const HeldModifiers& held) {
+  if (held.shift) PressShift(push);
+  if (held.altGr && held.alt) PressAlt(push);  // the pair's own order: Alt, then Ctrl
+  if (held.ctrl) PressCtrl(push);
+  if (held.alt) PressAlt(push);
   AltGrHeld = held.altGr;
 }
 

@@ -2,6 +2,8 @@
 // of the push's target.
 #include "component/BackgroundKeys.h"
 
+#include <utility>
+
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 
@@ -35,23 +37,20 @@ BOOL CALLBACK LookAtChild(HWND child, LPARAM searchPointer) {
 
 // A thread that is not in front may have no focus (under Wine it has none): then the control
 // its window would give the focus when activated, as a dialog does: the first visible, enabled
-// tab stop, else the first visible, enabled control (the edit of an editor), else the window;
-// found once per target in a push.
-HWND FocusWithout(BackgroundPosts& posts, HWND target) {
-  if (posts.controlsOf == target) return posts.givenFocus;
+// tab stop, else the first visible, enabled control (the edit of an editor), else the window.
+// Looked for at every message, like the focus: a key may change the controls.
+HWND FocusWithout(HWND target) {
   ChildSearch search;
   EnumChildWindows(target, LookAtChild, reinterpret_cast<LPARAM>(&search));
-  posts.controlsOf = target;
-  posts.givenFocus = search.tabStop ? search.tabStop : search.first ? search.first : target;
-  return posts.givenFocus;
+  return search.tabStop ? search.tabStop : search.first ? search.first : target;
 }
 
-HWND FocusOf(BackgroundPosts& posts, HWND target) {
+HWND FocusOf(HWND target) {
   GUITHREADINFO info = {};
   info.cbSize = sizeof info;
   const DWORD thread = GetWindowThreadProcessId(target, nullptr);
   if (thread != 0 && GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr) return info.hwndFocus;
-  return FocusWithout(posts, target);
+  return FocusWithout(target);
 }
 
 // A thread takes the messages sent to it before its next posted one, so an answer to a sent
@@ -67,7 +66,7 @@ void WaitUntilHandled(BackgroundPosts& posts, HWND target) {
   posts.lastWasPress = false;
   for (unsigned i = 0; i < answers; ++i) {
     ULONG_PTR result = 0;
-    if (!SendMessageTimeoutW(FocusOf(posts, target), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandledTimeout, &result)) return;
+    if (!SendMessageTimeoutW(FocusOf(target), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandledTimeout, &result)) return;
     Sleep(1);
   }
 }
@@ -76,7 +75,7 @@ bool IsModifier(BYTE virtualKey);
 
 bool Post(BackgroundPosts& posts, HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
   if (posts.lastWasPress) WaitUntilHandled(posts, target);
-  if (!PostMessageW(FocusOf(posts, target), message, wParam, lParam)) return false;
+  if (!PostMessageW(FocusOf(target), message, wParam, lParam)) return false;
   ++posts.unhandled;
   // A modifier's own press types nothing.
   posts.lastWasPress =
@@ -89,24 +88,36 @@ bool IsModifier(BYTE virtualKey) {
   return virtualKey == VK_SHIFT || virtualKey == VK_CONTROL || virtualKey == VK_MENU;
 }
 
-// The side-neutral key and its left-hand key, as a keyboard's left modifier sets them.
+// The side-neutral key and its left-hand key as a keyboard's left modifier sets them; the
+// right-hand key up, whatever the user holds.
 void SetModifierState(BYTE* keys, BYTE virtualKey, bool down) {
-  const BYTE left = virtualKey == VK_SHIFT ? VK_LSHIFT : virtualKey == VK_CONTROL ? VK_LCONTROL : VK_LMENU;
+  const bool shift = virtualKey == VK_SHIFT, ctrl = virtualKey == VK_CONTROL;
+  const BYTE left = shift ? VK_LSHIFT : ctrl ? VK_LCONTROL : VK_LMENU;
+  const BYTE right = shift ? VK_RSHIFT : ctrl ? VK_RCONTROL : VK_RMENU;
   for (const BYTE key : {virtualKey, left}) keys[key] = down ? static_cast<BYTE>(keys[key] | 0x80) : static_cast<BYTE>(keys[key] & ~0x80);
+  keys[right] = static_cast<BYTE>(keys[right] & ~0x80);
 }
 
-// The target thread's key state, reached by attaching to its input for as long as it takes to
-// set it. Where the system refuses that (another desktop, a program of higher integrity), the
-// messages go without it.
-void SetTargetModifier(BackgroundPosts& posts, HWND target, BYTE virtualKey, bool down) {
-  if (posts.unhandled != 0) WaitUntilHandled(posts, target);
+// The target thread's Shift, Ctrl and Alt as the push holds them, the modifier of this event
+// (if it is one) as the event leaves it. The target reads them as it handles a key, and a key
+// the user presses reaches every thread's key state (under Wine), so they are set for every key
+// press, not only for the push's own modifiers: under the user's Shift, {LEFT} would select.
+// The state is reached by attaching to the thread's input for as long as it takes to set it.
+// Where the system refuses that (another desktop, a program of higher integrity), the messages
+// go without it.
+void SetTargetModifiers(BackgroundPosts& posts, HWND target, BYTE virtualKey, bool down) {
+  // The messages posted before a modifier changes are handled with the state they were posted
+  // under.
+  if (IsModifier(virtualKey) && posts.unhandled != 0) WaitUntilHandled(posts, target);
   const DWORD own = GetCurrentThreadId();
   const DWORD thread = GetWindowThreadProcessId(target, nullptr);
   const bool attach = thread != own;
   if (thread == 0 || (attach && !AttachThreadInput(own, thread, TRUE))) return;
   BYTE keys[256] = {};
   if (GetKeyboardState(keys)) {
-    SetModifierState(keys, virtualKey, down);
+    for (const auto& [modifier, held] : {std::pair<BYTE, bool>{VK_SHIFT, ShiftHeld}, {VK_CONTROL, CtrlHeld},
+                                         {VK_MENU, AltHeld}})
+      SetModifierState(keys, modifier, modifier == virtualKey ? down : held);
     SetKeyboardState(keys);
   }
   if (attach) AttachThreadInput(own, thread, FALSE);
@@ -131,7 +142,7 @@ void PostKeyEvent(RunningPush& push, BYTE virtualKey, BYTE scanCode, DWORD flags
     if (release) return;
     CannotPost(push, target);
   }
-  if (IsModifier(virtualKey)) SetTargetModifier(push.posts, target, virtualKey, !release);
+  if (IsModifier(virtualKey) || !release) SetTargetModifiers(push.posts, target, virtualKey, !release);
   // The latches change after the event: Alt's own press and release are system keys too.
   const bool alt = AltHeld || virtualKey == VK_MENU;
   const bool system = alt && !CtrlHeld && virtualKey != VK_CONTROL;

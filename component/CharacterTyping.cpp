@@ -11,6 +11,17 @@ constexpr int NeedShift = 1;
 constexpr int NeedCtrl = 2;
 constexpr int NeedAlt = 4;
 
+// What the key types under Shift alone on the push's layout; 0 where that is no single
+// character (a dead key, a control character).
+WCHAR CharacterUnderShift(const RunningPush& push, BYTE virtualKey, BYTE scanCode) {
+  BYTE keys[256] = {};
+  keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
+  WCHAR units[4] = {};
+  // Flag 4: the thread's dead-key state is left as it is.
+  const int count = ToUnicodeEx(virtualKey, scanCode, keys, units, 4, 4, TypingLayout(push));
+  return count == 1 && units[0] >= 0x20 && units[0] != 0x7F ? units[0] : 0;
+}
+
 }  // namespace
 
 void TypeChar(RunningPush& push, char character) {
@@ -35,6 +46,16 @@ void TypeChar(RunningPush& push, char character) {
     if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) == 1 && SkippedUnderModifier(push, wide)) return;
     TypePacket(push, character);
     return;
+  }
+
+  // In the background a character under Shift alone goes as the character itself: the target
+  // would translate its key with the key state of the moment, which the user's keys change.
+  if (push.state.background && ShiftHeld && !CtrlHeld && !AltHeld && (needs & ~NeedShift) == 0) {
+    const WCHAR shifted = CharacterUnderShift(push, static_cast<BYTE>(keyResult & 0xFF), scan);
+    if (shifted != 0) {
+      SendCharacterPacket(push, shifted);
+      return;
+    }
   }
 
   CapsLockOffBeforeCharacter(push);

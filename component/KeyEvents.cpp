@@ -88,6 +88,7 @@ void SendPending(RunningPush& push, bool releasesOnly) {
 }  // namespace
 
 void SendKeyEvent(RunningPush& push, WORD virtualKey, WORD scanCode, DWORD flags) {
+  NoteKeyEvent(push, virtualKey);
   if (push.state.background) {
     PostKeyEvent(push, static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
     return;

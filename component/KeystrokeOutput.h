@@ -41,6 +41,23 @@ struct HeldModifiers {
 };
 HeldModifiers LetGoOfHeldModifiers(RunningPush& push);
 void PressAgain(RunningPush& push, const HeldModifiers& held);
+// Alt pressed and let go with no key between is a tap, which opens a window's menu. A tap the
+// sequence asks for itself (% alone) stays one; an Alt that the push pressed for a token, or
+// held as one began, and that goes up with no key sent since (a character skipped under Alt, an
+// escape without digits, a token its handler cancelled) has an unassigned key's tap sent before
+// its release, so no menu opens (RunningPush.h, AltPress). SendKeyEvent notes every event; a
+// token is under way from before its report until it is paced.
+void NoteKeyEvent(RunningPush& push, WORD virtualKey);
+class TokenUnderWay {
+ public:
+  explicit TokenUnderWay(RunningPush& push);
+  ~TokenUnderWay();
+  TokenUnderWay(const TokenUnderWay&) = delete;
+  TokenUnderWay& operator=(const TokenUnderWay&) = delete;
+
+ private:
+  RunningPush& push_;
+};
 
 // KeyEvents.cpp: key events, marked with PushEventMarker, through SendInput; a push whose event
 // the system does not insert stops as peBlocked. A push that types in the background posts each

@@ -13,6 +13,10 @@ bool AltGrHeld = false;
 
 namespace {
 
+// A virtual key that no layout assigns: its tap under Alt does nothing, and it makes Alt's
+// release no tap.
+constexpr BYTE kMaskKey = 0xE8;
+
 void SendModifier(RunningPush& push, BYTE virtualKey, DWORD flags) {
   // A key-up only ever lets go: it goes out even when the push has stopped, unguarded.
   if ((flags & KEYEVENTF_KEYUP) == 0) LookBeforeKeyDown(push);
@@ -21,16 +25,29 @@ void SendModifier(RunningPush& push, BYTE virtualKey, DWORD flags) {
   SendKeyEvent(push, virtualKey, scan, flags);
 }
 
+// Like a release, it goes out even for a push that has stopped, unguarded; its press and release
+// go in one call.
+void SendMaskTap(RunningPush& push) {
+  const KeyBatch batch(push);
+  const BYTE scan = static_cast<BYTE>(MapVirtualKeyA(kMaskKey, MAPVK_VK_TO_VSC));
+  SendKeyEvent(push, kMaskKey, scan, 0);
+  SendKeyEvent(push, kMaskKey, scan, KEYEVENTF_KEYUP);
+}
+
 void Press(RunningPush& push, bool& latch, BYTE virtualKey) {
   if (latch) return;
   SendModifier(push, virtualKey, 0);
   latch = true;
+  if (virtualKey == VK_MENU)
+    push.alt.since = push.alt.tokensUnderWay > 0 ? AltPress::Since::NothingForToken : AltPress::Since::Nothing;
 }
 
 void Release(RunningPush& push, bool& latch, BYTE virtualKey) {
   if (!latch) return;
+  if (virtualKey == VK_MENU && push.alt.since == AltPress::Since::NothingForToken) SendMaskTap(push);
   SendModifier(push, virtualKey, KEYEVENTF_KEYUP);
   latch = false;
+  if (virtualKey == VK_MENU) push.alt.since = AltPress::Since::KeySent;
 }
 
 bool IsPhysicallyDown(int virtualKey) {
@@ -65,6 +82,17 @@ void ApplyModifiers(RunningPush& push, TShiftState set) {
   if (set.Contains(ssCtrl)) PressCtrl(push); else ReleaseCtrl(push);
   if (set.Contains(ssAlt)) PressAlt(push); else ReleaseAlt(push);
 }
+
+void NoteKeyEvent(RunningPush& push, WORD virtualKey) {
+  if (virtualKey != VK_MENU) push.alt.since = AltPress::Since::KeySent;
+}
+
+TokenUnderWay::TokenUnderWay(RunningPush& push) : push_(push) {
+  ++push_.alt.tokensUnderWay;
+  if (AltHeld && push_.alt.since == AltPress::Since::Nothing) push_.alt.since = AltPress::Since::NothingForToken;
+}
+
+TokenUnderWay::~TokenUnderWay() { --push_.alt.tokensUnderWay; }
 
 void ReadModifierState() {
   ShiftHeld = IsPhysicallyDown(VK_SHIFT);

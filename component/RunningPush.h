@@ -62,13 +62,20 @@ struct KeyWatch {
 // handled everything it had been posted, the key presses among them (the target's
 // TranslateMessage may post a character for each), and whether the last one was a key press:
 // its character, which TranslateMessage posts behind whatever is already waiting, must come
-// before the next message. And the control that a target without a focus gives it.
+// before the next message.
 struct BackgroundPosts {
   unsigned unhandled = 0;
   unsigned pressesUnhandled = 0;
   bool lastWasPress = false;
-  HWND controlsOf = nullptr;
-  HWND givenFocus = nullptr;
+};
+
+// The Alt that the push pressed, as a window's menu sees it (ModifierLatch.cpp): let go with no key
+// between, it is a tap, which opens the menu; one pressed for a token (or held as one began) that
+// has had no key since is masked at its release. And the tokens being sent, one inside another.
+struct AltPress {
+  enum class Since { KeySent, Nothing, NothingForToken };
+  Since since = Since::KeySent;
+  int tokensUnderWay = 0;
 };
 
 // One push that is running, and its context; lives on the push cycle's stack (or a test's).
@@ -103,6 +110,7 @@ class RunningPush {
   BackgroundPosts posts;
   PushStandIns standIns;
   DeliveryWatch delivery;
+  AltPress alt;
 
   // The push this one runs inside, or null.
   RunningPush* Outer() const { return outer_; }

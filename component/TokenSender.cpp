@@ -171,6 +171,7 @@ void RestoreAndPace(RunningPush& push, TShiftState state, TShiftState latched, b
 void SendToken(RunningPush& push, bool isKey, AnsiString token) {
   const TokenClass kind = Classify(isKey, token);
   if (!kind.toSend || TakeStretchBoundary(push, token)) return;
+  const TokenUnderWay underWay(push);
   const TShiftState latched = LatchState();
   TShiftState state = latched;
   Report(push, token, state);

@@ -40,7 +40,8 @@ const CodeCase codeCases[] = {
     // No character a packet can carry: the keypad, as in key mode.
     {"ControlCodeKeepsTheKeypad", sim::Layout::UsEnglish, "{\\13}",
      "key {\\13} | down 12 38 | down 61 4F | up 61 4F | down 63 51 | up 63 51 | up 12 38"},
-    {"NoDigitsKeepsTheKeypad", sim::Layout::UsEnglish, "{\\x}", "key {\\X} | down 12 38 | up 12 38"},
+    // (Alt pressed for nothing has its tap masked: AltMaskTest.)
+    {"NoDigitsKeepsTheKeypad", sim::Layout::UsEnglish, "{\\x}", "key {\\X} | down 12 38 | down E8 00 | up E8 00 | up 12 38"},
     // Under a held modifier the text mode keeps keys: so does the code.
     {"UnderShiftKeepsTheKeypad", sim::Layout::UsEnglish, "+{\\065}",
      "down 10 2A | key {\\065} Shift | down 12 38 | down 60 52 | up 60 52 | down 66 4D | up 66 4D | down 65 4C | "

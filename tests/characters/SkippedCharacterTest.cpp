@@ -29,7 +29,8 @@ class SkippedCharacterTest : public TargetInFront {
 
 TEST_F(SkippedCharacterTest, UnderAltNoPacketTheCharacterIsReportedAndNamed) {
   component.Push("%\xE9" "x");
-  EXPECT_EQ(log.Text(), "down 12 38 | key \xE9 Alt | up 12 38 | key x | down 58 2D | up 58 2D");
+  // The Alt held for it has its tap masked (AltMaskTest).
+  EXPECT_EQ(log.Text(), "down 12 38 | key \xE9 Alt | down E8 00 | up E8 00 | up 12 38 | key x | down 58 2D | up 58 2D");
   EXPECT_EQ(component.LastPush().Ending, peTyped);
   EXPECT_EQ(component.LastPush().KeysSent, 2);
   EXPECT_EQ(Skipped(), (std::vector<std::string>{"U+00E9 Alt"}));
@@ -54,7 +55,7 @@ TEST_F(SkippedCharacterTest, ModifierTheHandlerAddsSkipsToo) {
   };
   component.Push("\xFC");
   EXPECT_EQ(Skipped(), (std::vector<std::string>{"U+00FC Alt"}));
-  EXPECT_EQ(sim::KeyEvents(), (std::vector<std::string>{"down 12 38", "up 12 38"}));
+  EXPECT_EQ(sim::KeyEvents(), (std::vector<std::string>{"down 12 38", "down E8 00", "up E8 00", "up 12 38"}));
 }
 
 // A push nested in another names its own skips, and the outer one keeps its own.

@@ -76,11 +76,11 @@ TEST_F(BackgroundTest, ANestedPushGivesTheOuterItsShiftBackInItsTarget) {
   sim::PostTask([&] { inner.Push("x"); });
   EXPECT_EQ(component.Push("+(a{SLEEP 5}b)"), target);
   EXPECT_EQ(Posted(), (std::vector<std::string>{
-                          "KEYDOWN 10 002A0001 shift", "KEYDOWN 41 001E0001 shift", "KEYUP 41 C01E0001 shift",
+                          "KEYDOWN 10 002A0001 shift", "CHAR 41 00000001 shift",
                           "KEYUP 10 C02A0001",           // let go for the inner push
                           "CHAR 78 00000001 @other",     // its x, not shifted
                           "KEYDOWN 10 002A0001 shift",  // given back
-                          "KEYDOWN 42 00300001 shift", "KEYUP 42 C0300001 shift", "KEYUP 10 C02A0001"}));
+                          "CHAR 42 00000001 shift", "KEYUP 10 C02A0001"}));
 }
 
 TEST_F(BackgroundTest, AnyCharacterArrivesWhateverTheLayout) {
@@ -110,8 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Background, Chords, ::testing::Values(
                      "KEYUP 11 C01D0001"}},
     ChordCase{"%f", {"SYSKEYDOWN 12 20380001 alt", "SYSKEYDOWN 46 20210001 alt", "SYSKEYUP 46 E0210001 alt",
                      "SYSKEYUP 12 E0380001"}},
-    ChordCase{"+a", {"KEYDOWN 10 002A0001 shift", "KEYDOWN 41 001E0001 shift", "KEYUP 41 C01E0001 shift",
-                     "KEYUP 10 C02A0001"}},
+    // Under Shift alone a character goes as itself.
+    ChordCase{"+a", {"KEYDOWN 10 002A0001 shift", "CHAR 41 00000001 shift", "KEYUP 10 C02A0001"}},
+    ChordCase{"+{F2}", {"KEYDOWN 10 002A0001 shift", "KEYDOWN 71 003C0001 shift", "KEYUP 71 C03C0001 shift",
+                        "KEYUP 10 C02A0001"}},
+    // Alt held for a character that is skipped: its tap masked, as in front (AltMaskTest).
+    ChordCase{"%\xE9", {"SYSKEYDOWN 12 20380001 alt", "SYSKEYDOWN E8 20000001 alt", "SYSKEYUP E8 E0000001 alt",
+                        "SYSKEYUP 12 E0380001"}},
     // AltGr is Alt and Ctrl: keys under it are no system keys.
     ChordCase{"!e", {"SYSKEYDOWN 12 20380001 alt", "KEYDOWN 11 001D0001 ctrl+alt", "KEYDOWN 45 00120001 ctrl+alt",
                      "KEYUP 45 C0120001 ctrl+alt", "KEYUP 12 C0380001 ctrl", "KEYUP 11 C01D0001"}},
@@ -132,6 +137,22 @@ TEST_F(BackgroundTest, EachMessageGoesWhereTheFocusIsThen) {
   sim::AfterKeyEvents(1, [&] { sim::SetFocusedControl(sim::WindowThread(target), other); });
   component.Push("ab");
   EXPECT_EQ(Posted(), (std::vector<std::string>{"CHAR 61 00000001", "CHAR 62 00000001 @other"}));
+}
+
+// Without a focus the choice is made again for every message: a control that was the first tab
+// stop and is disabled meanwhile (by the target, in answer to a key) gets no more.
+TEST_F(BackgroundTest, WithoutAFocusEachMessageGoesWhereActivatingWouldPutItThen) {
+  sim::SetFocusedControl(sim::WindowThread(target), nullptr);
+  const HWND first = sim::AddControl(target, true);
+  sim::AddControl(target, true);
+  sim::AfterKeyEvents(1, [&] { sim::SetControlEnabled(first, false); });
+  component.Push("ab");
+  component.Push("c");
+  EXPECT_EQ(Posted(), (std::vector<std::string>{"CHAR 61 00000001 @other", "CHAR 62 00000001 @other",
+                                                "CHAR 63 00000001 @other"}));
+  EXPECT_EQ(sim::PostedMessages()[0].window, first);
+  EXPECT_NE(sim::PostedMessages()[1].window, first);
+  EXPECT_EQ(sim::PostedMessages()[2].window, sim::PostedMessages()[1].window);
 }
 
 // A thread that is not in front may have no focus: the keys go where activating the window
@@ -187,6 +208,31 @@ TEST_F(BackgroundTest, TheUsersKeyboardIsLeftAlone) {
   EXPECT_TRUE(sim::IsKeyDown(VK_SHIFT));
   EXPECT_TRUE(sim::CapsLockOn());
   sim::SetPhysicalKey(VK_SHIFT, false);
+}
+
+// The user's Shift reaches the target thread's key state too (as under Wine): each key press goes
+// with the push's own modifiers there, and a character under the push's Shift goes as itself.
+TEST_F(BackgroundTest, TheUsersShiftChangesNoKeyAndNoCharacter) {
+  for (const int key : {VK_SHIFT, VK_LSHIFT, VK_RSHIFT}) sim::SetThreadKey(sim::WindowThread(target), key, true);
+  component.Push("a{LEFT}+(b1){END}^c");
+  EXPECT_EQ(Posted(), (std::vector<std::string>{
+                          "CHAR 61 00000001 shift",                                    // as the user left it
+                          "KEYDOWN 25 014B0001", "KEYUP 25 C14B0001",                  // {LEFT}: no selection
+                          "KEYDOWN 10 002A0001 shift", "CHAR 42 00000001 shift",      // B
+                          "CHAR 21 00000001 shift", "KEYUP 10 C02A0001",             // ! (Shift+1)
+                          "KEYDOWN 23 014F0001", "KEYUP 23 C14F0001",                 // {END}
+                          "KEYDOWN 11 001D0001 ctrl", "KEYDOWN 43 002E0001 ctrl", "KEYUP 43 C02E0001 ctrl",
+                          "KEYUP 11 C01D0001"}));
+  EXPECT_FALSE(sim::ThreadKeyDown(sim::WindowThread(target), VK_RSHIFT));
+}
+
+// Under Shift alone the character its key types there, on the target's layout; where that is
+// none (a dead key), and under AltGr, the key as before.
+TEST_F(BackgroundTest, UnderShiftTheCharacterOfTheKeyOnTheLayout) {
+  sim::SetLayout(sim::Layout::German);
+  component.Push("+(z7)");
+  EXPECT_EQ(Posted(), (std::vector<std::string>{"KEYDOWN 10 002A0001 shift", "CHAR 5A 00000001 shift",
+                                                "CHAR 2F 00000001 shift", "KEYUP 10 C02A0001"}));
 }
 
 TEST_F(BackgroundTest, KeyMessagesAreHeldForTheHoldTime) {

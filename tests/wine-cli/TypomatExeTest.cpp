@@ -344,6 +344,23 @@ TEST(TypomatExe, TypesLatinTextIntoNotepadExactly) {
   EXPECT_TRUE(NoModifierDown());
 }
 
+// A character skipped under Alt leaves no lone Alt tap: notepad's menu does not open, and the
+// next push's text arrives.
+TEST(TypomatExe, ACharacterSkippedUnderAltOpensNoMenu) {
+  NotepadProcess notepad;
+  for (const char* sequence : {"%\xC3\xA9", "ab%(\xC3\xA9)"}) {
+    SCOPED_TRACE(sequence);
+    const ExeResult result = RunTypomat("--title \"" + notepad.Title() + "\" \"" + sequence + "\"");
+    EXPECT_EQ(result.status, 0u) << result.err;
+    EXPECT_NE(result.err.find("it was skipped"), std::string::npos) << result.err;
+  }
+  const ExeResult result = RunTypomat("--title \"" + notepad.Title() + "\" abc");
+  EXPECT_EQ(result.status, 0u) << result.err;
+  EXPECT_TRUE(notepad.WaitForText(L"ababc", ArrivalBound)) << "notepad holds a text of " << notepad.Text().size()
+                                                           << " characters";
+  EXPECT_TRUE(NoModifierDown());
+}
+
 // The text mode types any character: the code page's, those beyond it, and beyond U+FFFF (a
 // surrogate pair) too; read back in UTF-16. As it stands (--literal), the notation's characters too.
 TEST(TypomatExe, TextModeTypesAnyUnicodeIntoNotepadExactly) {
@@ -487,6 +504,39 @@ TEST(TypomatExe, BackgroundTypesIntoNotepadMinimised) {
   ASSERT_TRUE(IsIconic(notepad.Window()));
   ExpectTypedInTheBackground(notepad, front);
   EXPECT_TRUE(IsIconic(notepad.Window()));
+}
+
+// The user's keyboard as the user leaves it during a background push: a held Shift, or Caps Lock
+// on (injected unmarked, as a user's keys are). The target's thread reads these from the system,
+// and a posted key would follow them ({LEFT} under the user's Shift selects).
+struct UsersKeys {
+  const char* name;
+  BYTE key;
+  bool held;  // held down for the push, else tapped before it and after it (a lock)
+};
+
+void Tap(BYTE key, DWORD flags) {
+  keybd_event(key, static_cast<BYTE>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)), flags, 0);
+}
+
+TEST(TypomatExe, BackgroundTypesWhatTheSequenceSaysWhateverTheUsersKeyboard) {
+  const UsersKeys cases[] = {{"held Shift", VK_SHIFT, true}, {"Caps Lock on", VK_CAPITAL, false}};
+  for (const UsersKeys& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReceiverProcess target(UniqueTitle("Background Target"));
+    ReceiverProcess front(UniqueTitle("Front"));
+    ASSERT_TRUE(InFront(front.Window()));
+    Tap(c.key, 0);
+    if (!c.held) Tap(c.key, KEYEVENTF_KEYUP);
+    const ExeResult result = RunTypomat("--background --title \"" + UniqueTitle("Background Target") +
+                                        "\" \"Back{LEFT}x{END}ground+(ty)ping{TAB}!{BACKSPACE}.\"");
+    if (!c.held) Tap(c.key, 0);
+    Tap(c.key, KEYEVENTF_KEYUP);
+    EXPECT_EQ(result.status, 0u) << result.err;
+    EXPECT_TRUE(target.WaitForText("BacxkgroundTYping\t.", ArrivalBound)) << "received: \"" << target.Text() << "\"";
+    EXPECT_EQ(front.Text(), "");
+    EXPECT_TRUE(NoModifierDown());
+  }
 }
 
 // A title with characters the code page lacks names the window by its wide title.

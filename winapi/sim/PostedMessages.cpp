@@ -58,6 +58,21 @@ void SetFocusedControl(DWORD thread, HWND control) { State().threadFocus[thread]
 
 bool ThreadKeyDown(DWORD thread, int vk) { return vk >= 0 && vk < 256 && (KeysOf(thread)[vk] & 0x80) != 0; }
 
+void SetThreadKey(DWORD thread, int vk, bool down) {
+  if (vk < 0 || vk > 255) throw std::invalid_argument("sim::SetThreadKey: no such key");
+  BYTE& key = KeysOf(thread)[static_cast<std::size_t>(vk)];
+  key = down ? static_cast<BYTE>(key | 0x80) : static_cast<BYTE>(key & ~0x80);
+}
+
+void SetControlEnabled(HWND control, bool enabled) {
+  for (auto& entry : State().controls) {
+    if (entry.handle != control) continue;
+    entry.style = enabled ? entry.style & ~static_cast<LONG>(WS_DISABLED) : entry.style | static_cast<LONG>(WS_DISABLED);
+    return;
+  }
+  throw std::invalid_argument("sim::SetControlEnabled: no such control");
+}
+
 void RefuseAttach(bool refuse) { State().refuseAttach = refuse; }
 
 void RefusePosting(bool refuse) { State().refusePosting = refuse; }

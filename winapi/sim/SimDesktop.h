@@ -169,6 +169,10 @@ std::size_t WaitingKeys();  // key events sent and not yet taken, of every threa
 HWND AddControl(HWND parent, bool tabStop = false);
 void SetFocusedControl(DWORD thread, HWND control);  // null: the thread has no focus
 bool ThreadKeyDown(DWORD thread, int vk);            // in that thread's key state
+// A key the user holds as another thread's key state has it: under Wine a key the user presses
+// reaches the key state of every thread.
+void SetThreadKey(DWORD thread, int vk, bool down);
+void SetControlEnabled(HWND control, bool enabled);  // WS_DISABLED in its style
 void RefuseAttach(bool refuse);   // AttachThreadInput then fails, as it does across desktops
 void RefusePosting(bool refuse);  // PostMessageW then fails, as to a program of higher rights
 // The posted messages of the log as lines: "KEYDOWN 41 001E0001 shift" (the message without

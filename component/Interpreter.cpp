@@ -2,6 +2,8 @@
 // read, for the current push.
 #include "component/Interpreter.h"
 
+#include "component/ExtendedNotation.h"
+
 #include <utility>
 
 #include "component/KeystrokeOutput.h"
@@ -20,6 +22,7 @@ void RunInMode(AnsiString keys, bool ansi) {
     ReleaseAllModifiers();
   }
   CurrentState().ansi = ansi;
+  const HeldKeysRelease heldKeys;
   const CapsLockWatch capsLock;
   ScanSequence(std::move(keys));
 }
@@ -31,6 +34,7 @@ void StartSequence(TTypomat* component, AnsiString keys) {
   state.component = component;
   state.ansi = component->UseANSI();
   state.text = component->SendText();
+  state.extended = component->ExtendedNotation();
   if (component->UseANSI())
     RunSequenceAnsi(std::move(keys));
   else

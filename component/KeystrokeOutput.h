@@ -123,6 +123,8 @@ void LookForStop();
 // NamedKeys.cpp: a named key's tap with its scan code, and the extended-key flag for the keys
 // that a keyboard sends with the E0 prefix.
 void StrikeNamedKey(int virtualKey);
+// True for a key that the keyboard sends with the E0 prefix, with the scan code after it.
+bool ExtendedKeyScan(int virtualKey, BYTE& scan);
 
 // CapsLock.cpp: characters come out as written whatever the user's Caps Lock. A watch lives
 // as long as one sequence runs; the user's state comes back when it ends, however it ends

@@ -1,5 +1,6 @@
 // The modifier latches: each of Shift, Ctrl and Alt goes down once and up once however many
 // callers ask, and AltGr is the Alt and Ctrl pair pressed as one.
+#include "component/ExtendedNotation.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 
@@ -30,8 +31,9 @@ void Press(bool& latch, BYTE virtualKey) {
   latch = true;
 }
 
+// A modifier that the sequence holds with DOWN stays down until its UP (ExtendedKeys.cpp).
 void Release(bool& latch, BYTE virtualKey) {
-  if (!latch) return;
+  if (!latch || HeldByDown(virtualKey)) return;
   SendModifier(virtualKey, KEYEVENTF_KEYUP);
   latch = false;
 }

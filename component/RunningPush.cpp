@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "component/DeliveryHook.h"
+#include "component/ExtendedNotation.h"
 #include "component/KeystrokeOutput.h"
 
 namespace Typomat {
@@ -20,6 +21,7 @@ PushState outsideAnyPush;
 void LetGoAtExit() {
   if (innermost == nullptr) return;
   StopEveryPush(peInterrupted);
+  for (RunningPush* push = innermost; push != nullptr; push = push->Outer()) ReleaseHeldKeys(push->state);
   ReleaseAllModifiers();
   RestoreCapsLock();
 }

@@ -31,6 +31,7 @@ class RunningPush {
   RunningPush& operator=(const RunningPush&) = delete;
 
   bool Stopped() const { return stoppedBy_.has_value(); }
+  RunningPush* Outer() const { return outer_; }  // the push this one runs inside, or null
   // How the push ended: found is whether it had a window to type into.
   TPushResult Result(bool found) const;
 

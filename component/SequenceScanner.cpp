@@ -7,13 +7,19 @@
 // to its end, so the text of such a group is a plain suffix and is never copied. Only a group
 // collected from a text that still has ")" in it is copied, and those copies are disjoint
 // stretches of the text, which keeps time and memory linear in the sequence's length.
+//
+// The same walk checks a sequence for the extended reading before its push types anything: it
+// then sends nothing, and stops at the first brace token that reading refuses. Only then does a
+// copied group keep where each of its characters stands in the sequence.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "component/ExtendedNotation.h"
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
@@ -31,6 +37,7 @@ using Position = std::uint32_t;
 struct Buffer {
   std::string_view text;
   bool hasCloseParen;
+  std::vector<Position> origins = {};  // checking a copy: each character's position in the sequence
 };
 
 // One nesting level: the stretch [begin, begin + length) of a buffer, scanned as a sequence.
@@ -75,7 +82,7 @@ Group CollectGroup(std::string_view text, Position opener) {
 class Scanner {
  public:
   // The text must outlive the scanner: the outermost level reads it in place.
-  explicit Scanner(const AnsiString& text) {
+  explicit Scanner(const AnsiString& text, bool checking = false) : checking_(checking) {
     buffers_.push_back(Buffer{text.view(), text.view().find(')') != std::string_view::npos});
     levels_.push_back(Level{0, 0, static_cast<Position>(text.Length())});
     TopChanged();
@@ -83,6 +90,12 @@ class Scanner {
 
   void Run() {
     while (top_ != nullptr) Step();
+  }
+
+  // Checking: runs until the first refused token; its position, or 0.
+  Position Check() {
+    while (top_ != nullptr && refusedAt_ == 0) Step();
+    return refusedAt_;
   }
 
  private:
@@ -94,9 +107,24 @@ class Scanner {
 
   char At(Position position) const { return topText_[position - 1]; }
 
+  // Where the character at a position of the top level stands in the sequence.
+  Position OriginOf(const Level& level, Position position) const {
+    const Buffer& buffer = buffers_[level.buffer];
+    const Position index = level.begin + position - 1;
+    return buffer.origins.empty() ? index + 1 : buffer.origins[index];
+  }
+
+  // Checking: the brace token's text, whose opening brace stands at the position; true when the
+  // extended reading refuses it.
+  bool Refuses(const AnsiString& token, Position brace) {
+    if (ReadExtendedToken(token).form != ExtendedForm::Refused) return false;
+    refusedAt_ = brace;
+    return true;
+  }
+
   // Ends the top level; the level below lets go of the modifier it held over the group.
   void EndLevel(bool releaseAll) {
-    if (releaseAll) ReleaseAllModifiers();
+    if (releaseAll && !checking_) ReleaseAllModifiers();
     if (levels_.back().ownsBuffer) {
       buffers_.pop_back();
       copies_.pop_back();
@@ -107,7 +135,7 @@ class Scanner {
     Level& below = *top_;
     const int modifier = below.pendingRelease;
     below.pendingRelease = -1;
-    ModifierTable[static_cast<std::size_t>(modifier - 1)].release();
+    if (!checking_) ModifierTable[static_cast<std::size_t>(modifier - 1)].release();
   }
 
   void EnterGroup(Level& level, int modifier, Position resume, Level child) {
@@ -147,8 +175,10 @@ class Scanner {
     if (level.length == 1) {
       // A modifier character alone taps that modifier; the level ends without the release
       // of everything.
-      entry.press();
-      entry.release();
+      if (!checking_) {
+        entry.press();
+        entry.release();
+      }
       EndLevel(false);
       return;
     }
@@ -165,9 +195,9 @@ class Scanner {
   void GroupToTheEnd(Level& level, const ModifierEntry& entry, int modifier) {
     const Position n = level.length;
     const Position opener = level.next + 1;
-    entry.press();
+    if (!checking_) entry.press();
     if (opener == n) {
-      entry.release();
+      if (!checking_) entry.release();
       level.next = n + 1;
       return;
     }
@@ -177,26 +207,42 @@ class Scanner {
   // A "(" group up to its closer, scanned from a copy; a "{" group sent as one braced token.
   void CollectedGroup(Level& level, const ModifierEntry& entry, int modifier, char opener) {
     Group group = CollectGroup(topText_, level.next + 1);
-    entry.press();
+    if (!checking_) entry.press();
     if (!group.text.empty()) {
       if (opener == '(') {
+        std::vector<Position> origins;
+        if (checking_) origins = GroupOrigins(level, level.next + 1, group.last);
         copies_.push_back(std::move(group.text));
-        buffers_.push_back(Buffer{copies_.back(), false});
+        buffers_.push_back(Buffer{copies_.back(), false, std::move(origins)});
         Level child{static_cast<Position>(buffers_.size() - 1), 0, static_cast<Position>(copies_.back().size())};
         child.ownsBuffer = true;
         EnterGroup(level, modifier, group.last + 1, child);
         return;
       }
       const AnsiString token(std::move(group.text));
-      if (!RepeatKeyToken(token)) SendBraceToken(token);
+      if (checking_) {
+        if (Refuses(token, OriginOf(level, level.next + 1))) return;
+      } else if (!SendExtendedToken(token) && !RepeatKeyToken(token)) {
+        SendBraceToken(token);
+      }
     }
-    entry.release();
+    if (!checking_) entry.release();
     levels_.back().next = group.last + 1;
+  }
+
+  // The positions in the sequence of the characters that CollectGroup keeps.
+  std::vector<Position> GroupOrigins(const Level& level, Position opener, Position last) const {
+    const char close = At(opener) == '(' ? ')' : '}';
+    std::vector<Position> origins;
+    for (Position k = opener + 1; k <= last; ++k)
+      if (At(k) != close) origins.push_back(OriginOf(level, k));
+    return origins;
   }
 
   // Whatever follows is typed as a plain character under the modifier.
   void CharacterUnderModifier(Level& level, const ModifierEntry& entry, char next) {
     level.next += 2;
+    if (checking_) return;
     entry.press();
     SendToken(false, AnsiString(next));
     entry.release();
@@ -207,9 +253,15 @@ class Scanner {
     std::string content;
     Position j = level.next + 1;
     while (j < level.length && At(j) != '}') content += At(j++);
+    const Position brace = level.next;
     level.next = j + 1;
     if (content.empty()) return;
     const AnsiString token(std::move(content));
+    if (checking_) {
+      Refuses(token, OriginOf(level, brace));
+      return;
+    }
+    if (SendExtendedToken(token)) return;
     if (!RepeatKeyToken(token)) {
       if (BeginsWithSleep(token.view())) SendToken(false, token);
       SendBraceToken(token);
@@ -218,12 +270,12 @@ class Scanner {
 
   void Tilde(Level& level) {
     ++level.next;
-    RepeatKeyToken("ENTER");
+    if (!checking_) RepeatKeyToken("ENTER");
   }
 
   void PlainCharacter(Level& level, char c) {
     ++level.next;
-    SendToken(false, AnsiString(c));
+    if (!checking_) SendToken(false, AnsiString(c));
   }
 
   std::deque<Buffer> buffers_;
@@ -231,6 +283,8 @@ class Scanner {
   std::deque<Level> levels_;
   Level* top_ = nullptr;
   std::string_view topText_;
+  bool checking_;
+  Position refusedAt_ = 0;
 };
 
 }  // namespace
@@ -244,6 +298,11 @@ void ScanSequence(AnsiString text) {
     ReleaseAllModifiers();
     throw;
   }
+}
+
+int FindRefusedToken(const AnsiString& sequence) {
+  if (sequence.IsEmpty()) return 0;
+  return static_cast<int>(Scanner(sequence, true).Check());
 }
 
 bool RepeatKeyToken(AnsiString token) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "component/ExtendedNotation.h"
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
@@ -166,7 +167,54 @@ void RestoreAndPace(TShiftState state, TShiftState latched, bool isPause) {
   if (TTypomat* component = ReportingComponent()) component->DoKeyDelay();
 }
 
+// A code point: the code page's character by its key, as any other character; one the code page
+// lacks as its packet (a packet under a held modifier would be no chord: it is skipped).
+void TypeCodePoint(char32_t character) {
+  const int byte = CodePageByte(character);
+  if (byte >= 0) {
+    TypeCharInMode(static_cast<char>(byte));
+  } else if (!SkippedUnderModifier(character)) {
+    SendCharacterPacket(character);
+  }
+}
+
+// One token of the extended reading, reported, sent and paced. A key text the handler rewrote is
+// sent as the classic reading sends a key text.
+void SendExtendedOnce(const ExtendedToken& token) {
+  const TShiftState latched = LatchState();
+  TShiftState state = latched;
+  AnsiString keyText = token.keyText;
+  Report(keyText, state);
+  if (keyText.IsEmpty()) return;
+  if (!(keyText == token.keyText)) {
+    const bool isPause = IsPauseKeyText(keyText);
+    Send(keyText, 1, state, latched);
+    RestoreAndPace(state, latched, isPause);
+    return;
+  }
+  if (!(state == latched)) ApplyModifiers(state);
+  if (token.form == ExtendedForm::CodePoint)
+    TypeCodePoint(token.codePoint);
+  else
+    SendExtendedKey(token);
+  RestoreAndPace(state, latched, false);
+}
+
 }  // namespace
+
+bool SendExtendedToken(const AnsiString& content) {
+  if (!CurrentState().extended) return false;
+  const ExtendedToken token = ReadExtendedToken(content);
+  // A refused token never gets here in a push, which is checked whole before it types.
+  if (token.form == ExtendedForm::None) return false;
+  if (token.form == ExtendedForm::Refused) return true;
+  if (token.count == 0) return true;
+  for (int k = 0; k < token.count; ++k) {
+    CountStep();
+    SendExtendedOnce(token);
+  }
+  return true;
+}
 
 void SendToken(bool isKey, AnsiString token) {
   const TokenClass kind = Classify(isKey, token);

@@ -87,6 +87,11 @@ class TTypomat : public TComponent {
   void SetKeyHoldTime(int value) { FKeyHoldTime = value; }
   bool Background() const { return FBackground; }
   void SetBackground(bool value) { FBackground = value; }
+  // The extended reading of the notation, in addition to the classic one: {NAME DOWN} and
+  // {NAME UP}, more key names ({SPACE}, {LWIN}), {U+XXXX}. A sequence with a token that reading
+  // cannot read is refused whole (peRefused, RefusedAt the token's opening brace).
+  bool ExtendedNotation() const { return FExtendedNotation; }
+  void SetExtendedNotation(bool value) { FExtendedNotation = value; }
   const TKeyEvent& OnKey() const { return FOnKey; }
   void SetOnKey(TKeyEvent value) { FOnKey = value; }
   const TPushEvent& OnPush() const { return FOnPush; }
@@ -149,6 +154,7 @@ class TTypomat : public TComponent {
   int FWaitForWindow = 0;
   int FKeyHoldTime = 0;
   bool FBackground = false;
+  bool FExtendedNotation = false;
   DWORD FWindowProcessId = 0;
   std::u16string FWindowTitleWide;
   HWND FTargetWindow = nullptr;

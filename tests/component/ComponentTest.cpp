@@ -50,6 +50,7 @@ TEST(TypomatComponent, PublishesItsPropertiesInStoredOrderWithTheirDefaults) {
       {"WaitForWindow", TPropertyKind::Integer, 0},
       {"KeyHoldTime", TPropertyKind::Integer, 0},
       {"Background", TPropertyKind::Boolean, 0},
+      {"ExtendedNotation", TPropertyKind::Boolean, 0},
       {"OnKey", TPropertyKind::Event, std::nullopt},
       {"OnPush", TPropertyKind::Event, std::nullopt},
   };

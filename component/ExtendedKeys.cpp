@@ -1,0 +1,130 @@
+// What the extended reading's keys send: a tap of a name of its table, and the keys pressed with
+// DOWN, which the push holds until their UP or its end.
+//
+// A modifier key held so (SHIFT, LSHIFT, RCTRL, ...) holds its latch as well: the characters typed
+// meanwhile count it as down and press no Shift of their own, the OnKey report shows it, and no
+// release of the latch (a prefix's, a group's end) lets go of it before its UP. Where the latch was
+// already down (a prefix's press), the held key takes that press over, and its UP releases it too.
+#include <vector>
+
+#include "component/ExtendedNotation.h"
+#include "component/KeystrokeOutput.h"
+#include "component/PushState.h"
+
+namespace Typomat {
+namespace {
+
+// The latch a modifier key counts for (VK_SHIFT, VK_CONTROL or VK_MENU), or 0.
+BYTE ModifierOf(BYTE code) {
+  switch (code) {
+    case VK_SHIFT: case VK_LSHIFT: case VK_RSHIFT: return VK_SHIFT;
+    case VK_CONTROL: case VK_LCONTROL: case VK_RCONTROL: return VK_CONTROL;
+    case VK_MENU: case VK_LMENU: case VK_RMENU: return VK_MENU;
+    default: return 0;
+  }
+}
+
+bool& LatchOf(BYTE modifier) {
+  switch (modifier) {
+    case VK_SHIFT: return ShiftHeld;
+    case VK_CONTROL: return CtrlHeld;
+    default: return AltHeld;
+  }
+}
+
+// The key's events as the keyboard sends them: a name's own scan code and prefix, or those of the
+// virtual key; a character's key as the layout has it. False for a character with no key.
+bool ResolveKey(const ExtendedToken& token, HeldKey& key) {
+  BYTE code = token.code;
+  if (code == 0) {
+    const CharacterLookup lookup = LookUpCharacter(token.character);
+    if (lookup.key == -1) return false;
+    code = static_cast<BYTE>(lookup.key & 0xFF);
+  }
+  key.code = code;
+  key.modifier = ModifierOf(code);
+  BYTE scan = token.scan;
+  bool extended = token.extended;
+  if (scan == 0) {
+    extended = ExtendedKeyScan(code, scan);
+    if (!extended) scan = NamedKeyScanCode(code);
+  }
+  key.scan = scan;
+  key.flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+  return true;
+}
+
+void SendRelease(BYTE code, BYTE scan, DWORD flags) {
+  LookBeforeKeyUp();
+  SendKeyEvent(code, scan, flags | KEYEVENTF_KEYUP);
+}
+
+bool IsHeld(const std::vector<HeldKey>& held, BYTE modifier) {
+  for (const HeldKey& key : held)
+    if (key.modifier == modifier) return true;
+  return false;
+}
+
+void Press(const HeldKey& resolved) {
+  std::vector<HeldKey>& held = CurrentState().heldKeys;
+  for (const HeldKey& key : held)
+    if (key.code == resolved.code) return;  // already down
+  HeldKey key = resolved;
+  if (key.modifier != 0) {
+    bool& latch = LatchOf(key.modifier);
+    key.tookOverLatch = latch && !IsHeld(held, key.modifier);
+    // The latch's own press is this key already, unless a side of it is named.
+    const bool sided = key.code != key.modifier;
+    if (!latch || sided) {
+      LookBeforeKeyDown();
+      SendKeyEvent(key.code, key.scan, key.flags);
+    }
+    latch = true;
+  } else {
+    LookBeforeKeyDown();
+    SendKeyEvent(key.code, key.scan, key.flags);
+  }
+  held.push_back(key);
+}
+
+// Out of the push's state before its event goes, so that nothing lets go of it twice.
+void ReleaseHeld(std::vector<HeldKey>& held, std::size_t index) {
+  const HeldKey key = held[index];
+  held.erase(held.begin() + static_cast<std::ptrdiff_t>(index));
+  SendRelease(key.code, key.scan, key.flags);
+  if (key.modifier == 0) return;
+  if (key.tookOverLatch && key.code != key.modifier) SendRelease(key.modifier, NamedKeyScanCode(key.modifier), 0);
+  if (!IsHeld(held, key.modifier)) LatchOf(key.modifier) = false;
+}
+
+// A key not held by DOWN is released all the same (a key the user left down, a prefix's Shift).
+void Release(const HeldKey& resolved) {
+  std::vector<HeldKey>& held = CurrentState().heldKeys;
+  for (std::size_t i = held.size(); i-- > 0;)
+    if (held[i].code == resolved.code) return ReleaseHeld(held, i);
+  SendRelease(resolved.code, resolved.scan, resolved.flags);
+  if (resolved.modifier != 0) LatchOf(resolved.modifier) = false;
+}
+
+}  // namespace
+
+void SendExtendedKey(const ExtendedToken& token) {
+  HeldKey key;
+  if (!ResolveKey(token, key)) return;  // a character that no key of the layout types
+  switch (token.form) {
+    case ExtendedForm::Key: StrikeKey(key.code, key.scan, key.flags); break;
+    case ExtendedForm::Down: Press(key); break;
+    case ExtendedForm::Up: Release(key); break;
+    default: break;
+  }
+}
+
+bool HeldByDown(BYTE modifierKey) { return IsHeld(CurrentState().heldKeys, modifierKey); }
+
+void ReleaseHeldKeys(PushState& state) {
+  while (!state.heldKeys.empty()) ReleaseHeld(state.heldKeys, state.heldKeys.size() - 1);
+}
+
+HeldKeysRelease::~HeldKeysRelease() { ReleaseHeldKeys(CurrentState()); }
+
+}  // namespace Typomat

@@ -37,7 +37,7 @@ HWND TTypomat::PushMethod(AnsiString sequence) {
   if (Typomat::RunningPushes() >= Typomat::MaxPushNesting) return EndPush(TPushResult{peTooDeep, 0}, nullptr);
   // Checked whole before anything is typed: never half a push.
   if (FExtendedNotation)
-    if (const int refused = Typomat::FindRefusedToken(sequence); refused != 0) return RefusePush(refused, 0);
+    if (const int refused = Typomat::FindRefusedToken(sequence); refused != 0) return RefuseToken(static_cast<std::size_t>(refused));
   // Inside another push, this one neither joins the outer key's batch nor types under its
   // modifiers (RunningPush.h).
   const Typomat::KeyBatchSetAside outerBatch;

@@ -111,6 +111,7 @@ TEST_P(Refusals, TypeNothing) {
   EXPECT_EQ(component.LastPush().Ending, peRefused);
   EXPECT_EQ(component.LastPush().RefusedAt, c.at);
   EXPECT_EQ(component.LastPush().RefusedCharacter, U'\0');
+  EXPECT_TRUE(component.LastPush().RefusedToken);
   EXPECT_TRUE(sim::Log().empty()) << sim::FormatEvent(sim::Log().front());
   EXPECT_EQ(sim::Foreground(), target);
   Push(c.sequence, false);

@@ -27,12 +27,14 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
   typomat.SetWaitForWindow(options.waitSeconds * 1000);
   typomat.SetKeyHoldTime(options.holdTime);
   typomat.SetBackground(options.background);
+  typomat.SetExtendedNotation(!options.classic);
+  typomat.SetPacketsBeyondCodePage(!options.ansiOnly);
 }
 
 HWND PushSequence(TTypomat& typomat, const Options& options, const std::string& sequence) {
   const PushStart start(typomat);
   if (options.literal) return typomat.PushTextUtf8(sequence);
-  if (options.sendText) return typomat.PushUtf8(sequence);
+  if (options.sendText || !options.ansiOnly) return typomat.PushUtf8(sequence);
   return typomat.Push(AnsiString(sequence));
 }
 

@@ -35,6 +35,7 @@ void StartSequence(TTypomat* component, AnsiString keys) {
   state.ansi = component->UseANSI();
   state.text = component->SendText();
   state.extended = component->ExtendedNotation();
+  state.scanCodes = component->ScanCodes();
   if (component->UseANSI())
     RunSequenceAnsi(std::move(keys));
   else

@@ -94,9 +94,14 @@ void SendPending(bool releasesOnly) {
 }  // namespace
 
 void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags) {
-  if (CurrentState().background) {
+  const PushState& state = CurrentState();
+  if (state.background) {
     PostKeyEvent(static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
     return;
+  }
+  if (state.scanCodes && !(flags & KEYEVENTF_UNICODE)) {
+    flags |= KEYEVENTF_SCANCODE;
+    scanCode = KeyboardScanCode(static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
   }
   INPUT input = KeyInput(virtualKey, scanCode, flags);
   if (batchDepth == 0) {

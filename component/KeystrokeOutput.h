@@ -125,6 +125,9 @@ void LookForStop();
 void StrikeNamedKey(int virtualKey);
 // True for a key that the keyboard sends with the E0 prefix, with the scan code after it.
 bool ExtendedKeyScan(int virtualKey, BYTE& scan);
+// ScanCodes.cpp: the scan code that a keyboard sends for the key (the code after the E0 prefix
+// when flags has KEYEVENTF_EXTENDEDKEY, which it sets for an E0 key), for events sent as scan codes.
+BYTE KeyboardScanCode(BYTE virtualKey, BYTE scanCode, DWORD& flags);
 
 // CapsLock.cpp: characters come out as written whatever the user's Caps Lock. A watch lives
 // as long as one sequence runs; the user's state comes back when it ends, however it ends

@@ -53,6 +53,7 @@ const TClassInfo& TTypomat::StaticClassInfo() {
     p.DefineIntegerProperty("KeyHoldTime", 0, &TTypomat::FKeyHoldTime, &TTypomat::FKeyHoldTime);
     p.DefineBooleanProperty("Background", false, &TTypomat::FBackground, &TTypomat::FBackground);
     p.DefineBooleanProperty("ExtendedNotation", false, &TTypomat::FExtendedNotation, &TTypomat::FExtendedNotation);
+    p.DefineBooleanProperty("ScanCodes", false, &TTypomat::FScanCodes, &TTypomat::FScanCodes);
     p.DefineEventProperty("OnKey", &TTypomat::FOnKey, &TTypomat::FOnKey);
     p.DefineEventProperty("OnPush", &TTypomat::FOnPush, &TTypomat::FOnPush);
   });

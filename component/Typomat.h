@@ -93,6 +93,10 @@ class TTypomat : public TComponent {
   // cannot read is refused whole (peRefused, RefusedAt the token's opening brace).
   bool ExtendedNotation() const { return FExtendedNotation; }
   void SetExtendedNotation(bool value) { FExtendedNotation = value; }
+  // Every key event as its scan code (KEYEVENTF_SCANCODE) with its virtual key, the E0 keys with
+  // the extended-key flag, for programs that read scan codes; Unicode packets stay packets.
+  bool ScanCodes() const { return FScanCodes; }
+  void SetScanCodes(bool value) { FScanCodes = value; }
   const TKeyEvent& OnKey() const { return FOnKey; }
   void SetOnKey(TKeyEvent value) { FOnKey = value; }
   const TPushEvent& OnPush() const { return FOnPush; }
@@ -162,6 +166,7 @@ class TTypomat : public TComponent {
   int FKeyHoldTime = 0;
   bool FBackground = false;
   bool FExtendedNotation = false;
+  bool FScanCodes = false;
   bool FPacketsBeyondCodePage = false;
   DWORD FWindowProcessId = 0;
   std::u16string FWindowTitleWide;

@@ -138,7 +138,7 @@ TEST(Help, UsageOnStdoutAndExit0) {
     EXPECT_EQ(result.out.rfind("usage: typomat [options] SEQUENCE [options]\n", 0), 0u) << result.out;
     EXPECT_NE(result.out.find("--simulate"), std::string::npos);
     // The extended notation's forms and the options that leave them out.
-    for (const char* said : {"--classic", "--ansi-only", "{NAME DOWN}", "{NAME UP}", "{U+XXXX}", "{SPACE}", "{LWIN}",
+    for (const char* said : {"--classic", "--ansi-only", "--scancodes", "{NAME DOWN}", "{NAME UP}", "{U+XXXX}", "{SPACE}", "{LWIN}",
                              "{NUMPADENTER}", "{VOLUMEUP}", "{BROWSERHOME}"})
       EXPECT_NE(result.out.find(said), std::string::npos) << said;
     // Long texts go through standard input, where a line break is Enter.

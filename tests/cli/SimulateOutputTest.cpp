@@ -149,6 +149,9 @@ const ReadingCase ReadingCases[] = {
      "it as a character by its code\n"
      "typomat: warning: {x DOWN} is typed as its characters with --classic; the extended notation (the default) "
      "reads it as a key pressed and held\n", 0},
+    {"ScanCodesMarked", {"--simulate", "--scancodes", "{LEFT}a{U+20AC}"},
+     "report {LEFT} -\ndown 25 4B ext scan\nup 25 4B ext scan\nreport a -\ndown 41 1E scan\nup 41 1E scan\n"
+     "report {U+20AC} -\ndown E7 U+20AC\nup E7 U+20AC\n", "", 0},
     {"UnicodeTextByDefault", {"--simulate", "a\xE6\x97\xA5"},
      "report a -\ndown 41 1E\nup 41 1E\nreport ? -\ndown E7 U+65E5\nup E7 U+65E5\n", "", 0},
     {"AnsiOnlyRefusesIt", {"--simulate", "--ansi-only", "a\xE6\x97\xA5"}, "",

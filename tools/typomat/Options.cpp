@@ -75,6 +75,7 @@ bool SetAnsi(Options& o, const std::string&) { return o.ansi = true; }
 bool SetSendText(Options& o, const std::string&) { return o.sendText = true; }
 bool SetClassic(Options& o, const std::string&) { return o.classic = true; }
 bool SetAnsiOnly(Options& o, const std::string&) { return o.ansiOnly = true; }
+bool SetScanCodes(Options& o, const std::string&) { return o.scanCodes = true; }
 bool SetLiteral(Options& o, const std::string&) { return o.literal = true; }
 bool SetNoTrack(Options& o, const std::string&) { return o.track = false, true; }
 bool SetSimulate(Options& o, const std::string&) { return o.simulate = true; }
@@ -167,6 +168,8 @@ constexpr OptionRow OptionTable[] = {
      "read SEQUENCE in the component's classic notation: no {NAME DOWN},\n{NAME UP}, {U+XXXX} or extended key names ({SPACE}, {LWIN})"},
     {"--ansi-only", nullptr, nullptr, false, SetAnsiOnly, "",
      "refuse a character the ANSI code page lacks (exit 2) instead of\ntyping it as a Unicode packet"},
+    {"--scancodes", nullptr, nullptr, false, SetScanCodes, "",
+     "send every key as its scan code too (KEYEVENTF_SCANCODE), for programs\nthat read scan codes (games, remote desktops); packets stay packets"},
     {"--literal", nullptr, nullptr, false, SetLiteral, "",
      "type SEQUENCE as it stands, with no notation: { is a brace,\n~ a tilde, a line break Enter"},
     {"--no-track", nullptr, nullptr, false, SetNoTrack, "",
@@ -190,7 +193,8 @@ constexpr OptionRow OptionTable[] = {
     {"--version", "-V", nullptr, false, SetVersion, "", "show the version"},
     {"--simulate", nullptr, nullptr, false, SetSimulate, "",
      "push on the simulated desktop (one window, \"Simulated Window\")\nand print what happens, one line "
-     "each:\nreport KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS"},
+     "each:\nreport KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS;\n\"ext\" after an E0 key's, \"scan\" after "
+     "one sent as its scan code"},
     {"--layout", nullptr, "us|de", true, SetLayout, "us or de", "the simulated keyboard layout (default us)"},
     {"--held", nullptr, "LIST", true, SetHeld, "a list of shift, ctrl and alt joined by commas",
      "keys the user holds when the push starts: shift,ctrl,alt"},

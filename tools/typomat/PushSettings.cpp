@@ -29,6 +29,7 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
   typomat.SetBackground(options.background);
   typomat.SetExtendedNotation(!options.classic);
   typomat.SetPacketsBeyondCodePage(!options.ansiOnly);
+  typomat.SetScanCodes(options.scanCodes);
 }
 
 HWND PushSequence(TTypomat& typomat, const Options& options, const std::string& sequence) {

@@ -20,7 +20,9 @@ namespace Typomat {
 
 // One thing the user did, as the notation writes it.
 struct RecordedStroke {
-  enum Kind : std::uint8_t { Character, NamedKey, Pause };
+  // KeyDown and KeyUp: a key held over others ({LWIN DOWN} ... {LWIN UP}), in the extended
+  // notation only.
+  enum Kind : std::uint8_t { Character, NamedKey, Pause, KeyDown, KeyUp };
   Kind kind = Character;
   // Held over it. A character that needed Shift or AltGr to be typed holds nothing: the
   // character says it all.
@@ -28,7 +30,7 @@ struct RecordedStroke {
   bool ctrl = false;
   bool alt = false;
   char32_t character = 0;     // Character
-  const char* name = nullptr;  // NamedKey: the notation's name
+  const char* name = nullptr;  // NamedKey, KeyDown, KeyUp: the notation's name
   int count = 1;              // NamedKey: taps in a row; Pause: milliseconds
 };
 
@@ -45,6 +47,9 @@ class Recorder {
   struct Settings {
     BYTE stopKey = VK_PAUSE;
     DWORD pausesFrom = 0;  // a pause between two keys this long or longer is recorded; 0: none
+    // Written for the extended notation: a Windows key held over other keys, which the classic
+    // notation cannot say, as {LWIN DOWN} ... {LWIN UP}.
+    bool extended = false;
   };
 
   // Recorder.cpp
@@ -77,6 +82,7 @@ class Recorder {
   void Add(RecordedStroke stroke, DWORD time);
   void AddCharacters(const WCHAR* units, int count, DWORD time);
   void NoteSkipped(DWORD vk, const char* why);
+  void TakeWindowsKey(DWORD vk, bool up, DWORD time);
 
   bool Held(int vk) const { return (keyState_[static_cast<std::size_t>(vk)] & 0x80) != 0; }
   void DropClosingCtrlC();
@@ -89,6 +95,10 @@ class Recorder {
   bool anyStroke_ = false;
   DWORD lastStrokeTime_ = 0;
   std::atomic<bool> stopRequested_{false};
+  // The extended notation: the Windows key held now (0: none), and whether its DOWN is written,
+  // which it is once another key comes while it is held.
+  DWORD windowsKeyHeld_ = 0;
+  bool windowsKeyWritten_ = false;
 };
 
 }  // namespace Typomat

@@ -10,6 +10,7 @@
 #include "component/ExtendedNotation.h"
 #include "component/KeystrokeOutput.h"
 #include "component/PushState.h"
+#include "component/UnicodeText.h"
 
 namespace Typomat {
 namespace {
@@ -37,6 +38,8 @@ bool& LatchOf(BYTE modifier) {
 bool ResolveKey(const ExtendedToken& token, HeldKey& key) {
   BYTE code = token.code;
   if (code == 0) {
+    // A character beyond the code page ({日 DOWN}) has no key: its byte only stands in for it.
+    if (IsStandIn(token.character)) return false;
     const CharacterLookup lookup = LookUpCharacter(token.character);
     if (lookup.key == -1) return false;
     code = static_cast<BYTE>(lookup.key & 0xFF);
@@ -123,6 +126,16 @@ bool HeldByDown(BYTE modifierKey) { return IsHeld(CurrentState().heldKeys, modif
 
 void ReleaseHeldKeys(PushState& state) {
   while (!state.heldKeys.empty()) ReleaseHeld(state.heldKeys, state.heldKeys.size() - 1);
+}
+
+std::vector<HeldKey> LetGoOfHeldKeys(PushState& state) {
+  std::vector<HeldKey> keys = state.heldKeys;
+  ReleaseHeldKeys(state);
+  return keys;
+}
+
+void PressHeldKeysAgain(const std::vector<HeldKey>& keys) {
+  for (const HeldKey& key : keys) Press(key);
 }
 
 HeldKeysRelease::~HeldKeysRelease() { ReleaseHeldKeys(CurrentState()); }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "vcl/AnsiString.h"
 #include "winapi/winapi.h"
@@ -15,6 +16,7 @@
 namespace Typomat {
 
 struct PushState;
+struct HeldKey;
 
 struct ExtendedKeyName {
   const char* name;   // upper case
@@ -58,6 +60,10 @@ bool HeldByDown(BYTE modifierKey);
 // Every key the push still holds by DOWN, released, last pressed first, as a sequence ends,
 // however it ends; only releases, which go out even for a push that has stopped.
 void ReleaseHeldKeys(PushState& state);
+// A push run inside this one's pause types with none of them down: they are let go of (and
+// returned, in the order pressed), and pressed again once it has ended.
+std::vector<HeldKey> LetGoOfHeldKeys(PushState& state);
+void PressHeldKeysAgain(const std::vector<HeldKey>& keys);
 // Lives as long as one sequence runs and releases what it held as it ends.
 class HeldKeysRelease {
  public:

@@ -100,8 +100,11 @@ void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags) {
     return;
   }
   if (state.scanCodes && !(flags & KEYEVENTF_UNICODE)) {
-    flags |= KEYEVENTF_SCANCODE;
-    scanCode = KeyboardScanCode(static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
+    DWORD scanFlags = flags;
+    if (const BYTE scan = KeyboardScanCode(static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), scanFlags)) {
+      flags = scanFlags | KEYEVENTF_SCANCODE;
+      scanCode = scan;
+    }
   }
   INPUT input = KeyInput(virtualKey, scanCode, flags);
   if (batchDepth == 0) {

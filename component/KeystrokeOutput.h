@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "component/PushState.h"
 #include "vcl/AnsiString.h"
 #include "vcl/ShiftState.h"
 #include "winapi/winapi.h"
@@ -34,7 +35,8 @@ struct HeldModifiers {
   bool ctrl = false;
   bool alt = false;
   bool altGr = false;
-  bool Any() const { return shift || ctrl || alt || altGr; }
+  std::vector<HeldKey> keys;  // held by DOWN (ExtendedKeys.cpp), in the order pressed
+  bool Any() const { return shift || ctrl || alt || altGr || !keys.empty(); }
 };
 HeldModifiers LetGoOfHeldModifiers();
 void PressAgain(const HeldModifiers& held);
@@ -125,8 +127,9 @@ void LookForStop();
 void StrikeNamedKey(int virtualKey);
 // True for a key that the keyboard sends with the E0 prefix, with the scan code after it.
 bool ExtendedKeyScan(int virtualKey, BYTE& scan);
-// ScanCodes.cpp: the scan code that a keyboard sends for the key (the code after the E0 prefix
-// when flags has KEYEVENTF_EXTENDEDKEY, which it sets for an E0 key), for events sent as scan codes.
+// ScanCodes.cpp: the scan code that a keyboard sends for the key, for events sent as scan codes:
+// for an E0 key the code after the prefix, and flags gets KEYEVENTF_EXTENDEDKEY (a sender that set
+// it gave that code already, scanCode); 0 for a key the keyboard has no code for.
 BYTE KeyboardScanCode(BYTE virtualKey, BYTE scanCode, DWORD& flags);
 
 // CapsLock.cpp: characters come out as written whatever the user's Caps Lock. A watch lives

@@ -90,7 +90,7 @@ void ReleaseAllModifiers() {
 namespace Typomat {
 
 HeldModifiers LetGoOfHeldModifiers() {
-  const HeldModifiers held{ShiftHeld, CtrlHeld, AltHeld, AltGrHeld};
+  const HeldModifiers held{ShiftHeld, CtrlHeld, AltHeld, AltGrHeld, {}};
   ReleaseAllModifiers();
   return held;
 }

@@ -97,15 +97,20 @@ void ThrowIfStopped(RunningPush& push) {
 }
 
 HeldModifiers LetOuterPushGo() {
-  const RunningPush* outer = CurrentPush();
+  RunningPush* outer = CurrentPush();
   if (outer == nullptr || !outer->sequenceStarted) return {};
-  return LetGoOfHeldModifiers();
+  // Its keys held by DOWN first: they hold latches that nothing else lets go of.
+  std::vector<HeldKey> keys = LetGoOfHeldKeys(outer->state);
+  HeldModifiers held = LetGoOfHeldModifiers();
+  held.keys = std::move(keys);
+  return held;
 }
 
 void GiveOuterPushBack(const HeldModifiers& held) {
   if (!held.Any() || CurrentPush() == nullptr) return;
   try {
     PressAgain(held);
+    PressHeldKeysAgain(held.keys);
   } catch (const PushStopped&) {
     // The outer push stopped meanwhile (or its guard refused the press): it lets go of whatever
     // was pressed again as it unwinds.

@@ -2,7 +2,9 @@
 // remote-desktop client) tells keys apart by them alone, so each event carries the code a
 // keyboard sends for its key. The layout's answer serves for the keys that type characters; the
 // modifiers, the keypad and the E0 keys have fixed codes, which the layout may not answer (under
-// Wine the keypad's digits have none) or answers for their look-alikes.
+// Wine the keypad's digits have none) or answers for their look-alikes. A key with no scan code
+// at all (the line feed of a new line, the bell) goes by its virtual key alone: sent as scan code
+// 0 it would be no key, since the system reads the key from the scan code then.
 #include <array>
 
 #include "component/KeystrokeOutput.h"
@@ -43,8 +45,10 @@ BYTE KeyboardScanCode(BYTE virtualKey, BYTE scanCode, DWORD& flags) {
     if (key.extended) flags |= KEYEVENTF_EXTENDEDKEY;
     return key.scan;
   }
-  const BYTE layoutScan = NamedKeyScanCode(virtualKey);
-  return layoutScan != 0 ? layoutScan : scanCode;
+  // Not the sender's code: where the layout has none, a character's sender put its virtual key
+  // there.
+  (void)scanCode;
+  return NamedKeyScanCode(virtualKey);
 }
 
 }  // namespace Typomat

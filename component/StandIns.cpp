@@ -71,6 +71,8 @@ ReportedStandIns::~ReportedStandIns() {
   if (tokenHasStandIns) keyText_ = original_;
 }
 
+bool IsStandIn(char byte) { return MeaningOf(Current(), byte) != 0; }
+
 bool TypeStandIn(char byte) {
   if (!tokenHasStandIns) return false;
   const char32_t character = MeaningOf(Current(), byte);

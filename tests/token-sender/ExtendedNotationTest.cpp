@@ -164,6 +164,20 @@ TEST_F(ExtendedNotationTest, ARefusalInAUnicodeSequenceNamesTheCharacterWhereThe
   EXPECT_EQ(component.LastPush().RefusedAt, 2);
 }
 
+// A character beyond the code page stands in the sequence as a byte of another (here the euro sign,
+// which the German layout types with AltGr+E): it has no key to hold.
+TEST_F(ExtendedNotationTest, ACharacterBeyondTheCodePageHasNoKeyToHold) {
+  sim::SetLayout(sim::Layout::German);
+  component.SetExtendedNotation(true);
+  component.SetPacketsBeyondCodePage(true);
+  component.PushUtf8("{\xE6\x97\xA5 DOWN}x");
+  EXPECT_EQ(component.LastPush().Ending, peTyped);
+  EXPECT_EQ(Joined(sim::KeyEvents()), "down 58 2D | up 58 2D");
+  sim::ClearLog();
+  component.PushUtf8("{\xE2\x82\xAC DOWN}");  // the euro sign itself holds its key
+  EXPECT_EQ(Joined(sim::KeyEvents()), "down 45 12 | up 45 12");
+}
+
 // However a push ends, no key it pressed with DOWN stays down.
 TEST_F(ExtendedNotationTest, HeldKeysAreReleasedWhenAHandlerThrows) {
   log.rewrite = [](AnsiString& key, TShiftState&) {
@@ -191,6 +205,18 @@ TEST_F(ExtendedNotationTest, HeldKeysAreReleasedWhenAStopIsRequested) {
   };
   Push("{ALT DOWN}{F1 DOWN}xy", true);
   EXPECT_EQ(component.LastPush().Ending, peInterrupted);
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+// A push run inside this one's pause types with none of its held keys down, and this one gets them
+// back afterwards, pressed again as they were.
+TEST_F(ExtendedNotationTest, APushInsideTypesWithoutTheHeldKeysAndGivesThemBack) {
+  TTypomat inner(nullptr);
+  sim::PostTask([&inner] { inner.Push("x"); });
+  EXPECT_EQ(Push("{LWIN DOWN}{SHIFT DOWN}{SLEEP 5}a{SHIFT UP}{LWIN UP}", true),
+            "key {LWIN DOWN} | down 5B 5B ext | key {SHIFT DOWN} | down 10 2A | key {SLEEP 5} Shift | up 10 2A"
+            " | up 5B 5B ext | down 58 2D | up 58 2D | down 5B 5B ext | down 10 2A | key a Shift | down 41 1E"
+            " | up 41 1E | key {SHIFT UP} Shift | up 10 2A | key {LWIN UP} | up 5B 5B ext");
   EXPECT_TRUE(sim::KeysDown().empty());
 }
 

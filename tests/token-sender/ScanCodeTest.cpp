@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, ScanCodes, ::testing::Values(
     ScanCase{"WinChord", "{LWIN DOWN}r{LWIN UP}", "down 5B 5B ext scan | down 52 13 scan | up 52 13 scan | up 5B 5B ext scan"},
     ScanCase{"SysRqUnderAlt", "%{PRTSC}", "down 12 38 scan | down 2C 54 scan | up 2C 54 scan | up 12 38 scan"},
     ScanCase{"KeypadUnderAltOfAnEscape", "{\\1}", "down 12 38 scan | down 61 4F scan | up 61 4F scan | up 12 38 scan"},
+    // A key no keyboard has a code for (the line feed of a new line) goes by its virtual key alone.
+    ScanCase{"NewLineFeedByItsVirtualKey", "{NL}", "down 0D 1C scan | up 0D 1C scan | down 0A 00 | up 0A 00"},
     // A packet is no key: it stays a packet.
     ScanCase{"PacketsStayPackets", "{U+20AC}", "down E7 U+20AC | up E7 U+20AC"}));
 

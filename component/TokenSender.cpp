@@ -208,7 +208,6 @@ bool SendExtendedToken(const AnsiString& content) {
   // A refused token never gets here in a push, which is checked whole before it types.
   if (token.form == ExtendedForm::None) return false;
   if (token.form == ExtendedForm::Refused) return true;
-  if (token.count == 0) return true;
   for (int k = 0; k < token.count; ++k) {
     CountStep();
     SendExtendedOnce(token);

@@ -9,7 +9,7 @@
 
 #include "component/ExtendedNotation.h"
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 #include "component/UnicodeText.h"
 
 namespace Typomat {
@@ -35,12 +35,12 @@ bool& LatchOf(BYTE modifier) {
 
 // The key's events as the keyboard sends them: a name's own scan code and prefix, or those of the
 // virtual key; a character's key as the layout has it. False for a character with no key.
-bool ResolveKey(const ExtendedToken& token, HeldKey& key) {
+bool ResolveKey(const RunningPush& push, const ExtendedToken& token, HeldKey& key) {
   BYTE code = token.code;
   if (code == 0) {
     // A character beyond the code page ({日 DOWN}) has no key: its byte only stands in for it.
-    if (IsStandIn(token.character)) return false;
-    const CharacterLookup lookup = LookUpCharacter(token.character);
+    if (IsStandIn(push, token.character)) return false;
+    const CharacterLookup lookup = LookUpCharacter(push, token.character);
     if (lookup.key == -1) return false;
     code = static_cast<BYTE>(lookup.key & 0xFF);
   }
@@ -50,16 +50,16 @@ bool ResolveKey(const ExtendedToken& token, HeldKey& key) {
   bool extended = token.extended;
   if (scan == 0) {
     extended = ExtendedKeyScan(code, scan);
-    if (!extended) scan = NamedKeyScanCode(code);
+    if (!extended) scan = NamedKeyScanCode(push, code);
   }
   key.scan = scan;
   key.flags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
   return true;
 }
 
-void SendRelease(BYTE code, BYTE scan, DWORD flags) {
-  LookBeforeKeyUp();
-  SendKeyEvent(code, scan, flags | KEYEVENTF_KEYUP);
+// A release goes out even for a push that has stopped, unguarded: it only ever lets go.
+void SendRelease(RunningPush& push, BYTE code, BYTE scan, DWORD flags) {
+  SendKeyEvent(push, code, scan, flags | KEYEVENTF_KEYUP);
 }
 
 bool IsHeld(const std::vector<HeldKey>& held, BYTE modifier) {
@@ -68,8 +68,8 @@ bool IsHeld(const std::vector<HeldKey>& held, BYTE modifier) {
   return false;
 }
 
-void Press(const HeldKey& resolved) {
-  std::vector<HeldKey>& held = CurrentState().heldKeys;
+void Press(RunningPush& push, const HeldKey& resolved) {
+  std::vector<HeldKey>& held = push.state.heldKeys;
   for (const HeldKey& key : held)
     if (key.code == resolved.code) return;  // already down
   HeldKey key = resolved;
@@ -79,65 +79,67 @@ void Press(const HeldKey& resolved) {
     // The latch's own press is this key already, unless a side of it is named.
     const bool sided = key.code != key.modifier;
     if (!latch || sided) {
-      LookBeforeKeyDown();
-      SendKeyEvent(key.code, key.scan, key.flags);
+      LookBeforeKeyDown(push);
+      SendKeyEvent(push, key.code, key.scan, key.flags);
     }
     latch = true;
   } else {
-    LookBeforeKeyDown();
-    SendKeyEvent(key.code, key.scan, key.flags);
+    LookBeforeKeyDown(push);
+    SendKeyEvent(push, key.code, key.scan, key.flags);
   }
   held.push_back(key);
 }
 
 // Out of the push's state before its event goes, so that nothing lets go of it twice.
-void ReleaseHeld(std::vector<HeldKey>& held, std::size_t index) {
+void ReleaseHeld(RunningPush& push, std::size_t index) {
+  std::vector<HeldKey>& held = push.state.heldKeys;
   const HeldKey key = held[index];
   held.erase(held.begin() + static_cast<std::ptrdiff_t>(index));
-  SendRelease(key.code, key.scan, key.flags);
+  SendRelease(push, key.code, key.scan, key.flags);
   if (key.modifier == 0) return;
-  if (key.tookOverLatch && key.code != key.modifier) SendRelease(key.modifier, NamedKeyScanCode(key.modifier), 0);
+  if (key.tookOverLatch && key.code != key.modifier)
+    SendRelease(push, key.modifier, NamedKeyScanCode(push, key.modifier), 0);
   if (!IsHeld(held, key.modifier)) LatchOf(key.modifier) = false;
 }
 
 // A key not held by DOWN is released all the same (a key the user left down, a prefix's Shift).
-void Release(const HeldKey& resolved) {
-  std::vector<HeldKey>& held = CurrentState().heldKeys;
+void Release(RunningPush& push, const HeldKey& resolved) {
+  const std::vector<HeldKey>& held = push.state.heldKeys;
   for (std::size_t i = held.size(); i-- > 0;)
-    if (held[i].code == resolved.code) return ReleaseHeld(held, i);
-  SendRelease(resolved.code, resolved.scan, resolved.flags);
+    if (held[i].code == resolved.code) return ReleaseHeld(push, i);
+  SendRelease(push, resolved.code, resolved.scan, resolved.flags);
   if (resolved.modifier != 0) LatchOf(resolved.modifier) = false;
 }
 
 }  // namespace
 
-void SendExtendedKey(const ExtendedToken& token) {
+void SendExtendedKey(RunningPush& push, const ExtendedToken& token) {
   HeldKey key;
-  if (!ResolveKey(token, key)) return;  // a character that no key of the layout types
+  if (!ResolveKey(push, token, key)) return;  // a character that no key of the layout types
   switch (token.form) {
-    case ExtendedForm::Key: StrikeKey(key.code, key.scan, key.flags); break;
-    case ExtendedForm::Down: Press(key); break;
-    case ExtendedForm::Up: Release(key); break;
+    case ExtendedForm::Key: StrikeKey(push, key.code, key.scan, key.flags); break;
+    case ExtendedForm::Down: Press(push, key); break;
+    case ExtendedForm::Up: Release(push, key); break;
     default: break;
   }
 }
 
-bool HeldByDown(BYTE modifierKey) { return IsHeld(CurrentState().heldKeys, modifierKey); }
+bool HeldByDown(const RunningPush& push, BYTE modifierKey) { return IsHeld(push.state.heldKeys, modifierKey); }
 
-void ReleaseHeldKeys(PushState& state) {
-  while (!state.heldKeys.empty()) ReleaseHeld(state.heldKeys, state.heldKeys.size() - 1);
+void ReleaseHeldKeys(RunningPush& push) {
+  while (!push.state.heldKeys.empty()) ReleaseHeld(push, push.state.heldKeys.size() - 1);
 }
 
-std::vector<HeldKey> LetGoOfHeldKeys(PushState& state) {
-  std::vector<HeldKey> keys = state.heldKeys;
-  ReleaseHeldKeys(state);
+std::vector<HeldKey> LetGoOfHeldKeys(RunningPush& push) {
+  std::vector<HeldKey> keys = push.state.heldKeys;
+  ReleaseHeldKeys(push);
   return keys;
 }
 
-void PressHeldKeysAgain(const std::vector<HeldKey>& keys) {
-  for (const HeldKey& key : keys) Press(key);
+void PressHeldKeysAgain(RunningPush& push, const std::vector<HeldKey>& keys) {
+  for (const HeldKey& key : keys) Press(push, key);
 }
 
-HeldKeysRelease::~HeldKeysRelease() { ReleaseHeldKeys(CurrentState()); }
+HeldKeysRelease::~HeldKeysRelease() { ReleaseHeldKeys(push_); }
 
 }  // namespace Typomat

@@ -15,11 +15,11 @@
 
 namespace Typomat {
 
-struct PushState;
+class RunningPush;
 struct HeldKey;
 
 struct ExtendedKeyName {
-  const char* name;   // upper case
+  char name[16];      // upper case; an array, so that the table holds no pointer and is read-only data
   std::uint8_t code;  // virtual key
   std::uint8_t scan;  // set-1 make code; for an extended key, the code after the E0 prefix
   bool extended;      // the keyboard sends it with the E0 prefix (KEYEVENTF_EXTENDEDKEY)
@@ -53,24 +53,27 @@ ExtendedToken ReadExtendedToken(const AnsiString& content);
 // ExtendedKeys.cpp: what a token of the extended reading sends, once it has been reported: the
 // tap, the press or release, the character. A key pressed stays in the push's state until its
 // release; a modifier held so is latched, so that the characters typed meanwhile count it.
-void SendExtendedKey(const ExtendedToken& token);
+void SendExtendedKey(RunningPush& push, const ExtendedToken& token);
 // The push's modifier latch for the modifier key is held by a key pressed with DOWN: no
 // release of the latch lets go of it.
-bool HeldByDown(BYTE modifierKey);
+bool HeldByDown(const RunningPush& push, BYTE modifierKey);
 // Every key the push still holds by DOWN, released, last pressed first, as a sequence ends,
 // however it ends; only releases, which go out even for a push that has stopped.
-void ReleaseHeldKeys(PushState& state);
+void ReleaseHeldKeys(RunningPush& push);
 // A push run inside this one's pause types with none of them down: they are let go of (and
 // returned, in the order pressed), and pressed again once it has ended.
-std::vector<HeldKey> LetGoOfHeldKeys(PushState& state);
-void PressHeldKeysAgain(const std::vector<HeldKey>& keys);
+std::vector<HeldKey> LetGoOfHeldKeys(RunningPush& push);
+void PressHeldKeysAgain(RunningPush& push, const std::vector<HeldKey>& keys);
 // Lives as long as one sequence runs and releases what it held as it ends.
 class HeldKeysRelease {
  public:
-  HeldKeysRelease() = default;
+  explicit HeldKeysRelease(RunningPush& push) : push_(push) {}
   ~HeldKeysRelease();
   HeldKeysRelease(const HeldKeysRelease&) = delete;
   HeldKeysRelease& operator=(const HeldKeysRelease&) = delete;
+
+ private:
+  RunningPush& push_;
 };
 
 }  // namespace Typomat

@@ -2,6 +2,9 @@
 // the sequence there and, if asked, give the focus back to the owner's window. A push that
 // stops (its target lost, a stop request, its component destroyed) has every key it holds
 // released and answers 0; LastPush tells why.
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "component/Interpreter.h"
@@ -25,6 +28,13 @@ DWORD StepDelayFor(int keyDelay) {
   return 1000 / (speed + 2);
 }
 
+// A refusal is told where the user wrote it: each stretch boundary before it is a byte more.
+std::size_t BoundariesBefore(const AnsiString& sequence, int position, const Typomat::WideSequence* standIns) {
+  if (standIns == nullptr || standIns->boundary == 0) return 0;
+  const std::string_view before = sequence.view().substr(0, static_cast<std::size_t>(position - 1));
+  return static_cast<std::size_t>(std::count(before.begin(), before.end(), static_cast<char>(standIns->boundary)));
+}
+
 }  // namespace
 
 HWND TTypomat::Push(AnsiString sequence) { return PushMethod(std::move(sequence)); }
@@ -33,18 +43,21 @@ HWND TTypomat::Push() { return PushMethod(FKeys); }
 
 // The sequence arrives as a copy of its own, so assignments to Keys during the push don't
 // change what is typed.
-HWND TTypomat::PushMethod(AnsiString sequence) {
+HWND TTypomat::PushMethod(AnsiString sequence) { return PushSequence(std::move(sequence), nullptr); }
+
+HWND TTypomat::PushSequence(AnsiString sequence, const Typomat::WideSequence* standIns) {
   if (Typomat::RunningPushes() >= Typomat::MaxPushNesting) return EndPush(TPushResult{peTooDeep, 0}, nullptr);
   // Checked whole before anything is typed: never half a push.
   if (FExtendedNotation)
-    if (const int refused = Typomat::FindRefusedToken(sequence); refused != 0) return RefuseToken(static_cast<std::size_t>(refused));
+    if (const int refused = Typomat::FindRefusedToken(sequence); refused != 0)
+      return RefuseToken(static_cast<std::size_t>(refused) - BoundariesBefore(sequence, refused, standIns));
   // Inside another push, this one neither joins the outer key's batch nor types under its
   // modifiers (RunningPush.h).
-  const Typomat::KeyBatchSetAside outerBatch;
+  const Typomat::KeyBatchSetAside outerBatch(Typomat::CurrentPush());
   const Typomat::HeldModifiers outerHeld = Typomat::LetOuterPushGo();
   HWND window = nullptr;
   try {
-    window = RunPush(std::move(sequence));
+    window = RunPush(std::move(sequence), standIns);
   } catch (...) {
     Typomat::GiveOuterPushBack(outerHeld);
     throw;
@@ -53,16 +66,16 @@ HWND TTypomat::PushMethod(AnsiString sequence) {
   return window;
 }
 
-HWND TTypomat::RunPush(AnsiString sequence) {
-  Typomat::RunningPush push(this);
+HWND TTypomat::RunPush(AnsiString sequence, const Typomat::WideSequence* standIns) {
+  Typomat::RunningPush push(this, standIns);
   bool found = false;
   try {
     found = RunPushCycle(push, std::move(sequence));
   } catch (const Typomat::PushStopped&) {
-    if (push.sequenceStarted) Typomat::ReleaseAllModifiers();
+    if (push.sequenceStarted) Typomat::ReleaseAllModifiers(push);
   } catch (...) {
     // A handler's exception passes on, with no key left down and the push's ending told.
-    if (push.sequenceStarted) Typomat::ReleaseAllModifiers();
+    if (push.sequenceStarted) Typomat::ReleaseAllModifiers(push);
     Typomat::StopPush(push, peInterrupted);
     if (push.state.component != nullptr) EndPush(push.Result(found), &push.state);
     throw;
@@ -87,7 +100,7 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   Typomat::ThrowIfStopped(push);  // a stop requested before this push began
   FStepDelay = StepDelayFor(FKeyDelay);
 
-  ChooseTarget();
+  ChooseTarget(push);
 
   bool activate = true;
   FTargetProcess = nullptr;
@@ -113,11 +126,11 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
     // is the window in front.
     state.layout = Typomat::LayoutOfWindow(activate ? FTargetWindow : GetForegroundWindow());
     push.sequenceStarted = true;
-    Typomat::StartSequence(this, std::move(sequence));
+    Typomat::StartSequence(push, this, std::move(sequence));
     Typomat::ConfirmDelivery(push);
     Typomat::ThrowIfStopped(push);
   }
-  if (FReturnFocus && !FBackground) ReturnTheFocus();  // in the background the focus never left
+  if (FReturnFocus && !FBackground) ReturnTheFocus(push);  // in the background the focus never left
   return found;
 }
 
@@ -135,10 +148,10 @@ bool TTypomat::ActivateTarget(bool activate) {
 }
 
 // Only a windowed owner has a window to give the focus back to.
-void TTypomat::ReturnTheFocus() {
+void TTypomat::ReturnTheFocus(Typomat::RunningPush& push) {
   auto* owner = dynamic_cast<TWinControl*>(Owner());
   if (owner == nullptr) return;
-  Typomat::WaitPumping(kReturnFocusPause);
+  Typomat::WaitPumping(&push, kReturnFocusPause);
   const HWND window = owner->Handle();
   if (window && IsWindow(window)) SetForegroundWindow(window);
 }

@@ -31,7 +31,7 @@ constexpr std::array<FixedScan, 24> FixedScanTable = {{
 
 }  // namespace
 
-BYTE KeyboardScanCode(BYTE virtualKey, BYTE scanCode, DWORD& flags) {
+BYTE KeyboardScanCode(const RunningPush& push, BYTE virtualKey, BYTE scanCode, DWORD& flags) {
   // The sender named the E0 key already (the extended-key table, the extended names).
   if (flags & KEYEVENTF_EXTENDEDKEY) return scanCode;
   BYTE extendedScan = 0;
@@ -48,7 +48,7 @@ BYTE KeyboardScanCode(BYTE virtualKey, BYTE scanCode, DWORD& flags) {
   // Not the sender's code: where the layout has none, a character's sender put its virtual key
   // there.
   (void)scanCode;
-  return NamedKeyScanCode(virtualKey);
+  return NamedKeyScanCode(push, virtualKey);
 }
 
 }  // namespace Typomat

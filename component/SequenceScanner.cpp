@@ -9,8 +9,8 @@
 // stretches of the text, which keeps time and memory linear in the sequence's length.
 //
 // The same walk checks a sequence for the extended reading before its push types anything: it
-// then sends nothing, and stops at the first brace token that reading refuses. Only then does a
-// copied group keep where each of its characters stands in the sequence.
+// then has no push, sends nothing, and stops at the first brace token that reading refuses. Only
+// then does a copied group keep where each of its characters stands in the sequence.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -81,8 +81,9 @@ Group CollectGroup(std::string_view text, Position opener) {
 // valid, and growing needs no copy of the whole stack.
 class Scanner {
  public:
-  // The text must outlive the scanner: the outermost level reads it in place.
-  explicit Scanner(const AnsiString& text, bool checking = false) : checking_(checking) {
+  // The text must outlive the scanner: the outermost level reads it in place. Without a push
+  // the walk only checks the sequence.
+  Scanner(RunningPush* push, const AnsiString& text) : push_(push) {
     buffers_.push_back(Buffer{text.view(), text.view().find(')') != std::string_view::npos});
     levels_.push_back(Level{0, 0, static_cast<Position>(text.Length())});
     TopChanged();
@@ -107,6 +108,8 @@ class Scanner {
 
   char At(Position position) const { return topText_[position - 1]; }
 
+  bool Checking() const { return push_ == nullptr; }
+
   // Where the character at a position of the top level stands in the sequence.
   Position OriginOf(const Level& level, Position position) const {
     const Buffer& buffer = buffers_[level.buffer];
@@ -124,7 +127,7 @@ class Scanner {
 
   // Ends the top level; the level below lets go of the modifier it held over the group.
   void EndLevel(bool releaseAll) {
-    if (releaseAll && !checking_) ReleaseAllModifiers();
+    if (releaseAll && !Checking()) ReleaseAllModifiers(*push_);
     if (levels_.back().ownsBuffer) {
       buffers_.pop_back();
       copies_.pop_back();
@@ -135,7 +138,7 @@ class Scanner {
     Level& below = *top_;
     const int modifier = below.pendingRelease;
     below.pendingRelease = -1;
-    if (!checking_) ModifierTable[static_cast<std::size_t>(modifier - 1)].release();
+    if (!Checking()) ModifierTable[static_cast<std::size_t>(modifier - 1)].release(*push_);
   }
 
   void EnterGroup(Level& level, int modifier, Position resume, Level child) {
@@ -175,9 +178,9 @@ class Scanner {
     if (level.length == 1) {
       // A modifier character alone taps that modifier; the level ends without the release
       // of everything.
-      if (!checking_) {
-        entry.press();
-        entry.release();
+      if (!Checking()) {
+        entry.press(*push_);
+        entry.release(*push_);
       }
       EndLevel(false);
       return;
@@ -195,9 +198,9 @@ class Scanner {
   void GroupToTheEnd(Level& level, const ModifierEntry& entry, int modifier) {
     const Position n = level.length;
     const Position opener = level.next + 1;
-    if (!checking_) entry.press();
+    if (!Checking()) entry.press(*push_);
     if (opener == n) {
-      if (!checking_) entry.release();
+      if (!Checking()) entry.release(*push_);
       level.next = n + 1;
       return;
     }
@@ -207,11 +210,11 @@ class Scanner {
   // A "(" group up to its closer, scanned from a copy; a "{" group sent as one braced token.
   void CollectedGroup(Level& level, const ModifierEntry& entry, int modifier, char opener) {
     Group group = CollectGroup(topText_, level.next + 1);
-    if (!checking_) entry.press();
+    if (!Checking()) entry.press(*push_);
     if (!group.text.empty()) {
       if (opener == '(') {
         std::vector<Position> origins;
-        if (checking_) origins = GroupOrigins(level, level.next + 1, group.last);
+        if (Checking()) origins = GroupOrigins(level, level.next + 1, group.last);
         copies_.push_back(std::move(group.text));
         buffers_.push_back(Buffer{copies_.back(), false, std::move(origins)});
         Level child{static_cast<Position>(buffers_.size() - 1), 0, static_cast<Position>(copies_.back().size())};
@@ -220,13 +223,13 @@ class Scanner {
         return;
       }
       const AnsiString token(std::move(group.text));
-      if (checking_) {
+      if (Checking()) {
         if (Refuses(token, OriginOf(level, level.next + 1))) return;
-      } else if (!SendExtendedToken(token) && !RepeatKeyToken(token)) {
-        SendBraceToken(token);
+      } else if (!SendExtendedToken(*push_, token) && !RepeatKeyToken(*push_, token)) {
+        SendBraceToken(*push_, token);
       }
     }
-    if (!checking_) entry.release();
+    if (!Checking()) entry.release(*push_);
     levels_.back().next = group.last + 1;
   }
 
@@ -242,10 +245,10 @@ class Scanner {
   // Whatever follows is typed as a plain character under the modifier.
   void CharacterUnderModifier(Level& level, const ModifierEntry& entry, char next) {
     level.next += 2;
-    if (checking_) return;
-    entry.press();
-    SendToken(false, AnsiString(next));
-    entry.release();
+    if (Checking()) return;
+    entry.press(*push_);
+    SendToken(*push_, false, AnsiString(next));
+    entry.release(*push_);
   }
 
   void BraceToken(Level& level) {
@@ -257,60 +260,60 @@ class Scanner {
     level.next = j + 1;
     if (content.empty()) return;
     const AnsiString token(std::move(content));
-    if (checking_) {
+    if (Checking()) {
       Refuses(token, OriginOf(level, brace));
       return;
     }
-    if (SendExtendedToken(token)) return;
-    if (!RepeatKeyToken(token)) {
-      if (BeginsWithSleep(token.view())) SendToken(false, token);
-      SendBraceToken(token);
+    if (SendExtendedToken(*push_, token)) return;
+    if (!RepeatKeyToken(*push_, token)) {
+      if (BeginsWithSleep(token.view())) SendToken(*push_, false, token);
+      SendBraceToken(*push_, token);
     }
   }
 
   void Tilde(Level& level) {
     ++level.next;
-    if (!checking_) RepeatKeyToken("ENTER");
+    if (!Checking()) RepeatKeyToken(*push_, "ENTER");
   }
 
   void PlainCharacter(Level& level, char c) {
     ++level.next;
-    if (!checking_) SendToken(false, AnsiString(c));
+    if (!Checking()) SendToken(*push_, false, AnsiString(c));
   }
 
+  RunningPush* push_;  // null: checking, nothing sent
+  Position refusedAt_ = 0;
   std::deque<Buffer> buffers_;
   std::deque<std::string> copies_;  // the texts of the buffers after the first
   std::deque<Level> levels_;
   Level* top_ = nullptr;
   std::string_view topText_;
-  bool checking_;
-  Position refusedAt_ = 0;
 };
 
 }  // namespace
 
-void ScanSequence(AnsiString text) {
+void ScanSequence(RunningPush& push, AnsiString text) {
   if (text.IsEmpty()) return;
   try {
-    Scanner(text).Run();
+    Scanner(&push, text).Run();
   } catch (...) {
     // An exception from an event handler passes on, but no modifier stays held down.
-    ReleaseAllModifiers();
+    ReleaseAllModifiers(push);
     throw;
   }
 }
 
 int FindRefusedToken(const AnsiString& sequence) {
   if (sequence.IsEmpty()) return 0;
-  return static_cast<int>(Scanner(sequence, true).Check());
+  return static_cast<int>(Scanner(nullptr, sequence).Check());
 }
 
-bool RepeatKeyToken(AnsiString token) {
+bool RepeatKeyToken(RunningPush& push, AnsiString token) {
   const int count = TakeRepeatCount(token);
   if (!IsKeyToken(token) && !(token.Length() > 0 && token[1] == '\\')) return false;
   for (int k = 0; k < count; ++k) {
-    CountStep();
-    SendToken(true, token);
+    CountStep(push);
+    SendToken(push, true, token);
   }
   return true;
 }

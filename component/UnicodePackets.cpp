@@ -2,7 +2,7 @@
 // virtual key VK_PACKET, with no key of the layout involved.
 #include "component/BackgroundKeys.h"
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 namespace {
@@ -13,16 +13,16 @@ bool IsControl(WCHAR c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 }  // namespace
 
-bool TypePacket(char character) {
+bool TypePacket(RunningPush& push, char character) {
   WCHAR wide = 0;
   if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) != 1 || IsControl(wide)) return false;
-  SendCharacterPacket(wide);
+  SendCharacterPacket(push, wide);
   return true;
 }
 
 // A character beyond U+FFFF goes as its two UTF-16 units, which the window receives as one
 // character; its events go in one batch, so no check between them splits the pair.
-void SendCharacterPacket(char32_t character) {
+void SendCharacterPacket(RunningPush& push, char32_t character) {
   WCHAR units[2] = {static_cast<WCHAR>(character), 0};
   UINT count = 1;
   if (character >= 0x10000) {
@@ -30,15 +30,15 @@ void SendCharacterPacket(char32_t character) {
     units[1] = static_cast<WCHAR>(0xDC00 + ((character - 0x10000) & 0x3FF));
     count = 2;
   }
-  const KeyBatch batch;
-  LookBeforeKeyDown();
-  if (CurrentState().background) {
-    for (UINT u = 0; u < count; ++u) PostCharacter(units[u]);
+  const KeyBatch batch(push);
+  LookBeforeKeyDown(push);
+  if (push.state.background) {
+    for (UINT u = 0; u < count; ++u) PostCharacter(push, units[u]);
     return;
   }
   for (UINT u = 0; u < count; ++u) {
-    SendKeyEvent(0, units[u], KEYEVENTF_UNICODE);
-    HoldThenRelease([&] { SendKeyEvent(0, units[u], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP); });
+    SendKeyEvent(push, 0, units[u], KEYEVENTF_UNICODE);
+    HoldThenRelease(push, [&] { SendKeyEvent(push, 0, units[u], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP); });
   }
 }
 

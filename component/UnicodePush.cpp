@@ -2,9 +2,6 @@
 // stands. Each is checked whole before anything is typed: text that is not valid, or a
 // character beyond the code page outside the text mode (unless PacketsBeyondCodePage), refuses
 // the push (peRefused).
-#include <algorithm>
-
-#include "component/Interpreter.h"
 #include "component/Typomat.h"
 #include "component/UnicodeText.h"
 
@@ -35,18 +32,7 @@ HWND TTypomat::PushCharacters(std::u32string_view sequence, std::size_t invalidA
   if (invalidAt != 0) return RefusePush(invalidAt, 0);
   const Typomat::WideSequence converted = Typomat::ToSequence(sequence, FSendText || FPacketsBeyondCodePage);
   if (converted.refusedAt != 0) return RefusePush(converted.refusedAt, sequence[converted.refusedAt - 1]);
-  if (FExtendedNotation) {
-    // Refused where the user wrote it: each stretch boundary before it adds a byte.
-    if (const int refused = Typomat::FindRefusedToken(converted.text); refused != 0) {
-      const std::string_view before = converted.text.view().substr(0, static_cast<std::size_t>(refused - 1));
-      const auto boundaries = converted.boundary == 0 ? 0 : std::count(before.begin(), before.end(),
-                                                                        static_cast<char>(converted.boundary));
-      return RefuseToken(static_cast<std::size_t>(refused - boundaries));
-    }
-  }
-  if (converted.stretches.empty()) return PushMethod(converted.text);
-  const Typomat::StandInScope standIns(converted);
-  return PushMethod(converted.text);
+  return PushSequence(converted.text, converted.stretches.empty() ? nullptr : &converted);
 }
 
 HWND TTypomat::RefusePush(std::size_t at, char32_t character) {

@@ -2,10 +2,9 @@
 // read, for the push whose context is given.
 #include "component/Interpreter.h"
 
-#include "component/ExtendedNotation.h"
-
 #include <utility>
 
+#include "component/ExtendedNotation.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 #include "component/Typomat.h"

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "component/ExtendedNotation.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 #include "component/Typomat.h"
@@ -20,6 +21,7 @@ void RunInMode(RunningPush& push, AnsiString keys, bool ansi) {
     ReleaseAllModifiers(push);
   }
   push.state.ansi = ansi;
+  const HeldKeysRelease heldKeys(push);
   const CapsLockWatch capsLock(push);
   ScanSequence(push, std::move(keys));
 }
@@ -31,6 +33,8 @@ void StartSequence(RunningPush& push, TTypomat* component, AnsiString keys) {
   state.component = component;
   state.ansi = component->UseANSI();
   state.text = component->SendText();
+  state.extended = component->ExtendedNotation();
+  state.scanCodes = component->ScanCodes();
   if (component->UseANSI())
     RunSequenceAnsi(push, std::move(keys));
   else

@@ -24,5 +24,12 @@ bool RepeatKeyToken(RunningPush& push, AnsiString token);
 // TokenSender.cpp: one token reported through OnKey, sent and paced.
 void SendToken(RunningPush& push, bool isKey, AnsiString token);
 void SendBraceToken(RunningPush& push, AnsiString token);
+// A brace token's text in the extended reading, when the push reads it so and it is one of that
+// reading's forms: sent, and true; false leaves it to the classic reading.
+bool SendExtendedToken(RunningPush& push, const AnsiString& content);
+
+// SequenceScanner.cpp: the position (from 1) of the first brace token that the extended
+// reading refuses, as the scanner meets them; 0 when it refuses none. Sends nothing.
+int FindRefusedToken(const AnsiString& sequence);
 
 }  // namespace Typomat

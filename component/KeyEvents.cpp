@@ -93,6 +93,13 @@ void SendKeyEvent(RunningPush& push, WORD virtualKey, WORD scanCode, DWORD flags
     PostKeyEvent(push, static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
     return;
   }
+  if (push.state.scanCodes && !(flags & KEYEVENTF_UNICODE)) {
+    DWORD scanFlags = flags;
+    if (const BYTE scan = KeyboardScanCode(push, static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), scanFlags)) {
+      flags = scanFlags | KEYEVENTF_SCANCODE;
+      scanCode = scan;
+    }
+  }
   INPUT input = KeyInput(virtualKey, scanCode, flags);
   OpenKeyBatch& batch = push.batch;
   if (batch.depth == 0) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "component/PushState.h"
 #include "vcl/AnsiString.h"
 #include "vcl/ShiftState.h"
 #include "winapi/winapi.h"
@@ -37,7 +38,8 @@ struct HeldModifiers {
   bool ctrl = false;
   bool alt = false;
   bool altGr = false;
-  bool Any() const { return shift || ctrl || alt || altGr; }
+  std::vector<HeldKey> keys;  // held by DOWN (ExtendedKeys.cpp), in the order pressed
+  bool Any() const { return shift || ctrl || alt || altGr || !keys.empty(); }
 };
 HeldModifiers LetGoOfHeldModifiers(RunningPush& push);
 void PressAgain(RunningPush& push, const HeldModifiers& held);
@@ -139,6 +141,12 @@ void LookForStop(RunningPush& push);
 // NamedKeys.cpp: a named key's tap with its scan code, and the extended-key flag for the keys
 // that a keyboard sends with the E0 prefix.
 void StrikeNamedKey(RunningPush& push, int virtualKey);
+// True for a key that the keyboard sends with the E0 prefix, with the scan code after it.
+bool ExtendedKeyScan(int virtualKey, BYTE& scan);
+// ScanCodes.cpp: the scan code that a keyboard sends for the key, for events sent as scan codes:
+// for an E0 key the code after the prefix, and flags gets KEYEVENTF_EXTENDEDKEY (a sender that set
+// it gave that code already, scanCode); 0 for a key the keyboard has no code for.
+BYTE KeyboardScanCode(const RunningPush& push, BYTE virtualKey, BYTE scanCode, DWORD& flags);
 
 // CapsLock.cpp: characters come out as written whatever the user's Caps Lock. A watch lives
 // as long as one sequence runs; the user's state comes back when it ends, however it ends

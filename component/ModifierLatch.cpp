@@ -1,5 +1,6 @@
 // The modifier latches: each of Shift, Ctrl and Alt goes down once and up once however many
 // callers ask, and AltGr is the Alt and Ctrl pair pressed as one.
+#include "component/ExtendedNotation.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
 
@@ -42,8 +43,9 @@ void Press(RunningPush& push, bool& latch, BYTE virtualKey) {
     push.alt.since = push.alt.tokensUnderWay > 0 ? AltPress::Since::NothingForToken : AltPress::Since::Nothing;
 }
 
+// A modifier that the sequence holds with DOWN stays down until its UP (ExtendedKeys.cpp).
 void Release(RunningPush& push, bool& latch, BYTE virtualKey) {
-  if (!latch) return;
+  if (!latch || HeldByDown(push, virtualKey)) return;
   if (virtualKey == VK_MENU && push.alt.since == AltPress::Since::NothingForToken) SendMaskTap(push);
   SendModifier(push, virtualKey, KEYEVENTF_KEYUP);
   latch = false;
@@ -113,7 +115,7 @@ void ReleaseAllModifiers(RunningPush& push) {
 namespace Typomat {
 
 HeldModifiers LetGoOfHeldModifiers(RunningPush& push) {
-  const HeldModifiers held{ShiftHeld, CtrlHeld, AltHeld, AltGrHeld};
+  const HeldModifiers held{ShiftHeld, CtrlHeld, AltHeld, AltGrHeld, {}};
   ReleaseAllModifiers(push);
   return held;
 }

@@ -34,6 +34,12 @@ const ExtendedKey* FindExtendedKey(int virtualKey) {
 
 }  // namespace
 
+bool ExtendedKeyScan(int virtualKey, BYTE& scan) {
+  const ExtendedKey* key = FindExtendedKey(virtualKey);
+  if (key != nullptr) scan = key->scan;
+  return key != nullptr;
+}
+
 void StrikeNamedKey(RunningPush& push, int virtualKey) {
   // Under Alt, Print Screen is the SysRq key: a plain key with a scan code of its own.
   const bool sysRq = virtualKey == VK_SNAPSHOT && AltHeld;

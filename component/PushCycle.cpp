@@ -2,6 +2,9 @@
 // the sequence there and, if asked, give the focus back to the owner's window. A push that
 // stops (its target lost, a stop request, its component destroyed) has every key it holds
 // released and answers 0; LastPush tells why.
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
 #include <utility>
 
 #include "component/Interpreter.h"
@@ -25,6 +28,13 @@ DWORD StepDelayFor(int keyDelay) {
   return 1000 / (speed + 2);
 }
 
+// A refusal is told where the user wrote it: each stretch boundary before it is a byte more.
+std::size_t BoundariesBefore(const AnsiString& sequence, int position, const Typomat::WideSequence* standIns) {
+  if (standIns == nullptr || standIns->boundary == 0) return 0;
+  const std::string_view before = sequence.view().substr(0, static_cast<std::size_t>(position - 1));
+  return static_cast<std::size_t>(std::count(before.begin(), before.end(), static_cast<char>(standIns->boundary)));
+}
+
 }  // namespace
 
 HWND TTypomat::Push(AnsiString sequence) { return PushMethod(std::move(sequence)); }
@@ -37,6 +47,10 @@ HWND TTypomat::PushMethod(AnsiString sequence) { return PushSequence(std::move(s
 
 HWND TTypomat::PushSequence(AnsiString sequence, const Typomat::WideSequence* standIns) {
   if (Typomat::RunningPushes() >= Typomat::MaxPushNesting) return EndPush(TPushResult{peTooDeep, 0}, nullptr);
+  // Checked whole before anything is typed: never half a push.
+  if (FExtendedNotation)
+    if (const int refused = Typomat::FindRefusedToken(sequence); refused != 0)
+      return RefuseToken(static_cast<std::size_t>(refused) - BoundariesBefore(sequence, refused, standIns));
   // Inside another push, this one neither joins the outer key's batch nor types under its
   // modifiers (RunningPush.h).
   const Typomat::KeyBatchSetAside outerBatch(Typomat::CurrentPush());

@@ -16,7 +16,8 @@ enum TPushEnding : std::uint8_t {
   peTooDeep = 3,      // started while too many pushes were already running; nothing was typed
   peInterrupted = 4,  // Typomat::RequestStop, the application quitting during a pause, or an exception
                       // from a handler ended it
-  peRefused = 5,      // a Unicode entry's text is not valid, or holds a character it cannot type; nothing was typed
+  peRefused = 5,      // a Unicode entry's text is not valid, or holds a character it cannot type, or the
+                      // extended notation cannot read a token of it (RefusedToken); nothing was typed
   peBlocked = 6,      // the system did not take a key event (SendInput inserted none); nothing more was typed
   peBusy = 7,         // another push kept the keyboard for longer than BusyTimeout; nothing was typed
 };
@@ -62,6 +63,9 @@ struct TPushResult {
   // the first byte (UTF-8) or unit (UTF-16) that is not valid text.
   int RefusedAt = 0;
   char32_t RefusedCharacter = 0;
+  // peRefused under ExtendedNotation: RefusedAt is the opening brace of a token written as one of
+  // that reading's forms that it cannot read ({SHIFTY DOWN}, {U+110000}); RefusedCharacter is 0.
+  bool RefusedToken = false;
   // Each character skipped under held modifiers, once per character and modifiers, in the order
   // they first came (so at most one per byte and modifier set).
   std::vector<TSkippedCharacter> Skipped = {};

@@ -20,6 +20,16 @@ struct PushPacing {
   DWORD holdTime = 0;        // how long each tap's key stays down (KeyHoldTime)
 };
 
+// A key that the sequence pressed with {NAME DOWN} and has not released yet.
+struct HeldKey {
+  BYTE code = 0;  // as pressed: virtual key, scan code, KEYEVENTF_EXTENDEDKEY or 0
+  BYTE scan = 0;
+  DWORD flags = 0;
+  BYTE modifier = 0;           // VK_SHIFT, VK_CONTROL or VK_MENU: the latch it holds; 0 for none
+  bool tookOverLatch = false;  // that latch was down already (a prefix's press), and its
+                               // release goes with this key's
+};
+
 struct PushState {
   TTypomat* component = nullptr;  // not owned; null once it has been destroyed
   HWND target = nullptr;          // the window the keys are for
@@ -29,6 +39,9 @@ struct PushState {
   bool background = false;        // the keys go to the target as window messages (BackgroundKeys.h)
   bool ansi = false;              // ANSI mode: control keys as Ctrl chords
   bool text = false;              // text mode: the text's characters as Unicode packets
+  bool extended = false;          // the extended reading of the notation (ExtendedNotation.h)
+  bool scanCodes = false;         // key events as scan codes, their virtual keys with them
+  std::vector<HeldKey> heldKeys;  // pressed with DOWN, in the order pressed
   HKL layout = nullptr;           // what characters are looked up in; null: the calling thread's
   std::vector<TSkippedCharacter> skipped;  // for the push's result (TPushResult::Skipped)
   PushPacing pacing;

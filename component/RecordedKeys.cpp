@@ -90,6 +90,10 @@ bool Recorder::Take(const KBDLLHOOKSTRUCT& event) {
     return true;
   }
   if (Finished()) return false;
+  if (settings_.extended && (vk == VK_LWIN || vk == VK_RWIN)) {
+    TakeWindowsKey(vk, up, event.time);
+    return false;
+  }
   if (IsModifier(vk)) {
     FollowModifier(keyState_, vk, !up);
     return false;
@@ -216,7 +220,40 @@ void Recorder::AddCharacters(const WCHAR* units, int count, DWORD time) {
   }
 }
 
+// A Windows key alone is a tap, as the classic notation writes it; held over other keys, its DOWN
+// goes before the first of them and its UP where it was let go.
+void Recorder::TakeWindowsKey(DWORD vk, bool up, DWORD time) {
+  if (!up) {
+    if (windowsKeyHeld_ == vk) return;  // the key repeating
+    windowsKeyHeld_ = vk;
+    windowsKeyWritten_ = false;
+    return;
+  }
+  if (windowsKeyHeld_ != vk) return;
+  windowsKeyHeld_ = 0;
+  RecordedStroke stroke;
+  if (windowsKeyWritten_) {
+    stroke.kind = RecordedStroke::KeyUp;
+    stroke.name = vk == VK_LWIN ? "LWIN" : "RWIN";
+    strokes_.push_back(stroke);
+    return;
+  }
+  stroke.kind = RecordedStroke::NamedKey;
+  stroke.name = RecordedKeyName(static_cast<BYTE>(vk));
+  stroke.shift = Held(VK_SHIFT);
+  stroke.ctrl = Held(VK_CONTROL);
+  stroke.alt = Held(VK_MENU);
+  Add(stroke, time);
+}
+
 void Recorder::Add(RecordedStroke stroke, DWORD time) {
+  if (windowsKeyHeld_ != 0 && !windowsKeyWritten_) {
+    windowsKeyWritten_ = true;
+    RecordedStroke down;
+    down.kind = RecordedStroke::KeyDown;
+    down.name = windowsKeyHeld_ == VK_LWIN ? "LWIN" : "RWIN";
+    strokes_.push_back(down);
+  }
   if (settings_.pausesFrom > 0 && anyStroke_ && time - lastStrokeTime_ >= settings_.pausesFrom) {
     RecordedStroke pause;
     pause.kind = RecordedStroke::Pause;

@@ -31,6 +31,10 @@ std::u32string Item(const RecordedStroke& s, bool afterModifier) {
   switch (s.kind) {
     case RecordedStroke::Pause:
       return Braced("SLEEP " + std::to_string(s.count), 1);
+    case RecordedStroke::KeyDown:
+      return Braced(std::string(s.name) + " DOWN", 1);
+    case RecordedStroke::KeyUp:
+      return Braced(std::string(s.name) + " UP", 1);
     case RecordedStroke::NamedKey:
       if (std::string(s.name) == "ENTER" && !afterModifier) return std::u32string(static_cast<std::size_t>(s.count), U'~');
       return Braced(s.name, s.count);

@@ -22,7 +22,9 @@ namespace Typomat {
 
 // One thing the user did, as the notation writes it.
 struct RecordedStroke {
-  enum Kind : std::uint8_t { Character, NamedKey, Pause };
+  // KeyDown and KeyUp: a key held over others ({LWIN DOWN} ... {LWIN UP}), in the extended
+  // notation only.
+  enum Kind : std::uint8_t { Character, NamedKey, Pause, KeyDown, KeyUp };
   Kind kind = Character;
   // Held over it. A character that needed Shift or AltGr to be typed holds nothing: the
   // character says it all.
@@ -30,7 +32,7 @@ struct RecordedStroke {
   bool ctrl = false;
   bool alt = false;
   char32_t character = 0;     // Character
-  const char* name = nullptr;  // NamedKey: the notation's name
+  const char* name = nullptr;  // NamedKey, KeyDown, KeyUp: the notation's name
   int count = 1;              // NamedKey: taps in a row; Pause: milliseconds
 };
 
@@ -47,6 +49,9 @@ class Recorder {
   struct Settings {
     BYTE stopKey = VK_PAUSE;
     DWORD pausesFrom = 0;  // a pause between two keys this long or longer is recorded; 0: none
+    // Written for the extended notation: a Windows key held over other keys, which the classic
+    // notation cannot say, as {LWIN DOWN} ... {LWIN UP}.
+    bool extended = false;
   };
 
   // Recorder.cpp
@@ -82,6 +87,7 @@ class Recorder {
   void TakeLockPress(const KBDLLHOOKSTRUCT& event);
   void SettleLockPress(const KBDLLHOOKSTRUCT& event);
   void WriteLockPress();
+  void TakeWindowsKey(DWORD vk, bool up, DWORD time);
 
   bool Held(int vk) const { return (keyState_[static_cast<std::size_t>(vk)] & 0x80) != 0; }
   void DropClosingCtrlC();
@@ -105,6 +111,10 @@ class Recorder {
     bool released;  // at the press's own instant
   };
   std::optional<LockPress> lockPress_;
+  // The extended notation: the Windows key held now (0: none), and whether its DOWN is written,
+  // which it is once another key comes while it is held.
+  DWORD windowsKeyHeld_ = 0;
+  bool windowsKeyWritten_ = false;
 };
 
 }  // namespace Typomat

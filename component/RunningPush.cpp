@@ -3,8 +3,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "component/DeliveryHook.h"
+#include "component/ExtendedNotation.h"
 #include "component/KeystrokeOutput.h"
 
 namespace Typomat {
@@ -24,6 +27,7 @@ void LetGoAtExit() {
   RunningPush* push = chain.innermost;
   if (push == nullptr) return;
   StopEveryPush(peInterrupted);
+  for (RunningPush* holding = push; holding != nullptr; holding = holding->Outer()) ReleaseHeldKeys(*holding);
   ReleaseAllModifiers(*push);
   RestoreCapsLock(*push);
 }
@@ -92,7 +96,11 @@ void ThrowIfStopped(RunningPush& push) {
 HeldModifiers LetOuterPushGo() {
   RunningPush* outer = CurrentPush();
   if (outer == nullptr || !outer->sequenceStarted) return {};
-  return LetGoOfHeldModifiers(*outer);
+  // Its keys held by DOWN first: they hold latches that nothing else lets go of.
+  std::vector<HeldKey> keys = LetGoOfHeldKeys(*outer);
+  HeldModifiers held = LetGoOfHeldModifiers(*outer);
+  held.keys = std::move(keys);
+  return held;
 }
 
 void GiveOuterPushBack(const HeldModifiers& held) {
@@ -100,6 +108,7 @@ void GiveOuterPushBack(const HeldModifiers& held) {
   if (!held.Any() || outer == nullptr) return;
   try {
     PressAgain(*outer, held);
+    PressHeldKeysAgain(*outer, held.keys);
   } catch (const PushStopped&) {
     // The outer push stopped meanwhile (or its guard refused the press): it lets go of whatever
     // was pressed again as it unwinds.

@@ -7,13 +7,19 @@
 // to its end, so the text of such a group is a plain suffix and is never copied. Only a group
 // collected from a text that still has ")" in it is copied, and those copies are disjoint
 // stretches of the text, which keeps time and memory linear in the sequence's length.
+//
+// The same walk checks a sequence for the extended reading before its push types anything: it
+// then has no push, sends nothing, and stops at the first brace token that reading refuses. Only
+// then does a copied group keep where each of its characters stands in the sequence.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "component/ExtendedNotation.h"
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
@@ -31,6 +37,7 @@ using Position = std::uint32_t;
 struct Buffer {
   std::string_view text;
   bool hasCloseParen;
+  std::vector<Position> origins = {};  // checking a copy: each character's position in the sequence
 };
 
 // One nesting level: the stretch [begin, begin + length) of a buffer, scanned as a sequence.
@@ -74,8 +81,9 @@ Group CollectGroup(std::string_view text, Position opener) {
 // valid, and growing needs no copy of the whole stack.
 class Scanner {
  public:
-  // The text must outlive the scanner: the outermost level reads it in place.
-  Scanner(RunningPush& push, const AnsiString& text) : push_(push) {
+  // The text must outlive the scanner: the outermost level reads it in place. Without a push
+  // the walk only checks the sequence.
+  Scanner(RunningPush* push, const AnsiString& text) : push_(push) {
     buffers_.push_back(Buffer{text.view(), text.view().find(')') != std::string_view::npos});
     levels_.push_back(Level{0, 0, static_cast<Position>(text.Length())});
     TopChanged();
@@ -83,6 +91,12 @@ class Scanner {
 
   void Run() {
     while (top_ != nullptr) Step();
+  }
+
+  // Checking: runs until the first refused token; its position, or 0.
+  Position Check() {
+    while (top_ != nullptr && refusedAt_ == 0) Step();
+    return refusedAt_;
   }
 
  private:
@@ -94,9 +108,26 @@ class Scanner {
 
   char At(Position position) const { return topText_[position - 1]; }
 
+  bool Checking() const { return push_ == nullptr; }
+
+  // Where the character at a position of the top level stands in the sequence.
+  Position OriginOf(const Level& level, Position position) const {
+    const Buffer& buffer = buffers_[level.buffer];
+    const Position index = level.begin + position - 1;
+    return buffer.origins.empty() ? index + 1 : buffer.origins[index];
+  }
+
+  // Checking: the brace token's text, whose opening brace stands at the position; true when the
+  // extended reading refuses it.
+  bool Refuses(const AnsiString& token, Position brace) {
+    if (ReadExtendedToken(token).form != ExtendedForm::Refused) return false;
+    refusedAt_ = brace;
+    return true;
+  }
+
   // Ends the top level; the level below lets go of the modifier it held over the group.
   void EndLevel(bool releaseAll) {
-    if (releaseAll) ReleaseAllModifiers(push_);
+    if (releaseAll && !Checking()) ReleaseAllModifiers(*push_);
     if (levels_.back().ownsBuffer) {
       buffers_.pop_back();
       copies_.pop_back();
@@ -107,7 +138,7 @@ class Scanner {
     Level& below = *top_;
     const int modifier = below.pendingRelease;
     below.pendingRelease = -1;
-    ModifierTable[static_cast<std::size_t>(modifier - 1)].release(push_);
+    if (!Checking()) ModifierTable[static_cast<std::size_t>(modifier - 1)].release(*push_);
   }
 
   void EnterGroup(Level& level, int modifier, Position resume, Level child) {
@@ -147,8 +178,10 @@ class Scanner {
     if (level.length == 1) {
       // A modifier character alone taps that modifier; the level ends without the release
       // of everything.
-      entry.press(push_);
-      entry.release(push_);
+      if (!Checking()) {
+        entry.press(*push_);
+        entry.release(*push_);
+      }
       EndLevel(false);
       return;
     }
@@ -165,9 +198,9 @@ class Scanner {
   void GroupToTheEnd(Level& level, const ModifierEntry& entry, int modifier) {
     const Position n = level.length;
     const Position opener = level.next + 1;
-    entry.press(push_);
+    if (!Checking()) entry.press(*push_);
     if (opener == n) {
-      entry.release(push_);
+      if (!Checking()) entry.release(*push_);
       level.next = n + 1;
       return;
     }
@@ -177,29 +210,45 @@ class Scanner {
   // A "(" group up to its closer, scanned from a copy; a "{" group sent as one braced token.
   void CollectedGroup(Level& level, const ModifierEntry& entry, int modifier, char opener) {
     Group group = CollectGroup(topText_, level.next + 1);
-    entry.press(push_);
+    if (!Checking()) entry.press(*push_);
     if (!group.text.empty()) {
       if (opener == '(') {
+        std::vector<Position> origins;
+        if (Checking()) origins = GroupOrigins(level, level.next + 1, group.last);
         copies_.push_back(std::move(group.text));
-        buffers_.push_back(Buffer{copies_.back(), false});
+        buffers_.push_back(Buffer{copies_.back(), false, std::move(origins)});
         Level child{static_cast<Position>(buffers_.size() - 1), 0, static_cast<Position>(copies_.back().size())};
         child.ownsBuffer = true;
         EnterGroup(level, modifier, group.last + 1, child);
         return;
       }
       const AnsiString token(std::move(group.text));
-      if (!RepeatKeyToken(push_, token)) SendBraceToken(push_, token);
+      if (Checking()) {
+        if (Refuses(token, OriginOf(level, level.next + 1))) return;
+      } else if (!SendExtendedToken(*push_, token) && !RepeatKeyToken(*push_, token)) {
+        SendBraceToken(*push_, token);
+      }
     }
-    entry.release(push_);
+    if (!Checking()) entry.release(*push_);
     levels_.back().next = group.last + 1;
+  }
+
+  // The positions in the sequence of the characters that CollectGroup keeps.
+  std::vector<Position> GroupOrigins(const Level& level, Position opener, Position last) const {
+    const char close = At(opener) == '(' ? ')' : '}';
+    std::vector<Position> origins;
+    for (Position k = opener + 1; k <= last; ++k)
+      if (At(k) != close) origins.push_back(OriginOf(level, k));
+    return origins;
   }
 
   // Whatever follows is typed as a plain character under the modifier.
   void CharacterUnderModifier(Level& level, const ModifierEntry& entry, char next) {
     level.next += 2;
-    entry.press(push_);
-    SendToken(push_, false, AnsiString(next));
-    entry.release(push_);
+    if (Checking()) return;
+    entry.press(*push_);
+    SendToken(*push_, false, AnsiString(next));
+    entry.release(*push_);
   }
 
   void BraceToken(Level& level) {
@@ -207,26 +256,33 @@ class Scanner {
     std::string content;
     Position j = level.next + 1;
     while (j < level.length && At(j) != '}') content += At(j++);
+    const Position brace = level.next;
     level.next = j + 1;
     if (content.empty()) return;
     const AnsiString token(std::move(content));
-    if (!RepeatKeyToken(push_, token)) {
-      if (BeginsWithSleep(token.view())) SendToken(push_, false, token);
-      SendBraceToken(push_, token);
+    if (Checking()) {
+      Refuses(token, OriginOf(level, brace));
+      return;
+    }
+    if (SendExtendedToken(*push_, token)) return;
+    if (!RepeatKeyToken(*push_, token)) {
+      if (BeginsWithSleep(token.view())) SendToken(*push_, false, token);
+      SendBraceToken(*push_, token);
     }
   }
 
   void Tilde(Level& level) {
     ++level.next;
-    RepeatKeyToken(push_, "ENTER");
+    if (!Checking()) RepeatKeyToken(*push_, "ENTER");
   }
 
   void PlainCharacter(Level& level, char c) {
     ++level.next;
-    SendToken(push_, false, AnsiString(c));
+    if (!Checking()) SendToken(*push_, false, AnsiString(c));
   }
 
-  RunningPush& push_;
+  RunningPush* push_;  // null: checking, nothing sent
+  Position refusedAt_ = 0;
   std::deque<Buffer> buffers_;
   std::deque<std::string> copies_;  // the texts of the buffers after the first
   std::deque<Level> levels_;
@@ -239,12 +295,17 @@ class Scanner {
 void ScanSequence(RunningPush& push, AnsiString text) {
   if (text.IsEmpty()) return;
   try {
-    Scanner(push, text).Run();
+    Scanner(&push, text).Run();
   } catch (...) {
     // An exception from an event handler passes on, but no modifier stays held down.
     ReleaseAllModifiers(push);
     throw;
   }
+}
+
+int FindRefusedToken(const AnsiString& sequence) {
+  if (sequence.IsEmpty()) return 0;
+  return static_cast<int>(Scanner(nullptr, sequence).Check());
 }
 
 bool RepeatKeyToken(RunningPush& push, AnsiString token) {

@@ -50,6 +50,8 @@ ReportedStandIns::~ReportedStandIns() {
   if (standIns_.tokenHasStandIns) keyText_ = original_;
 }
 
+bool IsStandIn(const RunningPush& push, char byte) { return MeaningOf(push.standIns, byte) != 0; }
+
 bool TypeStandIn(RunningPush& push, char byte) {
   if (!push.standIns.tokenHasStandIns) return false;
   const char32_t character = MeaningOf(push.standIns, byte);

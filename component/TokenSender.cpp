@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "component/ExtendedNotation.h"
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
@@ -166,7 +167,53 @@ void RestoreAndPace(RunningPush& push, TShiftState state, TShiftState latched, b
   if (TTypomat* component = ReportingComponent(push)) component->DoKeyDelay();
 }
 
+// A code point: the code page's character by its key, as any other character; one the code page
+// lacks as its packet (a packet under a held modifier would be no chord: it is skipped).
+void TypeCodePoint(RunningPush& push, char32_t character) {
+  const int byte = CodePageByte(character);
+  if (byte >= 0) {
+    TypeCharInMode(push, static_cast<char>(byte));
+  } else if (!SkippedUnderModifier(push, character)) {
+    SendCharacterPacket(push, character);
+  }
+}
+
+// One token of the extended reading, reported, sent and paced. A key text the handler rewrote is
+// sent as the classic reading sends a key text.
+void SendExtendedOnce(RunningPush& push, const ExtendedToken& token) {
+  const TShiftState latched = LatchState();
+  TShiftState state = latched;
+  AnsiString keyText = token.keyText;
+  Report(push, keyText, state);
+  if (keyText.IsEmpty()) return;
+  if (!(keyText == token.keyText)) {
+    const bool isPause = IsPauseKeyText(keyText);
+    Send(push, keyText, 1, state, latched);
+    RestoreAndPace(push, state, latched, isPause);
+    return;
+  }
+  if (!(state == latched)) ApplyModifiers(push, state);
+  if (token.form == ExtendedForm::CodePoint)
+    TypeCodePoint(push, token.codePoint);
+  else
+    SendExtendedKey(push, token);
+  RestoreAndPace(push, state, latched, false);
+}
+
 }  // namespace
+
+bool SendExtendedToken(RunningPush& push, const AnsiString& content) {
+  if (!push.state.extended) return false;
+  const ExtendedToken token = ReadExtendedToken(content);
+  // A refused token never gets here in a push, which is checked whole before it types.
+  if (token.form == ExtendedForm::None) return false;
+  if (token.form == ExtendedForm::Refused) return true;
+  for (int k = 0; k < token.count; ++k) {
+    CountStep(push);
+    SendExtendedOnce(push, token);
+  }
+  return true;
+}
 
 void SendToken(RunningPush& push, bool isKey, AnsiString token) {
   const TokenClass kind = Classify(isKey, token);

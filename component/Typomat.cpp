@@ -53,6 +53,8 @@ const TClassInfo& TTypomat::StaticClassInfo() {
     p.DefineIntegerProperty("KeyHoldTime", 0, &TTypomat::FKeyHoldTime, &TTypomat::FKeyHoldTime);
     p.DefineBooleanProperty("Background", false, &TTypomat::FBackground, &TTypomat::FBackground);
     p.DefineIntegerProperty("BusyTimeout", 60000, &TTypomat::FBusyTimeout, &TTypomat::SetBusyTimeout);
+    p.DefineBooleanProperty("ExtendedNotation", false, &TTypomat::FExtendedNotation, &TTypomat::FExtendedNotation);
+    p.DefineBooleanProperty("ScanCodes", false, &TTypomat::FScanCodes, &TTypomat::FScanCodes);
     p.DefineEventProperty("OnKey", &TTypomat::FOnKey, &TTypomat::FOnKey);
     p.DefineEventProperty("OnPush", &TTypomat::FOnPush, &TTypomat::FOnPush);
   });

@@ -57,7 +57,8 @@ class TTypomat : public TComponent {
   HWND PushMethod(AnsiString sequence);
   // UnicodePush.cpp: a sequence in UTF-8 or UTF-16, and a text typed as it stands, with no
   // notation (a line break is Enter). Characters beyond the code page are typed in the text
-  // mode only, as packets, and OnKey reports each as "?"; otherwise the first refuses the push.
+  // mode or with PacketsBeyondCodePage, as packets, and OnKey reports each as "?"; otherwise the
+  // first refuses the push.
   HWND PushUtf8(std::string_view sequence);
   HWND PushUnicode(std::u16string_view sequence);
   HWND PushText(std::u16string_view text);
@@ -92,6 +93,15 @@ class TTypomat : public TComponent {
   // as long as it takes); then it ends as peBusy.
   DWORD BusyTimeout() const { return FBusyTimeout; }
   void SetBusyTimeout(DWORD value) { FBusyTimeout = value; }
+  // The extended reading of the notation, in addition to the classic one: {NAME DOWN} and
+  // {NAME UP}, more key names ({SPACE}, {LWIN}), {U+XXXX}. A sequence with a token that reading
+  // cannot read is refused whole (peRefused, RefusedAt the token's opening brace).
+  bool ExtendedNotation() const { return FExtendedNotation; }
+  void SetExtendedNotation(bool value) { FExtendedNotation = value; }
+  // Every key event as its scan code (KEYEVENTF_SCANCODE) with its virtual key, the E0 keys with
+  // the extended-key flag, for programs that read scan codes; Unicode packets stay packets.
+  bool ScanCodes() const { return FScanCodes; }
+  void SetScanCodes(bool value) { FScanCodes = value; }
   const TKeyEvent& OnKey() const { return FOnKey; }
   void SetOnKey(TKeyEvent value) { FOnKey = value; }
   const TPushEvent& OnPush() const { return FOnPush; }
@@ -101,6 +111,11 @@ class TTypomat : public TComponent {
   // that process match the search.
   DWORD WindowProcessId() const { return FWindowProcessId; }
   void SetWindowProcessId(DWORD value) { FWindowProcessId = value; }
+  // Not published either: the Unicode entries type a character the code page lacks as its packet
+  // outside the text mode too (under a held modifier it is skipped), where they would refuse the
+  // push; the text mode types every character as a packet anyway.
+  bool PacketsBeyondCodePage() const { return FPacketsBeyondCodePage; }
+  void SetPacketsBeyondCodePage(bool value) { FPacketsBeyondCodePage = value; }
   // Not published either: the title in UTF-16, for a title with characters the code page lacks.
   // When not empty, the search compares each window's wide title with it, under TitleMatch, in
   // place of WindowTitle.
@@ -142,6 +157,7 @@ class TTypomat : public TComponent {
   HWND PushLiteral(const Typomat::DecodedText& text);
   HWND PushCharacters(std::u32string_view sequence, std::size_t invalidAt);
   HWND RefusePush(std::size_t at, char32_t character);
+  HWND RefuseToken(std::size_t at);
 
   AnsiString FKeys;
   AnsiString FWindowTitle;
@@ -157,6 +173,9 @@ class TTypomat : public TComponent {
   int FKeyHoldTime = 0;
   bool FBackground = false;
   DWORD FBusyTimeout = 60000;
+  bool FExtendedNotation = false;
+  bool FScanCodes = false;
+  bool FPacketsBeyondCodePage = false;
   DWORD FWindowProcessId = 0;
   std::u16string FWindowTitleWide;
   HWND FTargetWindow = nullptr;

@@ -89,5 +89,7 @@ class ReportedStandIns {
 };
 // A stand-in of the token being sent is typed as its character's packet: true, and the byte is done.
 bool TypeStandIn(RunningPush& push, char byte);
+// The byte stands in for a character beyond the code page in the stretch being sent.
+bool IsStandIn(const RunningPush& push, char byte);
 
 }  // namespace Typomat

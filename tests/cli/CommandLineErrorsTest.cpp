@@ -106,14 +106,14 @@ const TextErrorCase TextErrorCases[] = {
     {"OverlongEncoding", {"--simulate", "\xC0\xAF"}, "", "typomat: the sequence: not UTF-8 at byte 1\n"},
     {"EncodedSurrogate", {"--simulate", "a\xED\xA0\x80"}, "", "typomat: the sequence: not UTF-8 at byte 2\n"},
     {"CharacterNotInCodePage",
-     {"--simulate", "\xC3\xA9x\xE4\xB8\xAD"},
+     {"--simulate", "--ansi-only", "\xC3\xA9x\xE4\xB8\xAD"},
      "",
      "typomat: the sequence: character 3 (U+4E2D) is not in code page 1252\n"},
-    {"CharacterBeyondTheBasicPlane", {"--simulate", "a\xF0\x9F\x98\x80"}, "",
+    {"CharacterBeyondTheBasicPlane", {"--simulate", "--ansi-only", "a\xF0\x9F\x98\x80"}, "",
      "typomat: the sequence: character 2 (U+1F600) is not in code page 1252\n"},
     {"FromStdin", {"--simulate", "-"}, "ok\n\xE2\x82", "typomat: standard input: not UTF-8 at byte 4\n"},
     // The same refusals where the component reads the UTF-8: a literal text, the text mode.
-    {"LiteralAtItsOwnPosition", {"--simulate", "--literal", "{\xC3\xA9}\xE4\xB8\xAD"}, "",
+    {"LiteralAtItsOwnPosition", {"--simulate", "--literal", "--ansi-only", "{\xC3\xA9}\xE4\xB8\xAD"}, "",
      "typomat: the sequence: character 4 (U+4E2D) is not in code page 1252\n"},
     {"TextModeInvalidByte", {"--simulate", "--text", "ab\xFF"}, "", "typomat: the sequence: not UTF-8 at byte 3\n"},
     {"LiteralFromStdin", {"--simulate", "--literal", "--text", "-"}, "ok\n\xE2\x82",
@@ -139,6 +139,10 @@ TEST(Help, UsageOnStdoutAndExit0) {
     const ProgramResult result = RunTypomat({option});
     EXPECT_EQ(result.out.rfind("usage: typomat [options] SEQUENCE [options]\n", 0), 0u) << result.out;
     EXPECT_NE(result.out.find("--simulate"), std::string::npos);
+    // The extended notation's forms and the options that leave them out.
+    for (const char* said : {"--classic", "--ansi-only", "--scancodes", "{NAME DOWN}", "{NAME UP}", "{U+XXXX}", "{SPACE}", "{LWIN}",
+                             "{NUMPADENTER}", "{VOLUMEUP}", "{BROWSERHOME}"})
+      EXPECT_NE(result.out.find(said), std::string::npos) << said;
     // Long texts go through standard input, where a line break is Enter.
     EXPECT_NE(result.out.find("is the Enter key. Give long texts that way:\n"
                               "a Windows command line holds at most 32,767 characters."),
@@ -163,10 +167,10 @@ TEST(Version, OneLineAndExit0) {
 // characters are not warned of.
 TEST(UnknownKeyName, WarnsOnceForEachAndTypesAsDescribed) {
   const ProgramResult result =
-      RunTypomat({"--simulate", "{ENTR}{space 2}{Enter}{tab 2}{F12}{nl}{SLEEP 1}{abc def}{\\065}{+}{ENTR}{x}"});
+      RunTypomat({"--simulate", "{ENTR}{spce 2}{Enter}{tab 2}{F12}{nl}{SLEEP 1}{abc def}{\\065}{+}{ENTR}{x}"});
   EXPECT_EQ(result.err,
             "typomat: warning: {ENTR} is no key name; its characters are typed one by one\n"
-            "typomat: warning: {space 2} is no key name; its characters are typed one by one\n");
+            "typomat: warning: {spce 2} is no key name; its characters are typed one by one\n");
   EXPECT_EQ(result.out.rfind("report E -\ndown 10 2A\ndown 45 12\n", 0), 0u) << result.out;
   EXPECT_NE(result.out.find("report s -\ndown 53 1F\nup 53 1F\nreport p -"), std::string::npos) << result.out;
   EXPECT_EQ(result.status, 0);
@@ -273,7 +277,9 @@ TEST(OutOfMemory, EveryEventUpToTheFailureIsPrintedAndTheFailureTold) {
   RunSettings settings;
   settings.input = input;
   settings.memoryLimitKiB = 150 << 10;  // the push needs about 250 MiB, reading and converting 60
-  const ProgramResult result = RunTypomat({"--simulate", "-"}, settings);
+  // The classic reading, with no check of the whole sequence before it types, and the code page's
+  // text, with no conversion of its own: the push runs out of memory as it types.
+  const ProgramResult result = RunTypomat({"--simulate", "--classic", "--ansi-only", "-"}, settings);
   EXPECT_EQ(result.out, "down 10 2A\nup 10 2A\n");
   EXPECT_EQ(result.err, "typomat: out of memory while pushing the sequence (every key it held was released)\n");
   EXPECT_EQ(result.status, 3);

@@ -117,6 +117,74 @@ TEST_P(SimulateOutput, PrintsExactly) {
 INSTANTIATE_TEST_SUITE_P(Cases, SimulateOutput, testing::ValuesIn(OutputCases),
                          [](const testing::TestParamInfo<OutputCase>& info) { return info.param.name; });
 
+// The extended notation by default, the classic one with --classic (with a warning for each
+// brace that the default reads otherwise); any Unicode text by default, the code page's only with
+// --ansi-only.
+struct ReadingCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  std::string expected;
+  std::string warnings;
+  int status;
+};
+
+const ReadingCase ReadingCases[] = {
+    {"WinChordByDefault", {"--simulate", "{LWIN DOWN}r{LWIN UP}"},
+     "report {LWIN DOWN} -\ndown 5B 5B ext\nreport r -\ndown 52 13\nup 52 13\nreport {LWIN UP} -\nup 5B 5B ext\n", "", 0},
+    {"HeldKeyReleasedAtTheEnd", {"--simulate", "{CTRL DOWN}c"},
+     "report {CTRL DOWN} -\ndown 11 1D\nreport c ctrl\ndown 43 2E\nup 43 2E\nup 11 1D\n", "", 0},
+    {"ExtendedNamesAndACodePoint", {"--simulate", "{SPACE}{RALT}{U+20AC}"},
+     "report {SPACE} -\ndown 20 39\nup 20 39\nreport {RALT} -\ndown A5 38 ext\nup A5 38 ext\n"
+     "report {U+20AC} -\ndown E7 U+20AC\nup E7 U+20AC\n", "", 0},
+    {"ClassicTypesTheFormsAsTextAndWarns", {"--simulate", "--classic", "{u 2}{U+41}{x DOWN}{U+41}"},
+     "report u -\ndown 55 16\nup 55 16\nreport u -\ndown 55 16\nup 55 16\n"
+     "report U -\ndown 10 2A\ndown 55 16\nup 55 16\nup 10 2A\nreport + -\ndown 10 2A\ndown BB 0D\nup BB 0D\nup 10 2A\n"
+     "report 4 -\ndown 34 05\nup 34 05\nreport 1 -\ndown 31 02\nup 31 02\n"
+     "report x -\ndown 58 2D\nup 58 2D\nreport   -\ndown 20 39\nup 20 39\n"
+     "report D -\ndown 10 2A\ndown 44 20\nup 44 20\nup 10 2A\nreport O -\ndown 10 2A\ndown 4F 18\nup 4F 18\nup 10 2A\n"
+     "report W -\ndown 10 2A\ndown 57 11\nup 57 11\nup 10 2A\nreport N -\ndown 10 2A\ndown 4E 31\nup 4E 31\nup 10 2A\n"
+     "report U -\ndown 10 2A\ndown 55 16\nup 55 16\nup 10 2A\nreport + -\ndown 10 2A\ndown BB 0D\nup BB 0D\nup 10 2A\n"
+     "report 4 -\ndown 34 05\nup 34 05\nreport 1 -\ndown 31 02\nup 31 02\n",
+     "typomat: warning: {U+41} is typed as its characters with --classic; the extended notation (the default) reads "
+     "it as a character by its code\n"
+     "typomat: warning: {x DOWN} is typed as its characters with --classic; the extended notation (the default) "
+     "reads it as a key pressed and held\n", 0},
+    {"ScanCodesMarked", {"--simulate", "--scancodes", "{LEFT}a{U+20AC}"},
+     "report {LEFT} -\ndown 25 4B ext scan\nup 25 4B ext scan\nreport a -\ndown 41 1E scan\nup 41 1E scan\n"
+     "report {U+20AC} -\ndown E7 U+20AC\nup E7 U+20AC\n", "", 0},
+    {"UnicodeTextByDefault", {"--simulate", "a\xE6\x97\xA5"},
+     "report a -\ndown 41 1E\nup 41 1E\nreport ? -\ndown E7 U+65E5\nup E7 U+65E5\n", "", 0},
+    {"AnsiOnlyRefusesIt", {"--simulate", "--ansi-only", "a\xE6\x97\xA5"}, "",
+     "typomat: the sequence: character 2 (U+65E5) is not in code page 1252\n", 2},
+    {"RefusedTokenWithItsPosition", {"--simulate", "ab{U+110000}"}, "",
+     "typomat: the sequence: character 3: a brace token the extended notation cannot read: {NAME DOWN} and "
+     "{NAME UP} take a key name or one character, {U+XXXX} 1 to 6 hexadecimal digits of a character up to 10FFFF "
+     "(no surrogate), and neither takes a count after DOWN or UP (--classic types such braces as text)\n", 2},
+    {"RefusedWhereTheUserWroteItAfterUnicodeText", {"--simulate", "\xE6\x97\xA5{SHIFTY DOWN}"}, "",
+     "typomat: the sequence: character 2: a brace token the extended notation cannot read: {NAME DOWN} and "
+     "{NAME UP} take a key name or one character, {U+XXXX} 1 to 6 hexadecimal digits of a character up to 10FFFF "
+     "(no surrogate), and neither takes a count after DOWN or UP (--classic types such braces as text)\n", 2},
+};
+
+class Readings : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(Readings, PrintExactly) {
+  const ReadingCase& c = GetParam();
+  const ProgramResult result = RunTypomat(c.arguments);
+  EXPECT_EQ(result.out, c.expected);
+  EXPECT_EQ(result.err, c.warnings);
+  EXPECT_EQ(result.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Readings, testing::ValuesIn(ReadingCases),
+                         [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
+
+TEST(AnsiOnly, DoesNotGoWithTheTextMode) {
+  const ProgramResult result = RunTypomat({"--simulate", "--text", "--ansi-only", "a"});
+  EXPECT_EQ(result.err, "typomat: --ansi-only refuses what --text types\nRun \"typomat --help\" for the options.\n");
+  EXPECT_EQ(result.status, 2);
+}
+
 // The interpreter walks nested groups without recursion: half a million open groups under Shift
 // hold Shift once and type nothing.
 TEST(SimulateDeepNesting, HalfAMillionGroupsFromStdin) {

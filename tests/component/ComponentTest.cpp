@@ -53,6 +53,8 @@ TEST(TypomatComponent, PublishesItsPropertiesInStoredOrderWithTheirDefaults) {
       {"KeyHoldTime", TPropertyKind::Integer, 0},
       {"Background", TPropertyKind::Boolean, 0},
       {"BusyTimeout", TPropertyKind::Integer, 60000},
+      {"ExtendedNotation", TPropertyKind::Boolean, 0},
+      {"ScanCodes", TPropertyKind::Boolean, 0},
       {"OnKey", TPropertyKind::Event, std::nullopt},
       {"OnPush", TPropertyKind::Event, std::nullopt},
   };

@@ -91,6 +91,8 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   t.SetKeyHoldTime(30);
   t.SetBackground(true);
   t.SetBusyTimeout(INFINITE);  // the largest value a DWORD holds
+  t.SetExtendedNotation(true);
+  t.SetScanCodes(true);
   t.SetOnKey(TKeyEvent(&form, &TTestForm::Typomat1Key));
   t.SetOnPush(TPushEvent(&form, &TTestForm::Typomat1Push));
 
@@ -100,7 +102,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   EXPECT_EQ(names, (std::vector<std::string>{"Keys", "WindowTitle", "TitleMatch", "KeyDelay", "UseANSI",
                                              "ReturnFocus", "TrackTarget", "SendText", "WindowClass",
                                              "WaitForWindow", "KeyHoldTime", "Background", "BusyTimeout",
-                                             "OnKey", "OnPush"}));
+                                             "ExtendedNotation", "ScanCodes", "OnKey", "OnPush"}));
 
   TTestForm copy(nullptr);
   ReadComponentText(text, copy);
@@ -121,6 +123,8 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   EXPECT_EQ(r.KeyHoldTime(), 30);
   EXPECT_TRUE(r.Background());
   EXPECT_EQ(r.BusyTimeout(), INFINITE);
+  EXPECT_TRUE(r.ExtendedNotation());
+  EXPECT_TRUE(r.ScanCodes());
   EXPECT_EQ(r.OnKey(), TKeyEvent(&copy, &TTestForm::Typomat1Key));
   EXPECT_EQ(r.OnPush(), TPushEvent(&copy, &TTestForm::Typomat1Push));
 }

@@ -1,4 +1,5 @@
-// Fuzz target: one push per input on a freshly reset simulated desktop and module state.
+// Fuzz target: one push per input and reading of the notation (classic, then extended) on a
+// freshly reset simulated desktop and module state.
 // Afterwards no key may be left down and no modifier latch set, whatever the sequence and
 // whatever the OnKey handler did to the key texts and key states.
 //
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
@@ -105,28 +108,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string sequence(rest);
 
-  ResetDesktopAndModule();
-  sim::SetLogMode(sim::LogMode::CountOnly);
-  sim::SetLayout((settings & 0x02) ? sim::Layout::German : sim::Layout::UsEnglish);
-  sim::SetForeground(sim::AddWindow("Fuzz Window"));
-  if (settings & 0x04) sim::SetPhysicalKey(VK_SHIFT, true);
-  if (settings & 0x08) sim::SetPhysicalKey(VK_CONTROL, true);
-  if (settings & 0x10) sim::SetPhysicalKey(VK_MENU, true);
+  // Each sequence in both readings of the notation: the extended one holds keys with DOWN.
+  for (const bool extended : {false, true}) {
+    ResetDesktopAndModule();
+    sim::SetLogMode(sim::LogMode::CountOnly);
+    sim::SetLayout((settings & 0x02) ? sim::Layout::German : sim::Layout::UsEnglish);
+    sim::SetForeground(sim::AddWindow("Fuzz Window"));
+    if (settings & 0x04) sim::SetPhysicalKey(VK_SHIFT, true);
+    if (settings & 0x08) sim::SetPhysicalKey(VK_CONTROL, true);
+    if (settings & 0x10) sim::SetPhysicalKey(VK_MENU, true);
 
-  Rewriter rewriter(settings, replacement);
-  {
-    TTypomat typomat(nullptr);
-    typomat.SetUseANSI((settings & 0x01) != 0);
-    typomat.SetOnKey(TKeyEvent(&rewriter, &Rewriter::Key));
-    try {
-      typomat.Push(AnsiString(sequence));
-    } catch (const OverBudget&) {
-      // Cut short; the keys must still all be up.
+    Rewriter rewriter(settings, replacement);
+    bool refused = false;
+    {
+      TTypomat typomat(nullptr);
+      typomat.SetUseANSI((settings & 0x01) != 0);
+      typomat.SetExtendedNotation(extended);
+      typomat.SetOnKey(TKeyEvent(&rewriter, &Rewriter::Key));
+      try {
+        typomat.Push(AnsiString(sequence));
+      } catch (const OverBudget&) {
+        // Cut short; the keys must still all be up.
+      }
+      refused = typomat.LastPush().Ending == peRefused;
     }
-  }
 
-  if (!sim::KeysDown().empty()) Fail("a key is still down", sequence);
-  if (Typomat::ShiftHeld || Typomat::CtrlHeld || Typomat::AltHeld || Typomat::AltGrHeld)
-    Fail("a modifier latch is still set", sequence);
+    // A refused push touches nothing: the keys the user holds stay down, and only those.
+    std::vector<int> userKeys;
+    if (refused)
+      for (const auto& [bit, key] : {std::pair{0x04, VK_SHIFT}, std::pair{0x08, VK_CONTROL}, std::pair{0x10, VK_MENU}})
+        if (settings & bit) userKeys.push_back(key);
+    if (sim::KeysDown() != userKeys) Fail("a key is still down", sequence);
+    if (Typomat::ShiftHeld || Typomat::CtrlHeld || Typomat::AltHeld || Typomat::AltGrHeld)
+      Fail("a modifier latch is still set", sequence);
+  }
   return 0;
 }

@@ -25,7 +25,7 @@ int KeyOf(const std::string& name) {
       {"RIGHT", VK_RIGHT}, {"HOME", VK_HOME}, {"DEL", VK_DELETE}, {"PAUSE", VK_PAUSE}, {"F12", 0x7B},
       {"CAPS", VK_CAPITAL}, {"NUM", VK_NUMLOCK}, {"SCROLL", VK_SCROLL}, {"NUMPAD5", 0x65}, {"VOLUP", 0xAF}, {"KANA", 0x15},
       {"GRAVE", 0xC0}, {"MINUS", 0xBD}, {"EQUALS", 0xBB}, {"LBRACKET", 0xDB}, {"RBRACKET", 0xDD},
-      {"OEM5", 0xDC}, {"OEM6", 0xDD},
+      {"OEM5", 0xDC}, {"OEM6", 0xDD}, {"LWIN", VK_LWIN}, {"RWIN", VK_RWIN},
   };
   if (const auto found = keys.find(name); found != keys.end()) return found->second;
   if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
@@ -251,6 +251,52 @@ TEST(RecordedKeyNames, AreTheNotationsNamesForTheSameKey) {
     }
   }
 }
+
+// A Windows key held over other keys: the extended notation says it, and a push in that reading
+// gives the same keys back; the classic notation writes a tap. Alone it is a tap in both.
+struct WindowsKeyCase {
+  const char* name;
+  const char* script;
+  const char* extended;
+  const char* classic;
+  const char* replayed;  // the key events the extended sequence pushes
+};
+
+void PrintTo(const WindowsKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowsKey : public RecorderTest, public ::testing::WithParamInterface<WindowsKeyCase> {};
+
+std::string Record(const std::string& script, bool extended) {
+  Typomat::Recorder recorder({VK_PAUSE, 0, extended});
+  sim::PostTask([&] { Play(script + " PAUSE"); });
+  return recorder.Record();
+}
+
+TEST_P(WindowsKey, IsWrittenInTheReadingAskedFor) {
+  const WindowsKeyCase& c = GetParam();
+  EXPECT_EQ(Record(c.script, false), c.classic);
+  const std::string sequence = Record(c.script, true);
+  EXPECT_EQ(sequence, c.extended);
+  sim::ClearLog();
+  TTypomat typomat(nullptr);
+  typomat.SetExtendedNotation(true);
+  typomat.Push(AnsiString(sequence));
+  EXPECT_EQ(typomat.LastPush().Ending, peTyped);
+  std::string events;
+  for (const std::string& line : sim::KeyEvents()) events += (events.empty() ? "" : " | ") + line;
+  EXPECT_EQ(events, c.replayed);
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chords, WindowsKey, ::testing::Values(
+    WindowsKeyCase{"WinR", "+LWIN r -LWIN", "{LWIN DOWN}r{LWIN UP}", "{LEFTWIN}r",
+                   "down 5B 5B ext | down 52 13 | up 52 13 | up 5B 5B ext"},
+    WindowsKeyCase{"RightWinOverTwoKeys", "+RWIN e LEFT -RWIN x", "{RWIN DOWN}e{LEFT}{RWIN UP}x", "{RIGHTWIN}e{LEFT}x",
+                   "down 5C 5C ext | down 45 12 | up 45 12 | down 25 4B ext | up 25 4B ext | up 5C 5C ext"
+                   " | down 58 2D | up 58 2D"},
+    WindowsKeyCase{"WinAndShiftS", "+SHIFT +LWIN s -LWIN -SHIFT", "{LWIN DOWN}S{LWIN UP}", "+{LEFTWIN}S",
+                   "down 5B 5B ext | down 10 2A | down 53 1F | up 53 1F | up 10 2A | up 5B 5B ext"},
+    WindowsKeyCase{"WinAloneIsATap", "LWIN a", "{LEFTWIN}a", "{LEFTWIN}a", "down 5B 5B ext | up 5B 5B ext | down 41 1E | up 41 1E"}));
 
 // What the user typed, recorded and pushed again, types the same text: every printable ASCII
 // character, typed with the keys the layout has for it.

@@ -211,4 +211,18 @@ TEST_F(UnicodePushTest, TextRefusedAtItsOwnPosition) {
   EXPECT_EQ(component.LastPush().RefusedCharacter, U'\u65E5');
 }
 
+// With PacketsBeyondCodePage the keys type what the code page has and packets the rest, in a
+// sequence and in a text as it stands; under a held modifier such a character is skipped.
+TEST_F(UnicodePushTest, PacketsBeyondTheCodePageKeepTheKeysOfTheRest) {
+  component.SetPacketsBeyondCodePage(true);
+  EXPECT_EQ(component.PushUtf8("a\xE6\x97\xA5+\xE4\xB8\xAD"), target);
+  EXPECT_EQ(log.Text(), "key a | down 41 1E | up 41 1E | key ? | down E7 U+65E5 | up E7 U+65E5 | down 10 2A"
+                        " | key ? Shift | up 10 2A");
+  EXPECT_EQ(component.LastPush().Skipped, (std::vector<TSkippedCharacter>{{U'\u4E2D', TShiftState() << ssShift}}));
+
+  sim::ClearLog();
+  EXPECT_EQ(component.PushText(u"{\u65E5}"), target);
+  EXPECT_EQ(sim::TypedText(), "{\xE6\x97\xA5}");
+}
+
 }  // namespace

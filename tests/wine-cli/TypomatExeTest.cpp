@@ -222,10 +222,13 @@ TEST(TypomatExe, SimulateShowsWhatASequenceDoes) {
 
 // The same characters are accepted and refused as in the host build, with the same message:
 // U+0081 is byte 0x81 of code page 1252 (the system's table passes the undefined bytes through).
+// Without --ansi-only a character beyond the code page is accepted (typed as its packet).
 TEST(TypomatExe, RefusesAndAcceptsCharactersAsTheHostBuildDoes) {
-  ExeResult result = RunTypomat("--title \"No Such Window 4712\" \"a\xE4\xB8\xAD\"");
+  ExeResult result = RunTypomat("--ansi-only --title \"No Such Window 4712\" \"a\xE4\xB8\xAD\"");
   EXPECT_EQ(result.status, 2u);
   EXPECT_EQ(result.err, "typomat: the sequence: character 2 (U+4E2D) is not in code page 1252\n");
+  result = RunTypomat("--title \"No Such Window 4712\" \"a\xE4\xB8\xAD\"");
+  EXPECT_EQ(result.status, 1u) << result.err;
   result = RunTypomat("--title \"No Such Window 4712\" \"\xC2\x81\"");
   EXPECT_EQ(result.status, 1u) << result.err;  // accepted, then no window
 }

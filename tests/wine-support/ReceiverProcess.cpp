@@ -25,7 +25,16 @@ std::string NewLogPath() {
                            std::to_string(++receivers) + ".log";
   DeleteFileA(path.c_str());
   DeleteFileA((path + ".text").c_str());
+  DeleteFileA((path + ".scan").c_str());
   return path;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream log(text);
+  for (std::string line; std::getline(log, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
 }
 
 std::string WindowText(HWND window) {
@@ -54,15 +63,17 @@ ReceiverProcess::~ReceiverProcess() {
   Close(milliseconds(10000));
   DeleteFileA(logPath_.c_str());
   DeleteFileA((logPath_ + ".text").c_str());
+  DeleteFileA((logPath_ + ".scan").c_str());
 }
 
 std::string ReceiverProcess::Text() const { return ReadFile(logPath_ + ".text"); }
 
-std::vector<std::string> ReceiverProcess::KeyLog() const {
-  std::vector<std::string> lines;
-  std::istringstream log(ReadFile(logPath_));
-  for (std::string line; std::getline(log, line);)
-    if (!line.empty()) lines.push_back(line);
+std::vector<std::string> ReceiverProcess::KeyLog() const { return Lines(ReadFile(logPath_)); }
+
+std::vector<std::string> ReceiverProcess::ScanLog() const {
+  std::vector<std::string> lines = Lines(ReadFile(logPath_ + ".scan"));
+  for (std::string& line : lines)
+    if (line.back() == '\r') line.pop_back();
   return lines;
 }
 

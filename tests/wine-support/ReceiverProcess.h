@@ -19,6 +19,8 @@ class ReceiverProcess {
   HWND Window() const { return window_; }
   std::string Text() const;                // the edit control's whole text
   std::vector<std::string> KeyLog() const;  // "down VK" / "up VK" lines of the hook
+  // The same with the scan code: "down VK SCAN", "down VK SCAN ext"; without line ends.
+  std::vector<std::string> ScanLog() const;
   // Waits until the text equals expected or the time is up; true when it arrived.
   bool WaitForText(const std::string& expected, DWORD timeoutMs) const;
   // Asks the window to close and waits for the end (by force after the bound); its status.

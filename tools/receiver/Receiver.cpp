@@ -3,7 +3,8 @@
 // Opens a top-level window titled TITLE whose multi-line edit control holds the keyboard
 // focus. A low-level keyboard hook appends one line per key event to FILE ("down VK" or
 // "up VK", VK as the hook reports it, two upper-case hex digits, then " ext" when the hook
-// reports the extended-key flag, LLKHF_EXTENDED), and after every change of
+// reports the extended-key flag, LLKHF_EXTENDED), and the same lines with the scan code the hook
+// reports after VK to FILE.scan ("down VK SCAN", "down VK SCAN ext"); after every change of
 // the edit control FILE.text holds its whole text as bytes (line breaks as CR LF). Ends on
 // WM_CLOSE.
 #include <windows.h>
@@ -19,6 +20,7 @@ namespace {
 HWND mainWindow = nullptr;
 HWND editControl = nullptr;
 std::FILE* keyLog = nullptr;
+std::FILE* scanLog = nullptr;
 std::string textPath;
 constexpr int EditId = 1;
 
@@ -44,9 +46,12 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM data) {
   if (code == HC_ACTION && keyLog) {
     const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
     bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-    std::fprintf(keyLog, "%s %02X%s\n", down ? "down" : "up", static_cast<unsigned>(event->vkCode & 0xFF),
-                 (event->flags & LLKHF_EXTENDED) ? " ext" : "");
+    const char* extended = (event->flags & LLKHF_EXTENDED) ? " ext" : "";
+    std::fprintf(keyLog, "%s %02X%s\n", down ? "down" : "up", static_cast<unsigned>(event->vkCode & 0xFF), extended);
     std::fflush(keyLog);
+    std::fprintf(scanLog, "%s %02X %02X%s\n", down ? "down" : "up", static_cast<unsigned>(event->vkCode & 0xFF),
+                 static_cast<unsigned>(event->scanCode & 0xFF), extended);
+    std::fflush(scanLog);
   }
   return CallNextHookEx(nullptr, code, message, data);
 }
@@ -102,6 +107,8 @@ int main(int argc, char** argv) {
 
   keyLog = std::fopen(logPath, "w");
   if (!keyLog) Fail("cannot write the key log");
+  scanLog = std::fopen((std::string(logPath) + ".scan").c_str(), "w");
+  if (!scanLog) Fail("cannot write the scan-code log");
   textPath = std::string(logPath) + ".text";
 
   HINSTANCE instance = GetModuleHandleA(nullptr);

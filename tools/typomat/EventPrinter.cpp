@@ -18,11 +18,12 @@ void EventPrinter::Report(const std::string& keyText, bool shift, bool ctrl, boo
   Line("report " + EscapedUtf8(keyText) + " " + (state.empty() ? "-" : state));
 }
 
-void EventPrinter::Key(bool down, unsigned virtualKey, unsigned scanCode, bool extended, std::uint32_t clock) {
+void EventPrinter::Key(bool down, unsigned virtualKey, unsigned scanCode, bool extended, bool byScanCode,
+                       std::uint32_t clock) {
   PauseUntil(clock);
   char line[32];
-  std::snprintf(line, sizeof line, "%s %02X %02X%s", down ? "down" : "up", virtualKey & 0xFF, scanCode & 0xFF,
-                extended ? " ext" : "");
+  std::snprintf(line, sizeof line, "%s %02X %02X%s%s", down ? "down" : "up", virtualKey & 0xFF, scanCode & 0xFF,
+                extended ? " ext" : "", byScanCode ? " scan" : "");
   Line(line);
 }
 

@@ -4,6 +4,7 @@
 //   up <vk> <scan>              a key release
 //   down <vk> <scan> ext        an extended key's press (KEYEVENTF_EXTENDEDKEY), and its
 //   up <vk> <scan> ext          release
+//   ... scan                    any of those sent as its scan code (KEYEVENTF_SCANCODE, --scancodes)
 //   down E7 U+<hex>             a Unicode packet's press: VK_PACKET, then its UTF-16 unit in
 //   up E7 U+<hex>               four upper-case hex digits; and its release
 //   post <message> <wParam> <lParam> [state]
@@ -25,7 +26,7 @@ class EventPrinter {
   EventPrinter(std::FILE* out, std::uint32_t startClock) : out_(out), lastClock_(startClock) {}
 
   void Report(const std::string& keyText, bool shift, bool ctrl, bool alt, std::uint32_t clock);
-  void Key(bool down, unsigned virtualKey, unsigned scanCode, bool extended, std::uint32_t clock);
+  void Key(bool down, unsigned virtualKey, unsigned scanCode, bool extended, bool byScanCode, std::uint32_t clock);
   void Packet(bool down, unsigned character, std::uint32_t clock);
   void Posted(const std::string& message, std::uint32_t clock);  // the simulated desktop's line for it
   // The end of the run: a wait after the last line still shows.

@@ -73,6 +73,9 @@ bool SetSpeed(Options& o, const std::string& value) {
 bool SetDelayFromSpeed(Options& o, const std::string&) { return o.keyDelay = -1, true; }
 bool SetAnsi(Options& o, const std::string&) { return o.ansi = true; }
 bool SetSendText(Options& o, const std::string&) { return o.sendText = true; }
+bool SetClassic(Options& o, const std::string&) { return o.classic = true; }
+bool SetAnsiOnly(Options& o, const std::string&) { return o.ansiOnly = true; }
+bool SetScanCodes(Options& o, const std::string&) { return o.scanCodes = true; }
 bool SetLiteral(Options& o, const std::string&) { return o.literal = true; }
 bool SetNoTrack(Options& o, const std::string&) { return o.track = false, true; }
 bool SetSimulate(Options& o, const std::string&) { return o.simulate = true; }
@@ -166,6 +169,12 @@ constexpr OptionRow OptionTable[] = {
     {"--text", nullptr, nullptr, false, SetSendText, "",
      "type every character of the text as a Unicode packet rather than\nwith the keys of the keyboard layout; "
      "any Unicode character"},
+    {"--classic", nullptr, nullptr, false, SetClassic, "",
+     "read SEQUENCE in the component's classic notation: no {NAME DOWN},\n{NAME UP}, {U+XXXX} or extended key names ({SPACE}, {LWIN})"},
+    {"--ansi-only", nullptr, nullptr, false, SetAnsiOnly, "",
+     "refuse a character the ANSI code page lacks (exit 2) instead of\ntyping it as a Unicode packet"},
+    {"--scancodes", nullptr, nullptr, false, SetScanCodes, "",
+     "send every key as its scan code too (KEYEVENTF_SCANCODE), for programs\nthat read scan codes (games, remote desktops); packets stay packets"},
     {"--literal", nullptr, nullptr, false, SetLiteral, "",
      "type SEQUENCE as it stands, with no notation: { is a brace,\n~ a tilde, a line break Enter"},
     {"--no-track", nullptr, nullptr, false, SetNoTrack, "",
@@ -191,7 +200,8 @@ constexpr OptionRow OptionTable[] = {
     {"--version", "-V", nullptr, false, SetVersion, "", "show the version"},
     {"--simulate", nullptr, nullptr, false, SetSimulate, "",
      "push on the simulated desktop (one window, \"Simulated Window\")\nand print what happens, one line "
-     "each:\nreport KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS"},
+     "each:\nreport KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS;\n\"ext\" after an E0 key's, \"scan\" after "
+     "one sent as its scan code"},
     {"--layout", nullptr, "us|de", true, SetLayout, "us or de", "the simulated keyboard layout (default us)"},
     {"--held", nullptr, "LIST", true, SetHeld, "a list of shift, ctrl and alt joined by commas",
      "keys the user holds when the push starts: shift,ctrl,alt"},
@@ -308,6 +318,7 @@ class CommandLineParser {
     if (options_.allWindows && action != Action::List) return "--all goes with --list";
     if (!simulationOption_.empty() && !options_.simulate) return simulationOption_ + " goes with --simulate";
     if (options_.longList && action != Action::List) return "--long goes with --list";
+    if (options_.ansiOnly && options_.sendText) return "--ansi-only refuses what --text types";
     if (options_.hasHandle && (options_.hasTitle || options_.hasClass || options_.processId != 0))
       return "--hwnd names the window itself; --title, --class and --pid search for one";
     if (options_.hasHandle && options_.waitSeconds != 0) return "--wait waits for a search, which --hwnd leaves out";
@@ -342,9 +353,15 @@ std::string UsageText(bool realDesktop) {
       "and every other line break, LF or CR LF, is the Enter key. Give long texts that way:\n"
       "a Windows command line holds at most 32,767 characters.\n"
       "-- ends the options, so the next argument is the sequence even if it begins with \"-\".\n"
-      "Arguments, standard input and output are UTF-8; the text is typed in the system's\n"
-      "ANSI code page (1252 on a Western system), and a character it lacks is refused\n"
-      "(--text types any character).\n"
+      "The notation is read in its extended form: {NAME DOWN} and {NAME UP} hold and release a\n"
+      "key (released at the end if the sequence does not), {U+XXXX} types a character by its\n"
+      "code, and {SPACE}, {LWIN}, {RWIN}, {SHIFT}, {LSHIFT}, {RSHIFT}, {CTRL}, {LCTRL}, {RCTRL},\n"
+      "{ALT}, {LALT}, {RALT}, {NUMPADENTER}, {VOLUMEUP}, {VOLUMEDOWN}, {VOLUMEMUTE}, {MEDIANEXT},\n"
+      "{MEDIAPREV}, {MEDIAPLAYPAUSE}, {MEDIASTOP}, {BROWSERBACK}, {BROWSERFORWARD},\n"
+      "{BROWSERREFRESH} and {BROWSERHOME} are keys (--classic reads none of these).\n"
+      "Arguments, standard input and output are UTF-8; a character of the system's ANSI code\n"
+      "page (1252 on a Western system) is typed with its keys, any other as a Unicode packet\n"
+      "(--ansi-only refuses it; --text types every character as a packet).\n"
       "\n";
   for (const OptionRow& row : OptionTable)
     if (!row.simulationOnly) AppendOptionLines(usage, row);

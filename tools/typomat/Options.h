@@ -23,6 +23,9 @@ struct Options {
   bool ansi = false;
   bool track = true;
   bool sendText = false;
+  bool classic = false;    // the classic reading of the notation, not the extended one
+  bool ansiOnly = false;   // a character the code page lacks is refused, not typed as a packet
+  bool scanCodes = false;  // key events as scan codes
   bool allWindows = false;  // --list: hidden windows too
   bool literal = false;  // the sequence is text typed as it stands
   bool longList = false;    // --list: handle, process and class too

@@ -29,12 +29,17 @@ std::string TitleCondition(const Options& options) {
 std::string Refusal(const TPushResult& result, const Options& options) {
   const std::string where = options.sequenceFromStdin ? "standard input" : "the sequence";
   const std::string at = std::to_string(result.RefusedAt);
+  if (result.RefusedToken)
+    return "typomat: " + where + ": character " + at + ": a brace token the extended notation cannot read: "
+           "{NAME DOWN} and {NAME UP} take a key name or one character, {U+XXXX} 1 to 6 hexadecimal digits of a "
+           "character up to 10FFFF (no surrogate), and neither takes a count after DOWN or UP (--classic types "
+           "such braces as text)";
   if (result.RefusedCharacter == 0) return "typomat: " + where + ": not UTF-8 at byte " + at;
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(result.RefusedCharacter));
   const std::string character = "character " + at + " (" + code + ")";
   const std::string codePage = "code page " + std::to_string(GetACP());
-  if (!options.sendText) return "typomat: " + where + ": " + character + " is not in " + codePage;
+  if (options.ansiOnly) return "typomat: " + where + ": " + character + " is not in " + codePage;
   return "typomat: " + where + ": " + character + ": too many different characters beyond " + codePage +
          " in one brace or group";
 }

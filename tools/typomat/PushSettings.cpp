@@ -28,12 +28,15 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
   typomat.SetKeyHoldTime(options.holdTime);
   typomat.SetBackground(options.background);
   typomat.SetBusyTimeout(static_cast<DWORD>(options.busySeconds) * 1000);
+  typomat.SetExtendedNotation(!options.classic);
+  typomat.SetPacketsBeyondCodePage(!options.ansiOnly);
+  typomat.SetScanCodes(options.scanCodes);
 }
 
 HWND PushSequence(TTypomat& typomat, const Options& options, const std::string& sequence) {
   const PushStart start(typomat);
   if (options.literal) return typomat.PushTextUtf8(sequence);
-  if (options.sendText) return typomat.PushUtf8(sequence);
+  if (options.sendText || !options.ansiOnly) return typomat.PushUtf8(sequence);
   return typomat.Push(AnsiString(sequence));
 }
 

@@ -39,6 +39,7 @@ int RunRecording(const Options& options) {
   Typomat::Recorder::Settings settings;
   settings.stopKey = static_cast<BYTE>(options.stopKey);
   settings.pausesFrom = static_cast<DWORD>(options.pausesFrom);
+  settings.extended = !options.classic;  // written for the reading a push of typomat uses
   Typomat::Recorder recorder(settings);
   running.store(&recorder);
   if (!BeginRecording()) {

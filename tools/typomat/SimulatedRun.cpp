@@ -46,7 +46,7 @@ class RunPrinter {
       if (event.vk == VK_PACKET)
         printer_.Packet(down, event.character, event.clock);
       else
-        printer_.Key(down, event.vk, event.scan, event.extended, event.clock);
+        printer_.Key(down, event.vk, event.scan, event.extended, event.scanCode, event.clock);
     }
     sim::ClearLog();
   }

@@ -66,9 +66,9 @@ bool SequenceToType(const cli::Options& options, std::string& sequence) {
   doing = options.sequenceFromStdin ? "reading standard input" : "reading the sequence";
   const std::string text = options.sequenceFromStdin ? cli::ReadStandardInput() : options.sequence;
   doing = "converting the text to the ANSI code page";
-  // In the text mode and for a text typed as it stands the component reads the UTF-8 itself: the
-  // text mode types what the code page lacks, and it refuses the rest with the same messages.
-  if (options.sendText || options.literal) {
+  // Unless --ansi-only refuses what the code page lacks, the component reads the UTF-8 itself: it
+  // types what the code page lacks as packets, and refuses text that is not UTF-8.
+  if (options.sendText || options.literal || !options.ansiOnly) {
     // A text as it stands has its line breaks as Enter already.
     sequence = options.sequenceFromStdin && !options.literal ? cli::LineBreaksAsEnter(text) : text;
   } else {
@@ -80,9 +80,13 @@ bool SequenceToType(const cli::Options& options, std::string& sequence) {
     // Converted first, so that a refusal names the byte as it stands in the input.
     sequence = options.sequenceFromStdin ? cli::LineBreaksAsEnter(converted.text) : std::move(converted.text);
   }
-  if (!options.literal)
+  if (!options.literal) {
     for (const std::string& token : cli::UnknownKeyNames(sequence))
       std::fprintf(stderr, "typomat: warning: %s is no key name; its characters are typed one by one\n", token.c_str());
+    if (options.classic)
+      for (const std::string& warning : cli::ReadingDifferences(sequence))
+        cli::WriteUtf8(stderr, "typomat: warning: " + warning + "\n");
+  }
   return true;
 }
 

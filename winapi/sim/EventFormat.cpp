@@ -14,7 +14,7 @@ std::string FormatEvent(const Event& event) {
       std::snprintf(line, sizeof line, packet ? "%s %02X U+%04X" : "%s %02X %02X",
                     event.kind == EventKind::KeyDown ? "down" : "up", unsigned(event.vk),
                     packet ? unsigned(event.character) : unsigned(event.scan));
-      return event.extended ? std::string(line) + " ext" : std::string(line);
+      return std::string(line) + (event.extended ? " ext" : "") + (event.scanCode ? " scan" : "");
     case EventKind::Foreground:
       return "foreground " + event.title;
     case EventKind::InputIdleWait:

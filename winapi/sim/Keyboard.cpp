@@ -65,13 +65,14 @@ void SetKeyboardSpeed(DWORD speed, bool queryWorks) {
 
 namespace {
 
-void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release, bool extended) {
+void RecordKeyEvent(BYTE vk, BYTE scan, WCHAR character, bool release, bool extended, bool scanCode = false) {
   sim::Event event{};
   event.kind = release ? sim::EventKind::KeyUp : sim::EventKind::KeyDown;
   event.vk = vk;
   event.scan = scan;
   event.character = character;
   event.extended = extended;
+  event.scanCode = scanCode;
   event.capsLock = sim::CapsLockOn();
   event.window = State().foreground;
   if (State().inSendInput) event.inputCall = State().counters.inputCalls;
@@ -89,7 +90,8 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
   if (!release && !s.keyDown[bVk]) s.keyToggled[bVk] = !s.keyToggled[bVk];
   s.keyDown[bVk] = !release;
   sim::detail::KeyChanged(bVk, !release);
-  RecordKeyEvent(bVk, bScan, 0, release, (dwFlags & KEYEVENTF_EXTENDEDKEY) != 0);
+  RecordKeyEvent(bVk, bScan, 0, release, (dwFlags & KEYEVENTF_EXTENDEDKEY) != 0,
+                 (dwFlags & KEYEVENTF_SCANCODE) != 0);
 }
 
 // A Unicode packet is no key: it reaches the window as VK_PACKET with its character and

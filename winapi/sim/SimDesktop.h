@@ -43,6 +43,8 @@ struct Event {
   BYTE vk = 0;            // key events
   BYTE scan = 0;          // key events
   bool extended = false;  // key events sent with KEYEVENTF_EXTENDEDKEY (the E0 keys of a keyboard)
+  bool scanCode = false;  // key events sent with KEYEVENTF_SCANCODE (the desktop keeps their
+                          // virtual key: the program sends it too, as Windows would read it)
   bool capsLock = false;  // key events: Caps Lock on once the event was taken
   Layout layout = Layout::UsEnglish;  // key events: the layout of the receiving window's thread
   WCHAR character = 0;    // key events of a Unicode packet (vk VK_PACKET): the UTF-16 unit
@@ -256,7 +258,8 @@ void ClearLog();
 Counters Counts();
 
 // One event as a line: "down 41 1E", "up 10 2A" (virtual key, scan code, upper-case hex), an
-// extended key's with " ext" after them ("down 25 4B ext");
+// extended key's with " ext" after them ("down 25 4B ext"), one sent as its scan code with
+// " scan" last ("down 41 1E scan");
 // a Unicode packet's key event "down E7 U+00E9" (VK_PACKET, the character's UTF-16 unit);
 // "foreground <title>", "idle <process as decimal> <timeout>", "step <clock>",
 // "wait <timeout> until <clock>".

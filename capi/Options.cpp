@@ -36,6 +36,9 @@ constexpr NumberOption kNumberOptions[] = {
     {TYPOMAT_OPTION_WAIT_TIME, 0, kMost, [](typomat& h, typomat_int32 v) { h.component.SetWaitForWindow(v); }},
     {TYPOMAT_OPTION_BUSY_TIMEOUT, -1, kMost,
      [](typomat& h, typomat_int32 v) { h.component.SetBusyTimeout(v < 0 ? INFINITE : static_cast<DWORD>(v)); }},
+    {TYPOMAT_OPTION_EXTENDED_NOTATION, 0, 1,
+     [](typomat& h, typomat_int32 v) { h.component.SetExtendedNotation(v != 0); }},
+    {TYPOMAT_OPTION_SCAN_CODES, 0, 1, [](typomat& h, typomat_int32 v) { h.component.SetScanCodes(v != 0); }},
 };
 
 // A title the code page holds is the component's WindowTitle; any other is compared with the

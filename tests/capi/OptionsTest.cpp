@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Options, NumberOption, ::testing::Values(
     NumberCase{"Ansi", TYPOMAT_OPTION_ANSI, 1, [](TTypomat& c) { return c.UseANSI(); }, 0},
     NumberCase{"SendText", TYPOMAT_OPTION_SEND_TEXT, 1, [](TTypomat& c) { return c.SendText(); }, 0},
     NumberCase{"WaitTime", TYPOMAT_OPTION_WAIT_TIME, 2000, [](TTypomat& c) { return c.WaitForWindow(); }, 0},
-    NumberCase{"BusyTimeout", TYPOMAT_OPTION_BUSY_TIMEOUT, 1500, [](TTypomat& c) { return c.BusyTimeout(); }, 60000}));
+    NumberCase{"BusyTimeout", TYPOMAT_OPTION_BUSY_TIMEOUT, 1500, [](TTypomat& c) { return c.BusyTimeout(); }, 60000},
+    NumberCase{"ExtendedNotation", TYPOMAT_OPTION_EXTENDED_NOTATION, 1, [](TTypomat& c) { return c.ExtendedNotation(); }, 0},
+    NumberCase{"ScanCodes", TYPOMAT_OPTION_SCAN_CODES, 1, [](TTypomat& c) { return c.ScanCodes(); }, 0}));
 
 // -1 is the busy wait without a bound.
 TEST_F(OptionsTest, ABusyTimeoutOfMinusOneHasNoBound) {

@@ -1,5 +1,6 @@
 # cmake -P: installs BUILD_TREE into a fresh INSTALL_DIR, then configures and builds the example
-# in SOURCE_DIR against that installation alone. Fails with the step's output.
+# in SOURCE_DIR against that installation alone, with every warning an error (the example
+# handles every ending). Fails with the step's output.
 cmake_minimum_required(VERSION 3.21)
 foreach(var BUILD_TREE INSTALL_DIR SOURCE_DIR EXAMPLE_BUILD GENERATOR TOOLCHAIN_FILE)
   if(NOT DEFINED ${var})
@@ -24,5 +25,5 @@ endif()
 # Only the installation may provide the package, not a package registry.
 run("configuring the example" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${EXAMPLE_BUILD} -G ${GENERATOR}
     ${make_program} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_PREFIX_PATH=${INSTALL_DIR}
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
 run("building the example" ${CMAKE_COMMAND} --build ${EXAMPLE_BUILD})

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "DemoWindows.h"
+#include "demo/CaptionColour.h"
 #include "tests/wine-support/Clipboard.h"
 #include "tests/wine-support/ReceiverProcess.h"
 
@@ -342,6 +343,40 @@ TEST_F(DemoTest, ManifestBindsCommonControls6AndDeclaresSystemDpiAwareness) {
   EXPECT_NE(manifest.find(">system</dpiAwareness>"), std::string::npos) << manifest;
 }
 
+// Whether the caption of a panel, centred in it, is drawn in the colour, black or white: the
+// band across its middle inside the bevel, copied from the screen at once, holds pixels of it
+// and none of the other.
+bool CaptionHasColour(HWND panel, COLORREF colour) {
+  RECT client{};
+  GetClientRect(panel, &client);
+  const int width = client.right, top = client.bottom / 2 - 6, height = 12;
+  HDC screen = GetDC(panel);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, 0, top, SRCCOPY);
+  GdiFlush();
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  const DWORD wanted = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+  const DWORD other = wanted ^ 0xFFFFFF;
+  bool found = false, otherFound = false;
+  for (int y = 0; y < height; ++y)
+    for (int x = 4; x < width - 4; ++x) {
+      const DWORD p = pixels[y * width + x] & 0xFFFFFF;
+      found = found || p == wanted;
+      otherFound = otherFound || p == other;
+    }
+  found = found && !otherFound;
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(panel, screen);
+  return found;
+}
+
 TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryToken) {
   HWND memo = Memo();
   ASSERT_NE(memo, nullptr);
@@ -380,6 +415,12 @@ TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryTok
   EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(panel1, 10, 10) != before1; }, WindowBound)) << "F2 did not recolour";
   EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(panel2, 10, 10) != before2; }, WindowBound))
       << "Alt+F3 did not recolour";
+  for (HWND panel : {panel1, panel2}) {
+    const COLORREF background = ScreenPixel(panel, 10, 10);
+    const COLORREF caption = CaptionColourOn(background);
+    EXPECT_TRUE(WaitUntil([&] { return CaptionHasColour(panel, caption); }, WindowBound))
+        << "the caption on " << std::hex << background << " is not drawn in " << caption;
+  }
 }
 
 // Titles of top-level windows that are all hidden (Wine's "Default IME" windows among them).

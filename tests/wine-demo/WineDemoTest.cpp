@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -343,38 +345,58 @@ TEST_F(DemoTest, ManifestBindsCommonControls6AndDeclaresSystemDpiAwareness) {
   EXPECT_NE(manifest.find(">system</dpiAwareness>"), std::string::npos) << manifest;
 }
 
-// Whether the caption of a panel, centred in it, is drawn in the colour, black or white: the
-// band across its middle inside the bevel, copied from the screen at once, holds pixels of it
-// and none of the other.
-bool CaptionHasColour(HWND panel, COLORREF colour) {
+// The colours of a panel's caption, centred in it: those of the band across its middle inside
+// the bevel, copied from the screen at once (as COLORREF values), the panel's own among them.
+std::set<COLORREF> CaptionBandColours(HWND panel) {
   RECT client{};
   GetClientRect(panel, &client);
-  const int width = client.right, top = client.bottom / 2 - 6, height = 12;
-  HDC screen = GetDC(panel);
+  const int width = client.right, height = 12;
+  POINT origin{0, client.bottom / 2 - 6};
+  ClientToScreen(panel, &origin);
+  HDC screen = GetDC(nullptr);  // as the user sees it: a window's own DC reads back black under Wine
   HDC memory = CreateCompatibleDC(screen);
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, 0, top, SRCCOPY);
+  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
   GdiFlush();
   const auto* pixels = static_cast<const DWORD*>(bits);
-  const DWORD wanted = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
-  const DWORD other = wanted ^ 0xFFFFFF;
-  bool found = false, otherFound = false;
+  std::set<COLORREF> colours;
   for (int y = 0; y < height; ++y)
     for (int x = 4; x < width - 4; ++x) {
-      const DWORD p = pixels[y * width + x] & 0xFFFFFF;
-      found = found || p == wanted;
-      otherFound = otherFound || p == other;
+      const DWORD p = pixels[y * width + x];
+      colours.insert(RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
     }
-  found = found && !otherFound;
   SelectObject(memory, old);
   DeleteObject(bitmap);
   DeleteDC(memory);
-  ReleaseDC(panel, screen);
-  return found;
+  ReleaseDC(nullptr, screen);
+  return colours;
+}
+
+std::string Hex(const std::set<COLORREF>& colours) {
+  std::string text;
+  char one[16];
+  for (COLORREF c : colours) {
+    std::snprintf(one, sizeof one, " %06lX", static_cast<unsigned long>(c));
+    text += one;
+  }
+  return text;
+}
+
+// A recoloured panel's caption in black or white, whichever stands out on its new colour. The
+// colours are random: every recolouring of the tests is checked, so that one wanting white comes.
+void ExpectCaptionStandsOut(HWND panel) {
+  const COLORREF background = ScreenPixel(panel, 10, 10);
+  const COLORREF caption = CaptionColourOn(background), other = caption ^ 0xFFFFFF;
+  std::set<COLORREF> colours;
+  EXPECT_TRUE(WaitUntil([&] {
+    colours = CaptionBandColours(panel);
+    return colours.count(caption) && !colours.count(other);
+  }, WindowBound)) << "the caption on " << Hex({background}) << " is not drawn in " << Hex({caption})
+                   << "; the colours across the panel:" << Hex(colours);
 }
 
 TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryToken) {
@@ -415,12 +437,8 @@ TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryTok
   EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(panel1, 10, 10) != before1; }, WindowBound)) << "F2 did not recolour";
   EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(panel2, 10, 10) != before2; }, WindowBound))
       << "Alt+F3 did not recolour";
-  for (HWND panel : {panel1, panel2}) {
-    const COLORREF background = ScreenPixel(panel, 10, 10);
-    const COLORREF caption = CaptionColourOn(background);
-    EXPECT_TRUE(WaitUntil([&] { return CaptionHasColour(panel, caption); }, WindowBound))
-        << "the caption on " << std::hex << background << " is not drawn in " << caption;
-  }
+  ExpectCaptionStandsOut(panel1);
+  ExpectCaptionStandsOut(panel2);
 }
 
 // Titles of top-level windows that are all hidden (Wine's "Default IME" windows among them).
@@ -530,6 +548,8 @@ TEST_F(DemoTest, ReceiverRecoloursOnF2WithAnyModifiersAndOnF3OnlyWithAlt) {
               c.recoloursPanel1);
     EXPECT_EQ(WaitUntil([&] { return ScreenPixel(panel2, 10, 10) != before2; }, bound(c.recoloursPanel2)),
               c.recoloursPanel2);
+    if (c.recoloursPanel1) ExpectCaptionStandsOut(panel1);
+    if (c.recoloursPanel2) ExpectCaptionStandsOut(panel2);
   }
 }
 

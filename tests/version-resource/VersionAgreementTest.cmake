@@ -9,7 +9,7 @@ endif()
 
 # The version file sets PACKAGE_VERSION when it is included, as find_package does.
 set(PACKAGE_FIND_VERSION ${VERSION})
-set(CMAKE_SIZEOF_VOID_P 8)
+set(CMAKE_SIZEOF_VOID_P ${POINTER_SIZE})
 include(${CONFIG_VERSION_FILE})
 if(NOT PACKAGE_VERSION STREQUAL VERSION)
   string(APPEND failures "  ${CONFIG_VERSION_FILE} states ${PACKAGE_VERSION}, not ${VERSION}\n")

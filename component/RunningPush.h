@@ -45,7 +45,6 @@ class RunningPush {
   DWORD attachedThread = 0;       // the target's thread, whose input this push's thread shares
                                   // so as to see each key press taken (KeyArrival.cpp)
   TKeyArrival lastKeyArrival = kaConfirmed;  // what became of the key press it stopped at
-  bool pressUnseen = false;       // a key press went that the watch cannot see taken (a packet)
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
 
  private:

@@ -8,26 +8,14 @@
 namespace Typomat {
 namespace {
 
-// Messages posted since the target last handled everything it had been posted, the key presses
-// among them (the target's TranslateMessage may post a character for each), and whether the
-// last one was a key press: its character, which TranslateMessage posts behind whatever is
-// already waiting, must come before the next message.
-unsigned unhandled = 0;
-unsigned pressesUnhandled = 0;
-bool lastWasPress = false;
-
-// The control that a target without a focus gives it (below), found once per target.
-HWND controlsOf = nullptr;
-HWND givenFocus = nullptr;
-
 // How long one look at whether the target has handled its messages may take: a target that
 // does not answer in this time is busy or hung, and the key state is set without waiting more.
 constexpr UINT kHandledTimeout = 1000;
 
 // A target that is still there but takes no message refuses it (the system keeps a program of
 // higher rights from being posted to): peBlocked, as for input the system does not take.
-[[noreturn]] void CannotPost(HWND target) {
-  if (RunningPush* push = CurrentPush()) StopPush(*push, IsWindow(target) ? peBlocked : peTargetLost);
+[[noreturn]] void CannotPost(RunningPush& push, HWND target) {
+  StopPush(push, IsWindow(target) ? peBlocked : peTargetLost);
   throw PushStopped{};
 }
 
@@ -47,22 +35,23 @@ BOOL CALLBACK LookAtChild(HWND child, LPARAM searchPointer) {
 
 // A thread that is not in front may have no focus (under Wine it has none): then the control
 // its window would give the focus when activated, as a dialog does: the first visible, enabled
-// tab stop, else the first visible, enabled control (the edit of an editor), else the window.
-HWND FocusWithout(HWND target) {
-  if (controlsOf == target) return givenFocus;
+// tab stop, else the first visible, enabled control (the edit of an editor), else the window;
+// found once per target in a push.
+HWND FocusWithout(BackgroundPosts& posts, HWND target) {
+  if (posts.controlsOf == target) return posts.givenFocus;
   ChildSearch search;
   EnumChildWindows(target, LookAtChild, reinterpret_cast<LPARAM>(&search));
-  controlsOf = target;
-  givenFocus = search.tabStop ? search.tabStop : search.first ? search.first : target;
-  return givenFocus;
+  posts.controlsOf = target;
+  posts.givenFocus = search.tabStop ? search.tabStop : search.first ? search.first : target;
+  return posts.givenFocus;
 }
 
-HWND FocusOf(HWND target) {
+HWND FocusOf(BackgroundPosts& posts, HWND target) {
   GUITHREADINFO info = {};
   info.cbSize = sizeof info;
   const DWORD thread = GetWindowThreadProcessId(target, nullptr);
   if (thread != 0 && GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr) return info.hwndFocus;
-  return FocusWithout(target);
+  return FocusWithout(posts, target);
 }
 
 // A thread takes the messages sent to it before its next posted one, so an answer to a sent
@@ -71,27 +60,28 @@ HWND FocusOf(HWND target) {
 // answering, a thread may take the next sent message within the same wait). So one answer
 // more than the messages waiting, the characters of the key presses among them included, tells
 // that every one has been handled.
-void WaitUntilHandled(HWND target) {
-  const unsigned answers = unhandled + pressesUnhandled + 1;
-  unhandled = 0;
-  pressesUnhandled = 0;
-  lastWasPress = false;
+void WaitUntilHandled(BackgroundPosts& posts, HWND target) {
+  const unsigned answers = posts.unhandled + posts.pressesUnhandled + 1;
+  posts.unhandled = 0;
+  posts.pressesUnhandled = 0;
+  posts.lastWasPress = false;
   for (unsigned i = 0; i < answers; ++i) {
     ULONG_PTR result = 0;
-    if (!SendMessageTimeoutW(FocusOf(target), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandledTimeout, &result)) return;
+    if (!SendMessageTimeoutW(FocusOf(posts, target), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kHandledTimeout, &result)) return;
     Sleep(1);
   }
 }
 
 bool IsModifier(BYTE virtualKey);
 
-bool Post(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (lastWasPress) WaitUntilHandled(target);
-  if (!PostMessageW(FocusOf(target), message, wParam, lParam)) return false;
-  ++unhandled;
+bool Post(BackgroundPosts& posts, HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (posts.lastWasPress) WaitUntilHandled(posts, target);
+  if (!PostMessageW(FocusOf(posts, target), message, wParam, lParam)) return false;
+  ++posts.unhandled;
   // A modifier's own press types nothing.
-  lastWasPress = (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && !IsModifier(static_cast<BYTE>(wParam));
-  if (lastWasPress) ++pressesUnhandled;
+  posts.lastWasPress =
+      (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && !IsModifier(static_cast<BYTE>(wParam));
+  if (posts.lastWasPress) ++posts.pressesUnhandled;
   return true;
 }
 
@@ -108,8 +98,8 @@ void SetModifierState(BYTE* keys, BYTE virtualKey, bool down) {
 // The target thread's key state, reached by attaching to its input for as long as it takes to
 // set it. Where the system refuses that (another desktop, a program of higher integrity), the
 // messages go without it.
-void SetTargetModifier(HWND target, BYTE virtualKey, bool down) {
-  if (unhandled != 0) WaitUntilHandled(target);
+void SetTargetModifier(BackgroundPosts& posts, HWND target, BYTE virtualKey, bool down) {
+  if (posts.unhandled != 0) WaitUntilHandled(posts, target);
   const DWORD own = GetCurrentThreadId();
   const DWORD thread = GetWindowThreadProcessId(target, nullptr);
   const bool attach = thread != own;
@@ -134,24 +124,25 @@ LPARAM KeyParameter(BYTE scanCode, DWORD flags, bool system) {
 
 }  // namespace
 
-void PostKeyEvent(BYTE virtualKey, BYTE scanCode, DWORD flags) {
-  const HWND target = CurrentState().target;
+void PostKeyEvent(RunningPush& push, BYTE virtualKey, BYTE scanCode, DWORD flags) {
+  const HWND target = push.state.target;
   const bool release = (flags & KEYEVENTF_KEYUP) != 0;
   if (!IsWindow(target)) {
     if (release) return;
-    CannotPost(target);
+    CannotPost(push, target);
   }
-  if (IsModifier(virtualKey)) SetTargetModifier(target, virtualKey, !release);
+  if (IsModifier(virtualKey)) SetTargetModifier(push.posts, target, virtualKey, !release);
   // The latches change after the event: Alt's own press and release are system keys too.
   const bool alt = AltHeld || virtualKey == VK_MENU;
   const bool system = alt && !CtrlHeld && virtualKey != VK_CONTROL;
   const UINT message = system ? (release ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (release ? WM_KEYUP : WM_KEYDOWN);
-  if (!Post(target, message, virtualKey, KeyParameter(scanCode, flags, system)) && !release) CannotPost(target);
+  if (!Post(push.posts, target, message, virtualKey, KeyParameter(scanCode, flags, system)) && !release)
+    CannotPost(push, target);
 }
 
-void PostCharacter(WCHAR unit) {
-  const HWND target = CurrentState().target;
-  if (!IsWindow(target) || !Post(target, WM_CHAR, static_cast<WPARAM>(unit), 1)) CannotPost(target);
+void PostCharacter(RunningPush& push, WCHAR unit) {
+  const HWND target = push.state.target;
+  if (!IsWindow(target) || !Post(push.posts, target, WM_CHAR, static_cast<WPARAM>(unit), 1)) CannotPost(push, target);
 }
 
 }  // namespace Typomat

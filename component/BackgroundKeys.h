@@ -14,13 +14,15 @@
 
 namespace Typomat {
 
+class RunningPush;
+
 // A key event as a message. A modifier's press or release also sets the modifier in the target
 // thread's key state, where the system lets the program attach to that thread's input, once
 // the messages posted before have been handled with the state they were posted under. A press
 // for a target that has gone stops the push (peTargetLost), one that the target does not take
 // while it is there stops it as peBlocked; a release for either is dropped.
-void PostKeyEvent(BYTE virtualKey, BYTE scanCode, DWORD flags);
+void PostKeyEvent(RunningPush& push, BYTE virtualKey, BYTE scanCode, DWORD flags);
 // One UTF-16 unit as WM_CHAR.
-void PostCharacter(WCHAR unit);
+void PostCharacter(RunningPush& push, WCHAR unit);
 
 }  // namespace Typomat

@@ -5,16 +5,18 @@
 // state is read from the system once, when the outermost push starts typing; pushes nested in
 // it go on from what the outer one knows.
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 namespace {
 
-int watchers = 0;        // sequences running that watch Caps Lock
-bool lightOn = false;    // Caps Lock as the system has it now
-bool userWants = false;  // what the user is given back
+struct CapsLockState {
+  int watchers = 0;        // sequences running that watch Caps Lock
+  bool lightOn = false;    // Caps Lock as the system has it now
+  bool userWants = false;  // what the user is given back
+} capsLock;
 
-BYTE CapsLockScan() { return NamedKeyScanCode(VK_CAPITAL); }
+BYTE CapsLockScan(const RunningPush& push) { return NamedKeyScanCode(push, VK_CAPITAL); }
 
 // The light as the user left it. A thread's key state follows the key messages it has read,
 // and a program just started has read none: under Wine its state starts empty and takes on the
@@ -31,40 +33,41 @@ bool CapsLockOnAsLeft() {
 
 }  // namespace
 
-CapsLockWatch::CapsLockWatch() {
-  if (watchers++ > 0) return;
-  lightOn = CapsLockOnAsLeft();
-  userWants = lightOn;
+CapsLockWatch::CapsLockWatch(RunningPush& push) : push_(push) {
+  if (capsLock.watchers++ > 0) return;
+  capsLock.lightOn = CapsLockOnAsLeft();
+  capsLock.userWants = capsLock.lightOn;
 }
 
 CapsLockWatch::~CapsLockWatch() {
-  RestoreCapsLock();
-  --watchers;
+  RestoreCapsLock(push_);
+  --capsLock.watchers;
 }
 
 // In the background a key's message does not turn the light, so none is tapped for it.
-void CapsLockOffBeforeCharacter() {
-  if (watchers == 0 || !lightOn || CurrentState().background) return;
-  StrikeKey(VK_CAPITAL, CapsLockScan());
-  lightOn = false;
+void CapsLockOffBeforeCharacter(RunningPush& push) {
+  if (capsLock.watchers == 0 || !capsLock.lightOn || push.state.background) return;
+  StrikeKey(push, VK_CAPITAL, CapsLockScan(push));
+  capsLock.lightOn = false;
 }
 
 void CapsLockTapped() {
-  if (watchers == 0) return;
-  lightOn = !lightOn;
-  userWants = !userWants;
+  if (capsLock.watchers == 0) return;
+  capsLock.lightOn = !capsLock.lightOn;
+  capsLock.userWants = !capsLock.userWants;
 }
 
-void RestoreCapsLock() {
-  if (watchers == 0 || lightOn == userWants) return;
-  // Like a release, this tap goes out even for a push that has stopped: the user's Caps Lock
-  // is theirs wherever the focus now is. Its press and release go in one call.
-  const KeyBatch batch;
-  LookBeforeKeyUp();
-  const BYTE scan = CapsLockScan();
-  SendKeyEvent(VK_CAPITAL, scan, 0);
-  SendKeyEvent(VK_CAPITAL, scan, KEYEVENTF_KEYUP);
-  lightOn = userWants;
+void RestoreCapsLock(RunningPush& push) {
+  if (capsLock.watchers == 0 || capsLock.lightOn == capsLock.userWants) return;
+  // Like a release, this tap goes out even for a push that has stopped, unguarded: the user's
+  // Caps Lock is theirs wherever the focus now is. Its press and release go in one call.
+  const KeyBatch batch(push);
+  const BYTE scan = CapsLockScan(push);
+  SendKeyEvent(push, VK_CAPITAL, scan, 0);
+  SendKeyEvent(push, VK_CAPITAL, scan, KEYEVENTF_KEYUP);
+  capsLock.lightOn = capsLock.userWants;
 }
+
+void ForgetCapsLock() { capsLock = CapsLockState{}; }
 
 }  // namespace Typomat

@@ -12,7 +12,7 @@ bool IsControl(WCHAR c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 }  // namespace
 
-bool TypeCharacterCode(const AnsiString& escape) {
+bool TypeCharacterCode(RunningPush& push, const AnsiString& escape) {
   unsigned value = 0;
   bool anyDigit = false;
   bool ansi = false;
@@ -27,7 +27,7 @@ bool TypeCharacterCode(const AnsiString& escape) {
   const char byte = static_cast<char>(value);
   WCHAR wide = 0;
   if (MultiByteToWideChar(ansi ? CP_ACP : CP_OEMCP, 0, &byte, 1, &wide, 1) != 1 || IsControl(wide)) return false;
-  SendCharacterPacket(wide);
+  SendCharacterPacket(push, wide);
   return true;
 }
 

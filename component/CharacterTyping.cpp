@@ -2,7 +2,7 @@
 // needs for a character, pressed only where the system does not already hold them; a
 // character's events go out as one batch.
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 namespace {
@@ -13,9 +13,9 @@ constexpr int NeedAlt = 4;
 
 }  // namespace
 
-void TypeChar(char character) {
-  const KeyBatch batch;
-  const CharacterLookup lookup = LookUpCharacter(character);
+void TypeChar(RunningPush& push, char character) {
+  const KeyBatch batch(push);
+  const CharacterLookup lookup = LookUpCharacter(push, character);
   const SHORT keyResult = lookup.key;
   const DWORD oemResult = lookup.oem;
 
@@ -32,33 +32,33 @@ void TypeChar(char character) {
   // modifier, where the packet would be no chord (and Alt with it may open a menu).
   if (keyResult == -1) {
     WCHAR wide = 0;
-    if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) == 1 && SkippedUnderModifier(wide)) return;
-    TypePacket(character);
+    if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) == 1 && SkippedUnderModifier(push, wide)) return;
+    TypePacket(push, character);
     return;
   }
 
-  CapsLockOffBeforeCharacter();
+  CapsLockOffBeforeCharacter(push);
   bool shift = (needs & NeedShift) && !ShiftHeld;
   bool ctrl = (needs & NeedCtrl) && !CtrlHeld;
   bool alt = (needs & NeedAlt) && !AltHeld;
 
-  if (shift) PressShift();
-  if (ctrl) PressCtrl();
-  if (alt) PressAlt();
-  StrikeKey(keyResult & 0xFF, scan);
+  if (shift) PressShift(push);
+  if (ctrl) PressCtrl(push);
+  if (alt) PressAlt(push);
+  StrikeKey(push, keyResult & 0xFF, scan);
   // Same order as the presses, not the reverse.
-  if (shift) ReleaseShift();
-  if (ctrl) ReleaseCtrl();
-  if (alt) ReleaseAlt();
+  if (shift) ReleaseShift(push);
+  if (ctrl) ReleaseCtrl(push);
+  if (alt) ReleaseAlt(push);
 }
 
-bool SkippedUnderModifier(char32_t character) {
+bool SkippedUnderModifier(RunningPush& push, char32_t character) {
   if (!ShiftHeld && !CtrlHeld && !AltHeld) return false;
   TShiftState held;
   if (ShiftHeld) held << ssShift;
   if (CtrlHeld) held << ssCtrl;
   if (AltHeld) held << ssAlt;
-  std::vector<TSkippedCharacter>& skipped = CurrentState().skipped;
+  std::vector<TSkippedCharacter>& skipped = push.state.skipped;
   const TSkippedCharacter skip{character, held};
   for (const TSkippedCharacter& earlier : skipped)
     if (earlier == skip) return true;
@@ -66,15 +66,15 @@ bool SkippedUnderModifier(char32_t character) {
   return true;
 }
 
-void TypeText(const AnsiString& text) {
-  for (int position = 1; position <= text.Length(); ++position) TypeChar(text[position]);
+void TypeText(RunningPush& push, const AnsiString& text) {
+  for (int position = 1; position <= text.Length(); ++position) TypeChar(push, text[position]);
 }
 
-void CtrlChord(char character, bool release) {
-  const KeyBatch batch;
-  PressCtrl();
-  TypeChar(character);
-  if (release) ReleaseCtrl();
+void CtrlChord(RunningPush& push, char character, bool release) {
+  const KeyBatch batch(push);
+  PressCtrl(push);
+  TypeChar(push, character);
+  if (release) ReleaseCtrl(push);
 }
 
 }  // namespace Typomat

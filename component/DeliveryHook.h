@@ -8,30 +8,49 @@
 // the look before each key guards alone.
 #pragma once
 
+#include <atomic>
+
 #include "winapi/winapi.h"
 
 namespace Typomat {
 
-// win32/DeliveryHook.cpp, sim/DeliveryHook.cpp. Not for use from two threads.
-// Starts the hook for one more guarded push; false when none can be had, or under Wine (below).
-bool StartDeliveryHook();
+class RunningPush;
+
+// What the hook keeps for one push (RunningPush::delivery): written by the hook's thread as the
+// system takes each key event, read by the push.
+struct DeliveryWatch {
+  std::atomic<HWND> allowed{nullptr};  // the window whose key-downs pass; null lets every one pass
+  std::atomic<bool> withholding{false};
+  std::atomic<int> withheld{0};
+  std::atomic<HWND> lastInFront{nullptr};
+  std::atomic<unsigned> handedOver{0};
+  std::atomic<unsigned> seen{0};
+};
+
+// win32/DeliveryHook.cpp, sim/DeliveryHook.cpp. The hook's thread is the module's; the pushes
+// that start it are of one thread.
+// Starts the hook for one more guarded push, which it watches from now on; false when none can
+// be had, or under Wine (below).
+bool StartDeliveryHook(DeliveryWatch& watch);
 // Under Wine the server picks the thread that receives a key event as it takes the SendInput
 // request, so the guard's look right before the call is the moment of delivery there, and the
 // hook, which costs several server requests per key event there, is not started. true starts it
 // under Wine too (the tests that watch the hook at work there).
 void WatchDeliveryUnderWine(bool watch);
-// The push that started it has ended: its window is no longer allowed; the hook goes with the last.
-void StopDeliveryHook();
+// The push that started it has ended: the hook watches the push around it again (outer, null
+// for none); the hook goes with the last.
+void StopDeliveryHook(DeliveryWatch* outer);
 // The window whose key-downs pass; null lets every one pass.
-void AllowWindow(HWND window);
+void AllowWindow(DeliveryWatch& watch, HWND window);
 // A key-down of ours was handed to the system.
-void CountKeyDown();
+void CountKeyDown(DeliveryWatch& watch);
 // Key-downs withheld since the last call, and the window that was in front at the last of them.
-int TakeWithheld(HWND& inFront);
-// The hook has withheld a key-down of the running push (and withholds the rest).
-bool HookWithholding();
-// Waits until the hook has seen every key-down handed to the system (messages handled meanwhile);
-// false when it did not within the bound: the system removed or timed out the hook.
-bool HookCaughtUp();
+int TakeWithheld(DeliveryWatch& watch, HWND& inFront);
+// The hook has withheld a key-down of the push (and withholds the rest).
+bool HookWithholding(const DeliveryWatch& watch);
+// Waits until the hook has seen every key-down of the push handed to the system (messages
+// handled meanwhile); false when it did not within the bound: the system removed or timed out
+// the hook.
+bool HookCaughtUp(RunningPush& push);
 
 }  // namespace Typomat

@@ -1,44 +1,44 @@
 // The interpreter's entries: which component is pushing and in which modes the notation is
-// read, for the current push.
+// read, for the push whose context is given.
 #include "component/Interpreter.h"
 
 #include <utility>
 
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 #include "component/Typomat.h"
 
 namespace Typomat {
 
 namespace {
 
-void RunInMode(AnsiString keys, bool ansi) {
+void RunInMode(RunningPush& push, AnsiString keys, bool ansi) {
   // Modifiers the user still holds are let go before anything is typed. In the background the
   // user's keyboard is none of the push's business (and a push around it may hold them).
-  if (!CurrentState().background) {
+  if (!push.state.background) {
     ReadModifierState();
-    ReleaseAllModifiers();
+    ReleaseAllModifiers(push);
   }
-  CurrentState().ansi = ansi;
-  const CapsLockWatch capsLock;
-  ScanSequence(std::move(keys));
+  push.state.ansi = ansi;
+  const CapsLockWatch capsLock(push);
+  ScanSequence(push, std::move(keys));
 }
 
 }  // namespace
 
-void StartSequence(TTypomat* component, AnsiString keys) {
-  PushState& state = CurrentState();
+void StartSequence(RunningPush& push, TTypomat* component, AnsiString keys) {
+  PushState& state = push.state;
   state.component = component;
   state.ansi = component->UseANSI();
   state.text = component->SendText();
   if (component->UseANSI())
-    RunSequenceAnsi(std::move(keys));
+    RunSequenceAnsi(push, std::move(keys));
   else
-    RunSequence(std::move(keys));
+    RunSequence(push, std::move(keys));
 }
 
-void RunSequence(AnsiString keys) { RunInMode(std::move(keys), false); }
+void RunSequence(RunningPush& push, AnsiString keys) { RunInMode(push, std::move(keys), false); }
 
-void RunSequenceAnsi(AnsiString keys) { RunInMode(std::move(keys), true); }
+void RunSequenceAnsi(RunningPush& push, AnsiString keys) { RunInMode(push, std::move(keys), true); }
 
 }  // namespace Typomat

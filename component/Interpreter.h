@@ -1,5 +1,6 @@
-// The key-sequence interpreter: walks a sequence, reports every token through the current
-// push's component and drives keystroke output in that push's modes (PushState.h).
+// The key-sequence interpreter: walks a sequence, reports every token through the push's
+// component and drives keystroke output in that push's modes (PushState.h), for the push whose
+// context is given (RunningPush.h).
 #pragma once
 
 #include "vcl/AnsiString.h"
@@ -8,18 +9,20 @@ class TTypomat;
 
 namespace Typomat {
 
+class RunningPush;
+
 // Interpreter.cpp: the entries. StartSequence takes the component and both of its modes into
-// the current push's state; RunSequence and RunSequenceAnsi set the ANSI mode themselves.
-void StartSequence(TTypomat* component, AnsiString keys);
-void RunSequence(AnsiString keys);
-void RunSequenceAnsi(AnsiString keys);
+// the push's state; RunSequence and RunSequenceAnsi set the ANSI mode themselves.
+void StartSequence(RunningPush& push, TTypomat* component, AnsiString keys);
+void RunSequence(RunningPush& push, AnsiString keys);
+void RunSequenceAnsi(RunningPush& push, AnsiString keys);
 
 // SequenceScanner.cpp: the walk through the sequence, its groups and repeated key names.
-void ScanSequence(AnsiString text);
-bool RepeatKeyToken(AnsiString token);
+void ScanSequence(RunningPush& push, AnsiString text);
+bool RepeatKeyToken(RunningPush& push, AnsiString token);
 
 // TokenSender.cpp: one token reported through OnKey, sent and paced.
-void SendToken(bool isKey, AnsiString token);
-void SendBraceToken(AnsiString token);
+void SendToken(RunningPush& push, bool isKey, AnsiString token);
+void SendBraceToken(RunningPush& push, AnsiString token);
 
 }  // namespace Typomat

@@ -49,18 +49,6 @@ constexpr DWORD kAwayBound = 200;
 // millisecond. Looks that come too soon only cost requests.
 constexpr int kYieldsBeforeFirstLook = 200;
 
-RunningPush* attachedPush = nullptr;  // the push whose thread is attached to its target's
-int lastKeyDown = -1;  // the virtual key of the last press of the call being sent, or -1
-// The attached push's key events by their place in its order (from 1): each key's last release,
-// and the last press seen taken, which the target's thread took with everything sent before it.
-// A release after that press may still wait for the target's thread, and a new press of the same
-// key would read as down before it is taken.
-std::uint64_t eventsNoted = 0;
-std::array<std::uint64_t, 256> releasedAt{};
-std::uint64_t watchedAt = 0;  // the press of the call being sent
-std::uint64_t takenThrough = 0;
-bool releaseNotTaken = false;  // the call's key still read as down, its release not taken in time
-
 HWND ActiveWindowOf(DWORD thread) {
   GUITHREADINFO info = {};
   info.cbSize = sizeof info;
@@ -87,12 +75,7 @@ bool SeeReleaseTaken(int key) {
   }
 }
 
-bool ReleaseMayWait(int key) { return releasedAt[key] > takenThrough; }
-
-void ForgetOrder() {
-  eventsNoted = watchedAt = takenThrough = 0;
-  releasedAt.fill(0);
-}
+bool ReleaseMayWait(const KeyWatch& watch, int key) { return watch.releasedAt[key] > watch.takenThrough; }
 
 // The key an event presses or releases in the key state.
 int KeyOf(const KEYBDINPUT& key) { return (key.dwFlags & KEYEVENTF_UNICODE) != 0 ? VK_PACKET : key.wVk & 0xFF; }
@@ -124,69 +107,68 @@ void StopAt(RunningPush& push, TKeyArrival arrival, HWND active) {
 void AttachToTarget(RunningPush& push) {
   const DWORD own = GetCurrentThreadId();
   const DWORD thread = GetWindowThreadProcessId(push.state.window, nullptr);
-  if (thread == 0 || thread == own || attachedPush != nullptr) return;
+  if (thread == 0 || thread == own) return;
+  // One attachment at a time: a push inside an attached one goes unconfirmed.
+  for (const RunningPush* outer = push.Outer(); outer != nullptr; outer = outer->Outer())
+    if (outer->watch.attachedThread != 0) return;
   if (!AttachThreadInput(own, thread, TRUE)) return;
-  push.attachedThread = thread;
-  attachedPush = &push;
-  lastKeyDown = -1;
-  ForgetOrder();
+  push.watch = KeyWatch{};
+  push.watch.attachedThread = thread;
 }
 
 void DetachFromTarget(RunningPush& push) {
-  if (attachedPush != &push) return;
-  AttachThreadInput(GetCurrentThreadId(), push.attachedThread, FALSE);
-  attachedPush = nullptr;
+  if (push.watch.attachedThread == 0 || push.watch.detached) return;
+  AttachThreadInput(GetCurrentThreadId(), push.watch.attachedThread, FALSE);
+  push.watch.detached = true;
 }
 
-bool NoteKeyDowns(const INPUT* events, unsigned count) {
-  lastKeyDown = -1;
-  releaseNotTaken = false;
-  if (attachedPush == nullptr || attachedPush != CurrentPush()) return true;
+bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count) {
+  KeyWatch& watch = push.watch;
+  watch.lastKeyDown = -1;
+  watch.releaseNotTaken = false;
+  if (watch.attachedThread == 0) return true;
   const unsigned press = WatchedPress(events, count);
   // Read before this call's own releases are noted: one ahead of the press goes with it.
-  const bool pressedAgain = press != count && ReleaseMayWait(KeyOf(events[press].ki));
+  const bool pressedAgain = press != count && ReleaseMayWait(watch, KeyOf(events[press].ki));
   for (unsigned i = 0; i < count; ++i)
-    if ((events[i].ki.dwFlags & KEYEVENTF_KEYUP) != 0) releasedAt[KeyOf(events[i].ki)] = eventsNoted + i + 1;
-  watchedAt = eventsNoted + press + 1;
-  eventsNoted += count;
+    if ((events[i].ki.dwFlags & KEYEVENTF_KEYUP) != 0) watch.releasedAt[KeyOf(events[i].ki)] = watch.eventsNoted + i + 1;
+  watch.watchedAt = watch.eventsNoted + press + 1;
+  watch.eventsNoted += count;
   if (press == count) return true;
   // The push presses only keys it holds up (the latches know its modifiers); one the user
   // holds down reads as taken at once.
-  lastKeyDown = KeyOf(events[press].ki);
+  watch.lastKeyDown = KeyOf(events[press].ki);
   if (!pressedAgain) return true;
-  releaseNotTaken = !SeeReleaseTaken(lastKeyDown);
+  watch.releaseNotTaken = !SeeReleaseTaken(watch.lastKeyDown);
   // The wait came after the look: another window may have come in front meanwhile.
-  if (releaseNotTaken || LookAgainBeforeCall(*attachedPush)) return true;
-  lastKeyDown = -1;
+  if (watch.releaseNotTaken || LookAgainBeforeCall(push)) return true;
+  watch.lastKeyDown = -1;
   return false;
 }
 
-bool WatchingKeyPresses() {
-  const RunningPush* push = CurrentPush();
-  return push != nullptr && push == attachedPush && !push->Stopped();
-}
+bool WatchingKeyPresses(const RunningPush& push) { return push.watch.attachedThread != 0 && !push.Stopped(); }
 
-void ConfirmKeysTaken() {
-  const int key = lastKeyDown;
-  lastKeyDown = -1;
-  RunningPush* push = CurrentPush();
-  if (key < 0 || push == nullptr || push != attachedPush || push->Stopped()) return;
-  if (releaseNotTaken) {
-    StopAt(*push, kaNotTaken, nullptr);
+void ConfirmKeysTaken(RunningPush& push) {
+  KeyWatch& watch = push.watch;
+  const int key = watch.lastKeyDown;
+  watch.lastKeyDown = -1;
+  if (key < 0 || watch.attachedThread == 0 || push.Stopped()) return;
+  if (watch.releaseNotTaken) {
+    StopAt(push, kaNotTaken, nullptr);
     return;
   }
-  const HWND window = push->state.window;
-  const DWORD thread = push->attachedThread;
+  const HWND window = push.state.window;
+  const DWORD thread = watch.attachedThread;
   // The look before the call saw the push's window in front, but the system picks the thread a
   // call's keys go to as it takes the call: a window of another thread that is in front right after
   // it may have got the press (and the target's key state may then read it as down at once, as Wine
   // brings it in line with the desktop's while none of the target's key events wait). A window of
   // the target's thread gets no key of another queue: the looks below tell where it went. Where
   // the delivery hook runs, it has seen to that as the system took the press.
-  if (!push->hooked) {
+  if (!push.hooked) {
     const HWND front = GetForegroundWindow();
     if (front != window && (front == nullptr || GetWindowThreadProcessId(front, nullptr) != thread)) {
-      StopAt(*push, kaUncertain, front);
+      StopAt(push, kaUncertain, front);
       return;
     }
   }
@@ -208,11 +190,11 @@ void ConfirmKeysTaken() {
     if (!down && active != activeBefore) down = (GetKeyState(key) & 0x8000) != 0;
     if (down) {
       if (activeBefore != active)
-        StopAt(*push, kaUncertain, active != window ? active : activeBefore);
+        StopAt(push, kaUncertain, active != window ? active : activeBefore);
       else if (active == window)
-        takenThrough = watchedAt;
+        watch.takenThrough = watch.watchedAt;
       else
-        StopAt(*push, active != nullptr ? kaElsewhere : kaLost, active);
+        StopAt(push, active != nullptr ? kaElsewhere : kaLost, active);
       return;
     }
     activeBefore = active;
@@ -223,13 +205,13 @@ void ConfirmKeysTaken() {
       away = true;
       awaySince = now;
     } else if (now - awaySince >= kAwayBound) {
-      StopAt(*push, kaUncertain, active);
+      StopAt(push, kaUncertain, active);
       return;
     }
     // On Windows the delivery hook may have withheld it: the push stops for that at its next look.
-    if (push->hooked && HookWithholding()) return;
+    if (push.hooked && HookWithholding(push.delivery)) return;
     if (now - start >= kTakenBound) {
-      StopAt(*push, kaNotTaken, nullptr);
+      StopAt(push, kaNotTaken, nullptr);
       return;
     }
   }

@@ -17,14 +17,7 @@
 namespace Typomat {
 namespace {
 
-// The most events one key needs: Caps Lock's tap, three modifiers pressed and released, the key,
-// and Ctrl around it for an ANSI chord. A batch that would hold more sends what it has first.
-constexpr UINT kBatchCapacity = 16;
-
-int batchDepth = 0;        // KeyBatch scopes open on this thread
-bool batchLooked = false;  // the guard has looked for what the open batch holds
-INPUT pending[kBatchCapacity];
-UINT pendingCount = 0;
+constexpr UINT kBatchCapacity = OpenKeyBatch::kCapacity;
 
 INPUT KeyInput(WORD virtualKey, WORD scanCode, DWORD flags) {
   INPUT input = {};
@@ -62,90 +55,89 @@ void SendReleasesLeftDown(INPUT* events, UINT count, UINT inserted) {
 // Sends the events in one call. When the system inserts fewer, the running push stops, and the
 // releases it did not insert are sent again one by one where their key may be down: the latches
 // already count each of those keys as up, so none must stay down.
-void SendEvents(INPUT* events, UINT count) {
+void SendEvents(RunningPush& push, INPUT* events, UINT count) {
   if (count == 0) return;
-  if (!NoteKeyDowns(events, count)) {
+  if (!NoteKeyDowns(push, events, count)) {
     SendReleasesLeftDown(events, count, 0);
     return;
   }
   const UINT inserted = SendInput(count, events, sizeof(INPUT));
   // The key-downs handed to the system, which the delivery hook is to see.
   for (UINT i = 0; i < inserted && i < count; ++i)
-    if (!IsRelease(events[i])) CountKeyDown();
+    if (!IsRelease(events[i])) CountKeyDown(push.delivery);
   if (inserted >= count) {
-    ConfirmKeysTaken();
+    ConfirmKeysTaken(push);
     return;
   }
-  if (RunningPush* push = CurrentPush()) StopPush(*push, peBlocked);
+  StopPush(push, peBlocked);
   SendReleasesLeftDown(events, count, inserted);
 }
 
 // Taken out of the batch before the call: what the system runs meanwhile may type too.
-void SendPending(bool releasesOnly) {
+void SendPending(RunningPush& push, bool releasesOnly) {
+  OpenKeyBatch& batch = push.batch;
   INPUT events[kBatchCapacity];
   UINT count = 0;
-  for (UINT i = 0; i < pendingCount; ++i)
-    if (!releasesOnly || IsRelease(pending[i])) events[count++] = pending[i];
-  pendingCount = 0;
-  batchLooked = false;
-  SendEvents(events, count);
+  for (UINT i = 0; i < batch.count; ++i)
+    if (!releasesOnly || IsRelease(batch.pending[i])) events[count++] = batch.pending[i];
+  batch.count = 0;
+  batch.looked = false;
+  SendEvents(push, events, count);
 }
 
 }  // namespace
 
-void SendKeyEvent(WORD virtualKey, WORD scanCode, DWORD flags) {
-  if (CurrentState().background) {
-    PostKeyEvent(static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
+void SendKeyEvent(RunningPush& push, WORD virtualKey, WORD scanCode, DWORD flags) {
+  if (push.state.background) {
+    PostKeyEvent(push, static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
     return;
   }
   INPUT input = KeyInput(virtualKey, scanCode, flags);
-  if (batchDepth == 0) {
-    SendEvents(&input, 1);
+  OpenKeyBatch& batch = push.batch;
+  if (batch.depth == 0) {
+    SendEvents(push, &input, 1);
     return;
   }
-  if (pendingCount == kBatchCapacity) SendPending(false);
-  pending[pendingCount++] = input;
+  if (batch.count == kBatchCapacity) SendPending(push, false);
+  batch.pending[batch.count++] = input;
 }
 
-KeyBatch::KeyBatch() : unwinding_(std::uncaught_exceptions()) { ++batchDepth; }
+KeyBatch::KeyBatch(RunningPush& push) : push_(push), unwinding_(std::uncaught_exceptions()) { ++push.batch.depth; }
 
 KeyBatch::~KeyBatch() {
-  if (--batchDepth > 0) return;
+  if (--push_.batch.depth > 0) return;
   // Closed by a stop: its presses stay unsent, its releases go.
-  SendPending(std::uncaught_exceptions() > unwinding_);
+  SendPending(push_, std::uncaught_exceptions() > unwinding_);
 }
 
-void FlushKeyBatch() {
-  if (batchDepth > 0) SendPending(false);
+void FlushKeyBatch(RunningPush& push) {
+  if (push.batch.depth > 0) SendPending(push, false);
 }
 
-KeyBatchSetAside::KeyBatchSetAside() : depth_(batchDepth) {
-  if (depth_ == 0) return;
-  events_.assign(pending, pending + pendingCount);
-  batchDepth = 0;
-  batchLooked = false;
-  pendingCount = 0;
+KeyBatchSetAside::KeyBatchSetAside(RunningPush* outer) : outer_(outer) {
+  if (outer_ == nullptr || outer_->batch.depth == 0) return;
+  OpenKeyBatch& batch = outer_->batch;
+  depth_ = batch.depth;
+  events_.assign(batch.pending, batch.pending + batch.count);
+  batch = OpenKeyBatch{};
 }
 
 KeyBatchSetAside::~KeyBatchSetAside() {
   if (depth_ == 0) return;
-  std::copy(events_.begin(), events_.end(), pending);
-  pendingCount = static_cast<UINT>(events_.size());
-  batchDepth = depth_;
+  OpenKeyBatch& batch = outer_->batch;
+  std::copy(events_.begin(), events_.end(), batch.pending);
+  batch.count = static_cast<UINT>(events_.size());
+  batch.depth = depth_;
   // The inner push may have left another window in front: the batch's next key-down is looked at
   // again.
-  batchLooked = false;
+  batch.looked = false;
 }
 
-void LookBeforeKeyDown() {
-  if (batchDepth > 0 && batchLooked) return;
-  RefocusTarget();
-  if (batchDepth > 0) batchLooked = true;
-}
-
-void LookBeforeKeyUp() {
-  if (batchDepth > 0 && batchLooked) return;
-  RefocusBeforeRelease();
+void LookBeforeKeyDown(RunningPush& push) {
+  OpenKeyBatch& batch = push.batch;
+  if (batch.depth > 0 && batch.looked) return;
+  RefocusTarget(push);
+  if (batch.depth > 0) batch.looked = true;
 }
 
 }  // namespace Typomat

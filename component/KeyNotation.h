@@ -15,8 +15,8 @@ namespace Typomat {
 
 struct ModifierEntry {
   char character;
-  void (*press)();
-  void (*release)();
+  void (*press)(RunningPush&);
+  void (*release)(RunningPush&);
 };
 // "+^%!": Shift, Ctrl, Alt, AltGr; ModifierIndex gives the position 1 to 4.
 inline constexpr std::array<ModifierEntry, 4> ModifierTable = {{
@@ -27,7 +27,7 @@ inline constexpr std::array<ModifierEntry, 4> ModifierTable = {{
 }};
 
 struct KeyNameEntry {
-  const char* name;  // upper case
+  char name[16];  // upper case; an array, so that the table holds no pointer and is read-only data
   std::uint8_t code;  // virtual key
 };
 extern const std::array<KeyNameEntry, 88> KeyNameTable;

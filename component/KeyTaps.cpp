@@ -3,25 +3,25 @@
 // keyboard now and then and miss a press that lasts no time (the press then goes out before it,
 // the release after).
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 
-void HoldKeyDown() {
-  const DWORD hold = CurrentState().pacing.holdTime;
+void HoldKeyDown(RunningPush& push) {
+  const DWORD hold = push.state.pacing.holdTime;
   // A watched push sends the presses first and sees them taken before the releases go.
-  if (hold == 0 && !WatchingKeyPresses()) return;
-  FlushKeyBatch();
-  WaitPumping(hold);
+  if (hold == 0 && !WatchingKeyPresses(push)) return;
+  FlushKeyBatch(push);
+  WaitPumping(&push, hold);
 }
 
-void StrikeKey(int virtualKey, int scanCode, DWORD flags) {
-  const KeyBatch batch;
-  LookBeforeKeyDown();
+void StrikeKey(RunningPush& push, int virtualKey, int scanCode, DWORD flags) {
+  const KeyBatch batch(push);
+  LookBeforeKeyDown(push);
   const BYTE vk = static_cast<BYTE>(virtualKey);
   const BYTE scan = static_cast<BYTE>(scanCode);
-  SendKeyEvent(vk, scan, flags);
-  HoldThenRelease([&] { SendKeyEvent(vk, scan, flags | KEYEVENTF_KEYUP); });
+  SendKeyEvent(push, vk, scan, flags);
+  HoldThenRelease(push, [&] { SendKeyEvent(push, vk, scan, flags | KEYEVENTF_KEYUP); });
 }
 
 }  // namespace Typomat

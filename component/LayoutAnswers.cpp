@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 namespace {
@@ -23,16 +23,19 @@ struct LayoutTable {
   std::array<BYTE, 256> scans{};
 };
 
-std::vector<std::unique_ptr<LayoutTable>> tables;
-LayoutTable* lastUsed = nullptr;
+// The system's answers, which no push changes: kept for every push of the module.
+struct LayoutTables {
+  std::vector<std::unique_ptr<LayoutTable>> tables;
+  LayoutTable* lastUsed = nullptr;
+} kept;
 
 LayoutTable& TableOf(HKL layout) {
-  if (lastUsed != nullptr && lastUsed->layout == layout) return *lastUsed;
-  for (const auto& table : tables)
-    if (table->layout == layout) return *(lastUsed = table.get());
-  if (tables.size() >= kMostLayoutsKept) tables.clear();
-  tables.push_back(std::make_unique<LayoutTable>(layout));
-  return *(lastUsed = tables.back().get());
+  if (kept.lastUsed != nullptr && kept.lastUsed->layout == layout) return *kept.lastUsed;
+  for (const auto& table : kept.tables)
+    if (table->layout == layout) return *(kept.lastUsed = table.get());
+  if (kept.tables.size() >= kMostLayoutsKept) kept.tables.clear();
+  kept.tables.push_back(std::make_unique<LayoutTable>(layout));
+  return *(kept.lastUsed = kept.tables.back().get());
 }
 
 // What OemKeyScan answers, through the given layout: it reads its byte in the OEM code page,
@@ -60,8 +63,8 @@ DWORD OemLookup(char character, SHORT key, HKL layout) {
 
 }  // namespace
 
-HKL TypingLayout() {
-  const HKL layout = CurrentState().layout;
+HKL TypingLayout(const RunningPush& push) {
+  const HKL layout = push.state.layout;
   return layout != nullptr ? layout : GetKeyboardLayout(0);
 }
 
@@ -71,8 +74,8 @@ HKL LayoutOfWindow(HWND window) {
   return thread == 0 ? nullptr : GetKeyboardLayout(thread);
 }
 
-CharacterLookup LookUpCharacter(char character) {
-  const HKL layout = TypingLayout();
+CharacterLookup LookUpCharacter(const RunningPush& push, char character) {
+  const HKL layout = TypingLayout(push);
   LayoutTable& table = TableOf(layout);
   const auto index = static_cast<unsigned char>(character);
   if (!table.characterKnown[index]) {
@@ -83,8 +86,8 @@ CharacterLookup LookUpCharacter(char character) {
   return table.characters[index];
 }
 
-BYTE NamedKeyScanCode(int virtualKey) {
-  const HKL layout = TypingLayout();
+BYTE NamedKeyScanCode(const RunningPush& push, int virtualKey) {
+  const HKL layout = TypingLayout(push);
   LayoutTable& table = TableOf(layout);
   const auto index = static_cast<BYTE>(virtualKey);
   if (!table.scanKnown[index]) {
@@ -95,8 +98,8 @@ BYTE NamedKeyScanCode(int virtualKey) {
 }
 
 void ForgetLayoutAnswers() {
-  tables.clear();
-  lastUsed = nullptr;
+  kept.tables.clear();
+  kept.lastUsed = nullptr;
 }
 
 }  // namespace Typomat

@@ -13,26 +13,23 @@ bool AltGrHeld = false;
 
 namespace {
 
-void SendModifier(BYTE virtualKey, DWORD flags) {
-  // A key-up only ever lets go: it goes out even when the push has stopped.
-  if (flags & KEYEVENTF_KEYUP)
-    LookBeforeKeyUp();
-  else
-    LookBeforeKeyDown();
+void SendModifier(RunningPush& push, BYTE virtualKey, DWORD flags) {
+  // A key-up only ever lets go: it goes out even when the push has stopped, unguarded.
+  if ((flags & KEYEVENTF_KEYUP) == 0) LookBeforeKeyDown(push);
   // Looked up anew for every event: the layout may change between keys.
   BYTE scan = static_cast<BYTE>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
-  SendKeyEvent(virtualKey, scan, flags);
+  SendKeyEvent(push, virtualKey, scan, flags);
 }
 
-void Press(bool& latch, BYTE virtualKey) {
+void Press(RunningPush& push, bool& latch, BYTE virtualKey) {
   if (latch) return;
-  SendModifier(virtualKey, 0);
+  SendModifier(push, virtualKey, 0);
   latch = true;
 }
 
-void Release(bool& latch, BYTE virtualKey) {
+void Release(RunningPush& push, bool& latch, BYTE virtualKey) {
   if (!latch) return;
-  SendModifier(virtualKey, KEYEVENTF_KEYUP);
+  SendModifier(push, virtualKey, KEYEVENTF_KEYUP);
   latch = false;
 }
 
@@ -42,31 +39,31 @@ bool IsPhysicallyDown(int virtualKey) {
 
 }  // namespace
 
-void PressShift() { Press(ShiftHeld, VK_SHIFT); }
-void ReleaseShift() { Release(ShiftHeld, VK_SHIFT); }
-void PressCtrl() { Press(CtrlHeld, VK_CONTROL); }
-void ReleaseCtrl() { Release(CtrlHeld, VK_CONTROL); }
-void PressAlt() { Press(AltHeld, VK_MENU); }
-void ReleaseAlt() { Release(AltHeld, VK_MENU); }
+void PressShift(RunningPush& push) { Press(push, ShiftHeld, VK_SHIFT); }
+void ReleaseShift(RunningPush& push) { Release(push, ShiftHeld, VK_SHIFT); }
+void PressCtrl(RunningPush& push) { Press(push, CtrlHeld, VK_CONTROL); }
+void ReleaseCtrl(RunningPush& push) { Release(push, CtrlHeld, VK_CONTROL); }
+void PressAlt(RunningPush& push) { Press(push, AltHeld, VK_MENU); }
+void ReleaseAlt(RunningPush& push) { Release(push, AltHeld, VK_MENU); }
 
-void PressAltGr() {
+void PressAltGr(RunningPush& push) {
   if (AltGrHeld) return;
-  PressAlt();
-  PressCtrl();
+  PressAlt(push);
+  PressCtrl(push);
   AltGrHeld = true;
 }
 
-void ReleaseAltGr() {
+void ReleaseAltGr(RunningPush& push) {
   if (!AltGrHeld) return;
-  ReleaseAlt();
-  ReleaseCtrl();
+  ReleaseAlt(push);
+  ReleaseCtrl(push);
   AltGrHeld = false;
 }
 
-void ApplyModifiers(TShiftState set) {
-  if (set.Contains(ssShift)) PressShift(); else ReleaseShift();
-  if (set.Contains(ssCtrl)) PressCtrl(); else ReleaseCtrl();
-  if (set.Contains(ssAlt)) PressAlt(); else ReleaseAlt();
+void ApplyModifiers(RunningPush& push, TShiftState set) {
+  if (set.Contains(ssShift)) PressShift(push); else ReleaseShift(push);
+  if (set.Contains(ssCtrl)) PressCtrl(push); else ReleaseCtrl(push);
+  if (set.Contains(ssAlt)) PressAlt(push); else ReleaseAlt(push);
 }
 
 void ReadModifierState() {
@@ -76,28 +73,28 @@ void ReadModifierState() {
   AltGrHeld = AltHeld && CtrlHeld;
 }
 
-void ReleaseAllModifiers() {
-  ReleaseShift();
-  ReleaseAlt();
-  ReleaseAltGr();
-  ReleaseCtrl();
+void ReleaseAllModifiers(RunningPush& push) {
+  ReleaseShift(push);
+  ReleaseAlt(push);
+  ReleaseAltGr(push);
+  ReleaseCtrl(push);
 }
 
 }  // namespace Typomat
 
 namespace Typomat {
 
-HeldModifiers LetGoOfHeldModifiers() {
+HeldModifiers LetGoOfHeldModifiers(RunningPush& push) {
   const HeldModifiers held{ShiftHeld, CtrlHeld, AltHeld, AltGrHeld};
-  ReleaseAllModifiers();
+  ReleaseAllModifiers(push);
   return held;
 }
 
-void PressAgain(const HeldModifiers& held) {
-  if (held.shift) PressShift();
-  if (held.altGr && held.alt) PressAlt();  // the pair's own order: Alt, then Ctrl
-  if (held.ctrl) PressCtrl();
-  if (held.alt) PressAlt();
+void PressAgain(RunningPush& push, const HeldModifiers& held) {
+  if (held.shift) PressShift(push);
+  if (held.altGr && held.alt) PressAlt(push);  // the pair's own order: Alt, then Ctrl
+  if (held.ctrl) PressCtrl(push);
+  if (held.alt) PressAlt(push);
   AltGrHeld = held.altGr;
 }
 

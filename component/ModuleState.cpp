@@ -11,7 +11,7 @@ void ResetModuleState() {
   CtrlHeld = false;
   AltHeld = false;
   AltGrHeld = false;
-  CurrentState() = PushState{};
+  ForgetCapsLock();
   SpendStopRequest();
   ForgetLayoutAnswers();
 }

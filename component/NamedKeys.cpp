@@ -34,14 +34,14 @@ const ExtendedKey* FindExtendedKey(int virtualKey) {
 
 }  // namespace
 
-void StrikeNamedKey(int virtualKey) {
+void StrikeNamedKey(RunningPush& push, int virtualKey) {
   // Under Alt, Print Screen is the SysRq key: a plain key with a scan code of its own.
   const bool sysRq = virtualKey == VK_SNAPSHOT && AltHeld;
   if (const ExtendedKey* key = FindExtendedKey(virtualKey); key != nullptr && !sysRq) {
-    StrikeKey(virtualKey, key->scan, KEYEVENTF_EXTENDEDKEY);
+    StrikeKey(push, virtualKey, key->scan, KEYEVENTF_EXTENDEDKEY);
     return;
   }
-  StrikeKey(virtualKey, NamedKeyScanCode(virtualKey));
+  StrikeKey(push, virtualKey, NamedKeyScanCode(push, virtualKey));
   if (virtualKey == VK_CAPITAL) CapsLockTapped();
 }
 

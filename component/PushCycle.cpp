@@ -33,15 +33,17 @@ HWND TTypomat::Push() { return PushMethod(FKeys); }
 
 // The sequence arrives as a copy of its own, so assignments to Keys during the push don't
 // change what is typed.
-HWND TTypomat::PushMethod(AnsiString sequence) {
+HWND TTypomat::PushMethod(AnsiString sequence) { return PushSequence(std::move(sequence), nullptr); }
+
+HWND TTypomat::PushSequence(AnsiString sequence, const Typomat::WideSequence* standIns) {
   if (Typomat::RunningPushes() >= Typomat::MaxPushNesting) return EndPush(TPushResult{peTooDeep, 0}, nullptr);
   // Inside another push, this one neither joins the outer key's batch nor types under its
   // modifiers (RunningPush.h).
-  const Typomat::KeyBatchSetAside outerBatch;
+  const Typomat::KeyBatchSetAside outerBatch(Typomat::CurrentPush());
   const Typomat::HeldModifiers outerHeld = Typomat::LetOuterPushGo();
   HWND window = nullptr;
   try {
-    window = RunPush(std::move(sequence));
+    window = RunPush(std::move(sequence), standIns);
   } catch (...) {
     Typomat::GiveOuterPushBack(outerHeld);
     throw;
@@ -50,16 +52,16 @@ HWND TTypomat::PushMethod(AnsiString sequence) {
   return window;
 }
 
-HWND TTypomat::RunPush(AnsiString sequence) {
-  Typomat::RunningPush push(this);
+HWND TTypomat::RunPush(AnsiString sequence, const Typomat::WideSequence* standIns) {
+  Typomat::RunningPush push(this, standIns);
   bool found = false;
   try {
     found = RunPushCycle(push, std::move(sequence));
   } catch (const Typomat::PushStopped&) {
-    if (push.sequenceStarted) Typomat::ReleaseAllModifiers();
+    if (push.sequenceStarted) Typomat::ReleaseAllModifiers(push);
   } catch (...) {
     // A handler's exception passes on, with no key left down and the push's ending told.
-    if (push.sequenceStarted) Typomat::ReleaseAllModifiers();
+    if (push.sequenceStarted) Typomat::ReleaseAllModifiers(push);
     Typomat::StopPush(push, peInterrupted);
     if (push.state.component != nullptr) EndPush(push.Result(found), &push.state);
     throw;
@@ -84,7 +86,7 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   Typomat::ThrowIfStopped(push);  // a stop requested before this push began
   FStepDelay = StepDelayFor(FKeyDelay);
 
-  ChooseTarget();
+  ChooseTarget(push);
 
   bool activate = true;
   FTargetProcess = nullptr;
@@ -110,11 +112,11 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
     // is the window in front.
     state.layout = Typomat::LayoutOfWindow(activate ? FTargetWindow : GetForegroundWindow());
     push.sequenceStarted = true;
-    Typomat::StartSequence(this, std::move(sequence));
+    Typomat::StartSequence(push, this, std::move(sequence));
     Typomat::ConfirmDelivery(push);
     Typomat::ThrowIfStopped(push);
   }
-  if (FReturnFocus && !FBackground) ReturnTheFocus();  // in the background the focus never left
+  if (FReturnFocus && !FBackground) ReturnTheFocus(push);  // in the background the focus never left
   return found;
 }
 
@@ -132,10 +134,10 @@ bool TTypomat::ActivateTarget(bool activate) {
 }
 
 // Only a windowed owner has a window to give the focus back to.
-void TTypomat::ReturnTheFocus() {
+void TTypomat::ReturnTheFocus(Typomat::RunningPush& push) {
   auto* owner = dynamic_cast<TWinControl*>(Owner());
   if (owner == nullptr) return;
-  Typomat::WaitPumping(kReturnFocusPause);
+  Typomat::WaitPumping(&push, kReturnFocusPause);
   const HWND window = owner->Handle();
   if (window && IsWindow(window)) SetForegroundWindow(window);
 }

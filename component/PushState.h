@@ -1,8 +1,7 @@
 // What one push types with: the component it reports to and is paced by, the window it
 // types into, and the modes the notation is read in. Each running push owns one (RunningPush.h),
 // so a push started inside another leaves the outer one's untouched, and the outer push goes on
-// with its own when the inner one ends. Outside any push the module keeps one of its own, which
-// the layers below the push cycle use when they are driven directly.
+// with its own when the inner one ends.
 #pragma once
 
 #include <vector>
@@ -35,13 +34,8 @@ struct PushState {
   PushPacing pacing;
 };
 
-// RunningPush.cpp: the innermost running push's state, or the module's own when none runs.
-PushState& CurrentState();
-// The component that hears of the next key token: none once the current push has stopped.
-TTypomat* ReportingComponent();
-
-// ModuleState.cpp: the module as loading it leaves it: no modifier latched, the module's own
-// push state cleared, no stop request waiting. Only while no push runs.
+// ModuleState.cpp: the module as loading it leaves it: no modifier latched, Caps Lock watched by
+// no sequence, no stop request waiting, no layout answer kept. Only while no push runs.
 void ResetModuleState();
 
 }  // namespace Typomat

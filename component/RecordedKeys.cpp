@@ -12,7 +12,7 @@ namespace {
 
 struct KeyName {
   BYTE vk;
-  const char* name;
+  char name[20];  // an array: the tables hold no pointer and are read-only data
 };
 
 // Keys that type no character of their own, by the notation's names (a row of its table each).

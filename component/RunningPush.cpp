@@ -10,38 +10,39 @@
 namespace Typomat {
 namespace {
 
-RunningPush* innermost = nullptr;
-// Read by a stop request from any thread.
-std::atomic<int> depth{0};
-PushState outsideAnyPush;
+// The pushes of this thread: the innermost, and how many run (read by a stop request from any
+// thread).
+struct PushChain {
+  RunningPush* innermost = nullptr;
+  std::atomic<int> depth{0};
+  bool releasesAtExit = false;
+} chain;
 
 // A handler that ends the program in the middle of a push (exit during a pause) unwinds
 // nothing: the keys that push holds are let go on the way out.
 void LetGoAtExit() {
-  if (innermost == nullptr) return;
+  RunningPush* push = chain.innermost;
+  if (push == nullptr) return;
   StopEveryPush(peInterrupted);
-  ReleaseAllModifiers();
-  RestoreCapsLock();
+  ReleaseAllModifiers(*push);
+  RestoreCapsLock(*push);
 }
 
 }  // namespace
 
-RunningPush::RunningPush(TTypomat* pushing) : outer_(innermost) {
-  static const bool releasesAtExit = std::atexit(LetGoAtExit) == 0;
-  (void)releasesAtExit;
+RunningPush::RunningPush(TTypomat* pushing, const WideSequence* sequence) : outer_(chain.innermost) {
+  if (!chain.releasesAtExit) chain.releasesAtExit = std::atexit(LetGoAtExit) == 0;
   state.component = pushing;
-  innermost = this;
-  ++depth;
+  if (sequence != nullptr) LoadStandIns(standIns, *sequence);
+  chain.innermost = this;
+  ++chain.depth;
 }
 
 RunningPush::~RunningPush() {
   DetachFromTarget(*this);
-  if (hooked) {
-    StopDeliveryHook();
-    AllowWindow(outer_ != nullptr && outer_->hooked ? outer_->state.window : nullptr);
-  }
-  innermost = outer_;
-  --depth;
+  if (hooked) StopDeliveryHook(outer_ != nullptr && outer_->hooked ? &outer_->delivery : nullptr);
+  chain.innermost = outer_;
+  --chain.depth;
   // A request is meant for the pushes running when it comes (or, with none, the next one).
   if (outer_ == nullptr) SpendStopRequest();
 }
@@ -56,37 +57,31 @@ TPushResult RunningPush::Result(bool found) const {
   result.TargetElevated = targetElevated;
   result.BoxOverTarget = boxOverTarget;
   result.LastKeyArrival = lastKeyArrival;
-  result.DeliveryConfirmed = attachedThread != 0;
+  result.DeliveryConfirmed = watch.attachedThread != 0;
   result.Skipped = state.skipped;
   return result;
 }
 
-PushState& CurrentState() { return innermost != nullptr ? innermost->state : outsideAnyPush; }
+TTypomat* ReportingComponent(const RunningPush& push) { return push.Stopped() ? nullptr : push.state.component; }
 
-TTypomat* ReportingComponent() {
-  if (innermost != nullptr && innermost->Stopped()) return nullptr;
-  return CurrentState().component;
-}
+RunningPush* CurrentPush() { return chain.innermost; }
 
-RunningPush* CurrentPush() { return innermost; }
-
-int RunningPushes() { return depth.load(); }
+int RunningPushes() { return chain.depth.load(); }
 
 void StopPush(RunningPush& push, TPushEnding why) {
   if (!push.stoppedBy_) push.stoppedBy_ = why;
 }
 
 void StopEveryPush(TPushEnding why) {
-  for (RunningPush* push = innermost; push; push = push->outer_) StopPush(*push, why);
+  for (RunningPush* push = chain.innermost; push; push = push->outer_) StopPush(*push, why);
 }
 
 void ForgetComponent(TTypomat* component) {
-  for (RunningPush* push = innermost; push; push = push->outer_) {
+  for (RunningPush* push = chain.innermost; push; push = push->outer_) {
     if (push->state.component != component) continue;
     push->state.component = nullptr;
     StopPush(*push, peInterrupted);
   }
-  if (outsideAnyPush.component == component) outsideAnyPush.component = nullptr;
 }
 
 void ThrowIfStopped(RunningPush& push) {
@@ -95,15 +90,16 @@ void ThrowIfStopped(RunningPush& push) {
 }
 
 HeldModifiers LetOuterPushGo() {
-  const RunningPush* outer = CurrentPush();
+  RunningPush* outer = CurrentPush();
   if (outer == nullptr || !outer->sequenceStarted) return {};
-  return LetGoOfHeldModifiers();
+  return LetGoOfHeldModifiers(*outer);
 }
 
 void GiveOuterPushBack(const HeldModifiers& held) {
-  if (!held.Any() || CurrentPush() == nullptr) return;
+  RunningPush* outer = CurrentPush();
+  if (!held.Any() || outer == nullptr) return;
   try {
-    PressAgain(held);
+    PressAgain(*outer, held);
   } catch (const PushStopped&) {
     // The outer push stopped meanwhile (or its guard refused the press): it lets go of whatever
     // was pressed again as it unwinds.

@@ -1,14 +1,21 @@
 // The pushes that are running on this thread, innermost last: a push started from a handler
-// during another one's pause runs inside it. Each push owns its state (PushState.h) and knows
-// whether it must stop; the gate that every key event passes (TargetGuard.cpp) refuses to send
-// for a push that has stopped.
+// during another one's pause runs inside it. Each push owns everything it types with (its
+// context: the state, the open key batch, the watch's record, the background posts, the
+// stand-ins, the delivery hook's record) and knows whether it must stop; the context goes down
+// the sending chain as a parameter, so a push inside another leaves the outer one's untouched,
+// and a push that ends leaves nothing behind for the next. The gate that every key event passes
+// (TargetGuard.cpp) refuses to send for a push that has stopped.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
+#include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
 #include "component/PushState.h"
 #include "component/Typomat.h"
+#include "component/UnicodeText.h"
 
 namespace Typomat {
 
@@ -22,10 +29,52 @@ struct PushStopped {};
 
 // RunningPush.cpp: the record of one push, the chain of them, and how a push is made to stop.
 
-// One push that is running; lives on the push cycle's stack.
+// The events of the key being sent (KeyEvents.cpp): they go out in one SendInput call when the
+// outermost KeyBatch closes.
+struct OpenKeyBatch {
+  // The most events one key needs: Caps Lock's tap, three modifiers pressed and released, the
+  // key, and Ctrl around it for an ANSI chord. A batch that would hold more sends what it has first.
+  static constexpr UINT kCapacity = 16;
+  int depth = 0;        // KeyBatch scopes open
+  bool looked = false;  // the guard has looked for what the batch holds
+  INPUT pending[kCapacity] = {};
+  UINT count = 0;
+};
+
+// The watch's record of the key events it sent while attached (KeyArrival.cpp), by their place
+// in the push's order (from 1): each key's last release, and the last press seen taken, which
+// the target's thread took with everything sent before it. A release after that press may
+// still wait for the target's thread, and a new press of the same key would read as down
+// before it is taken.
+struct KeyWatch {
+  DWORD attachedThread = 0;  // the target's thread, whose input this push's thread shares
+  bool detached = false;     // the push has let go of it (as it ends)
+  int lastKeyDown = -1;      // the virtual key of the last press of the call being sent, or -1
+  std::uint64_t eventsNoted = 0;
+  std::array<std::uint64_t, 256> releasedAt{};
+  std::uint64_t watchedAt = 0;  // the press of the call being sent
+  std::uint64_t takenThrough = 0;
+  bool releaseNotTaken = false;  // the call's key still read as down, its release not taken in time
+};
+
+// The messages a background push posted (BackgroundKeys.cpp): those since the target last
+// handled everything it had been posted, the key presses among them (the target's
+// TranslateMessage may post a character for each), and whether the last one was a key press:
+// its character, which TranslateMessage posts behind whatever is already waiting, must come
+// before the next message. And the control that a target without a focus gives it.
+struct BackgroundPosts {
+  unsigned unhandled = 0;
+  unsigned pressesUnhandled = 0;
+  bool lastWasPress = false;
+  HWND controlsOf = nullptr;
+  HWND givenFocus = nullptr;
+};
+
+// One push that is running, and its context; lives on the push cycle's stack (or a test's).
 class RunningPush {
  public:
-  explicit RunningPush(TTypomat* pushing);
+  // standIns: the sequence's own, when it was made from text beyond the code page.
+  explicit RunningPush(TTypomat* pushing, const WideSequence* standIns = nullptr);
   ~RunningPush();
   RunningPush(const RunningPush&) = delete;
   RunningPush& operator=(const RunningPush&) = delete;
@@ -42,10 +91,18 @@ class RunningPush {
   bool targetElevated = false;    // its target runs with higher rights than this program
   bool hooked = false;            // the delivery hook watches this push's key-downs
   bool deliveryWatched = false;   // and saw every one of them as the system took it
-  DWORD attachedThread = 0;       // the target's thread, whose input this push's thread shares
-                                  // so as to see each key press taken (KeyArrival.cpp)
   TKeyArrival lastKeyArrival = kaConfirmed;  // what became of the key press it stopped at
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
+  unsigned countSteps = 0;       // of its count loops (Waiting.cpp)
+
+  OpenKeyBatch batch;
+  KeyWatch watch;  // attached to the target's thread so as to see each key press taken
+  BackgroundPosts posts;
+  PushStandIns standIns;
+  DeliveryWatch delivery;
+
+  // The push this one runs inside, or null.
+  RunningPush* Outer() const { return outer_; }
 
  private:
   friend RunningPush* CurrentPush();
@@ -59,6 +116,8 @@ class RunningPush {
 
 RunningPush* CurrentPush();  // the innermost, or null
 int RunningPushes();
+// The component that hears of the next key token: none once the push has stopped.
+TTypomat* ReportingComponent(const RunningPush& push);
 
 // From now on the push sends no key event, reports no key and waits no more; the first reason
 // given is the one it ends with.
@@ -84,6 +143,8 @@ void SeePushWindow(RunningPush& push);
 // Once the sequence is sent: waits for the delivery hook to have seen every key-down, and stops
 // the push (peTargetLost) when it withheld one.
 void ConfirmDelivery(RunningPush& push);
+// The gate before a key's key-downs (LookBeforeKeyDown: once per batch), which may end the push.
+void RefocusTarget(RunningPush& push);
 
 // KeyArrival.cpp: once the push's window is seen, the pushing thread's input is attached to the
 // target's thread where it can be, and detached again as the push ends, however it ends. While it
@@ -95,8 +156,8 @@ void AttachToTarget(RunningPush& push);
 void DetachFromTarget(RunningPush& push);
 // False when the call's presses must not go: it waited, after the look, for a release to be
 // taken, and the push's window is no longer in front (the push has stopped, the press withheld).
-bool NoteKeyDowns(const INPUT* events, unsigned count);
-void ConfirmKeysTaken();
+bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count);
+void ConfirmKeysTaken(RunningPush& push);
 // The look at the front once more, right before a call, where it cannot throw: false, the push
 // stopped (peTargetLost, the press withheld), when the push's window is no longer in front.
 bool LookAgainBeforeCall(RunningPush& push);

@@ -75,7 +75,7 @@ Group CollectGroup(std::string_view text, Position opener) {
 class Scanner {
  public:
   // The text must outlive the scanner: the outermost level reads it in place.
-  explicit Scanner(const AnsiString& text) {
+  Scanner(RunningPush& push, const AnsiString& text) : push_(push) {
     buffers_.push_back(Buffer{text.view(), text.view().find(')') != std::string_view::npos});
     levels_.push_back(Level{0, 0, static_cast<Position>(text.Length())});
     TopChanged();
@@ -96,7 +96,7 @@ class Scanner {
 
   // Ends the top level; the level below lets go of the modifier it held over the group.
   void EndLevel(bool releaseAll) {
-    if (releaseAll) ReleaseAllModifiers();
+    if (releaseAll) ReleaseAllModifiers(push_);
     if (levels_.back().ownsBuffer) {
       buffers_.pop_back();
       copies_.pop_back();
@@ -107,7 +107,7 @@ class Scanner {
     Level& below = *top_;
     const int modifier = below.pendingRelease;
     below.pendingRelease = -1;
-    ModifierTable[static_cast<std::size_t>(modifier - 1)].release();
+    ModifierTable[static_cast<std::size_t>(modifier - 1)].release(push_);
   }
 
   void EnterGroup(Level& level, int modifier, Position resume, Level child) {
@@ -147,8 +147,8 @@ class Scanner {
     if (level.length == 1) {
       // A modifier character alone taps that modifier; the level ends without the release
       // of everything.
-      entry.press();
-      entry.release();
+      entry.press(push_);
+      entry.release(push_);
       EndLevel(false);
       return;
     }
@@ -165,9 +165,9 @@ class Scanner {
   void GroupToTheEnd(Level& level, const ModifierEntry& entry, int modifier) {
     const Position n = level.length;
     const Position opener = level.next + 1;
-    entry.press();
+    entry.press(push_);
     if (opener == n) {
-      entry.release();
+      entry.release(push_);
       level.next = n + 1;
       return;
     }
@@ -177,7 +177,7 @@ class Scanner {
   // A "(" group up to its closer, scanned from a copy; a "{" group sent as one braced token.
   void CollectedGroup(Level& level, const ModifierEntry& entry, int modifier, char opener) {
     Group group = CollectGroup(topText_, level.next + 1);
-    entry.press();
+    entry.press(push_);
     if (!group.text.empty()) {
       if (opener == '(') {
         copies_.push_back(std::move(group.text));
@@ -188,18 +188,18 @@ class Scanner {
         return;
       }
       const AnsiString token(std::move(group.text));
-      if (!RepeatKeyToken(token)) SendBraceToken(token);
+      if (!RepeatKeyToken(push_, token)) SendBraceToken(push_, token);
     }
-    entry.release();
+    entry.release(push_);
     levels_.back().next = group.last + 1;
   }
 
   // Whatever follows is typed as a plain character under the modifier.
   void CharacterUnderModifier(Level& level, const ModifierEntry& entry, char next) {
     level.next += 2;
-    entry.press();
-    SendToken(false, AnsiString(next));
-    entry.release();
+    entry.press(push_);
+    SendToken(push_, false, AnsiString(next));
+    entry.release(push_);
   }
 
   void BraceToken(Level& level) {
@@ -210,22 +210,23 @@ class Scanner {
     level.next = j + 1;
     if (content.empty()) return;
     const AnsiString token(std::move(content));
-    if (!RepeatKeyToken(token)) {
-      if (BeginsWithSleep(token.view())) SendToken(false, token);
-      SendBraceToken(token);
+    if (!RepeatKeyToken(push_, token)) {
+      if (BeginsWithSleep(token.view())) SendToken(push_, false, token);
+      SendBraceToken(push_, token);
     }
   }
 
   void Tilde(Level& level) {
     ++level.next;
-    RepeatKeyToken("ENTER");
+    RepeatKeyToken(push_, "ENTER");
   }
 
   void PlainCharacter(Level& level, char c) {
     ++level.next;
-    SendToken(false, AnsiString(c));
+    SendToken(push_, false, AnsiString(c));
   }
 
+  RunningPush& push_;
   std::deque<Buffer> buffers_;
   std::deque<std::string> copies_;  // the texts of the buffers after the first
   std::deque<Level> levels_;
@@ -235,23 +236,23 @@ class Scanner {
 
 }  // namespace
 
-void ScanSequence(AnsiString text) {
+void ScanSequence(RunningPush& push, AnsiString text) {
   if (text.IsEmpty()) return;
   try {
-    Scanner(text).Run();
+    Scanner(push, text).Run();
   } catch (...) {
     // An exception from an event handler passes on, but no modifier stays held down.
-    ReleaseAllModifiers();
+    ReleaseAllModifiers(push);
     throw;
   }
 }
 
-bool RepeatKeyToken(AnsiString token) {
+bool RepeatKeyToken(RunningPush& push, AnsiString token) {
   const int count = TakeRepeatCount(token);
   if (!IsKeyToken(token) && !(token.Length() > 0 && token[1] == '\\')) return false;
   for (int k = 0; k < count; ++k) {
-    CountStep();
-    SendToken(true, token);
+    CountStep(push);
+    SendToken(push, true, token);
   }
   return true;
 }

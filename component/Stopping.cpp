@@ -7,24 +7,31 @@
 
 namespace Typomat {
 namespace {
-std::atomic<bool> stopRequested{false};
+struct StopRequest {
+  std::atomic<bool> requested{false};
+  std::atomic<HANDLE> signal{nullptr};  // made at the first use, by whichever thread comes first
+} stop;
 }  // namespace
 
 HANDLE StopSignal() {
-  static const HANDLE signal = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE signal = stop.signal.load();
+  if (signal != nullptr) return signal;
+  const HANDLE made = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (stop.signal.compare_exchange_strong(signal, made)) return made;
+  CloseHandle(made);
   return signal;
 }
 
 void RequestStop() {
   if (RunningPushes() == 0) return;
-  stopRequested.store(true);
+  stop.requested.store(true);
   SetEvent(StopSignal());
 }
 
-bool StopRequested() { return stopRequested.load(); }
+bool StopRequested() { return stop.requested.load(); }
 
 void SpendStopRequest() {
-  if (!stopRequested.exchange(false)) return;
+  if (!stop.requested.exchange(false)) return;
   ResetEvent(StopSignal());
 }
 

@@ -14,7 +14,7 @@ constexpr DWORD kSearchInterval = 50;
 
 }  // namespace
 
-void TTypomat::ChooseTarget() {
+void TTypomat::ChooseTarget(Typomat::RunningPush& push) {
   const bool searching =
       !FWindowTitle.IsEmpty() || !FWindowTitleWide.empty() || !FWindowClass.IsEmpty() || FWindowProcessId != 0;
   const DWORD patience = FWaitForWindow > 0 ? static_cast<DWORD>(FWaitForWindow) : 0;
@@ -28,6 +28,6 @@ void TTypomat::ChooseTarget() {
     // Unsigned arithmetic: right across the tick counter's wrap-around.
     const DWORD waited = GetTickCount() - start;
     if (waited >= patience) return;
-    Typomat::WaitPumping(std::min(kSearchInterval, patience - waited));
+    Typomat::WaitPumping(&push, std::min(kSearchInterval, patience - waited));
   }
 }

@@ -25,13 +25,13 @@ bool SameThread(HWND a, HWND b) {
 
 // Waits, with the application's messages handled, until the front is the window (or, with
 // itsThread, any window of its thread); that window, or null when it did not come in time.
-HWND WaitForFront(HWND window, bool itsThread) {
+HWND WaitForFront(RunningPush& push, HWND window, bool itsThread) {
   const DWORD start = GetTickCount();
   for (;;) {
     const HWND foreground = GetForegroundWindow();
     if (foreground == window || (itsThread && SameThread(foreground, window))) return foreground;
     if (GetTickCount() - start >= kForegroundSettleTime) return nullptr;
-    WaitPumping(1);
+    WaitPumping(&push, 1);
   }
 }
 
@@ -63,13 +63,13 @@ bool PushWindowInFront(const PushState& state, HWND& foreground) {
 
 // The window that comes in front instead of the push's window (a box of its thread on its way up);
 // null when none has within the settle time.
-HWND WaitForAnotherFront(HWND window) {
+HWND WaitForAnotherFront(RunningPush& push, HWND window) {
   const DWORD start = GetTickCount();
   for (;;) {
     const HWND foreground = GetForegroundWindow();
     if (foreground != nullptr && foreground != window) return foreground;
     if (GetTickCount() - start >= kForegroundSettleTime) return nullptr;
-    WaitPumping(1);
+    WaitPumping(&push, 1);
   }
 }
 
@@ -77,7 +77,7 @@ HWND WaitForAnotherFront(HWND window) {
 void TakeHooksVerdict(RunningPush& push) {
   if (!push.hooked) return;
   HWND inFront = nullptr;
-  const int count = TakeWithheld(inFront);
+  const int count = TakeWithheld(push.delivery, inFront);
   if (count == 0) return;
   push.keysWithheld += count;
   push.windowInFront = inFront;
@@ -94,7 +94,7 @@ void GuardKeyDown(RunningPush& push) {
   // could go into the box, and names it once it is in front.
   if (foreground == state.window && IsWindowVisible(foreground) && !IsWindowEnabled(foreground)) {
     push.boxOverTarget = true;
-    Withhold(push, WaitForAnotherFront(state.window));
+    Withhold(push, WaitForAnotherFront(push, state.window));
   }
   // Hidden (as a closing window is first, while it may still read as the foreground) or gone.
   if (foreground == state.window || !IsWindowVisible(state.window)) Withhold(push, nullptr);
@@ -105,16 +105,10 @@ void GuardKeyDown(RunningPush& push) {
   const bool boxUp = !IsWindowEnabled(state.target);
   if (foreground != nullptr && !boxUp && push.keysWithheld == 0) {
     SetForegroundWindow(state.window);
-    if (WaitForFront(state.window, false) != nullptr && IsWindowVisible(state.window)) return;
+    if (WaitForFront(push, state.window, false) != nullptr && IsWindowVisible(state.window)) return;
   }
   push.boxOverTarget = boxUp;
   Withhold(push, foreground);
-}
-
-// Outside a push the tracked target is only brought back; one that is gone is left alone.
-void RefocusUnguarded(const PushState& state) {
-  if (!state.tracking || state.target == nullptr || !IsWindow(state.target)) return;
-  if (GetForegroundWindow() != state.target) SetForegroundWindow(state.target);
 }
 
 }  // namespace
@@ -128,7 +122,7 @@ bool LookAgainBeforeCall(RunningPush& push) {
 
 void SeePushWindow(RunningPush& push) {
   PushState& state = push.state;
-  state.window = WaitForFront(state.target, true);
+  state.window = WaitForFront(push, state.target, true);
   if (state.window != nullptr) {
     DWORD process = 0;
     GetWindowThreadProcessId(state.target, &process);
@@ -141,8 +135,8 @@ void SeePushWindow(RunningPush& push) {
       }
     }
     AttachToTarget(push);
-    push.hooked = StartDeliveryHook();
-    if (push.hooked) AllowWindow(state.window);
+    push.hooked = StartDeliveryHook(push.delivery);
+    if (push.hooked) AllowWindow(push.delivery, state.window);
     return;
   }
   push.windowInFront = GetForegroundWindow();
@@ -151,24 +145,15 @@ void SeePushWindow(RunningPush& push) {
 
 void ConfirmDelivery(RunningPush& push) {
   if (!push.hooked) return;
-  push.deliveryWatched = HookCaughtUp();
+  push.deliveryWatched = HookCaughtUp(push);
   TakeHooksVerdict(push);
 }
 
-void RefocusTarget() {
-  RunningPush* push = CurrentPush();
-  if (push == nullptr) {
-    RefocusUnguarded(CurrentState());
-    return;
-  }
-  ThrowIfStopped(*push);
-  const PushState& state = push->state;
+void RefocusTarget(RunningPush& push) {
+  ThrowIfStopped(push);
+  const PushState& state = push.state;
   if (!state.tracking || state.target == nullptr) return;
-  GuardKeyDown(*push);
-}
-
-void RefocusBeforeRelease() {
-  if (CurrentPush() == nullptr) RefocusUnguarded(CurrentState());
+  GuardKeyDown(push);
 }
 
 }  // namespace Typomat

@@ -6,7 +6,7 @@
 #include "component/Interpreter.h"
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 #include "component/Typomat.h"
 #include "component/UnicodeText.h"
 #include "vcl/SysUtils.h"
@@ -75,54 +75,54 @@ TokenClass ClassifyLonger(bool isKey, AnsiString& token) {
 
 // With no component to report to (it was destroyed, or the push stopped) nothing is reported
 // and no delay is waited.
-void Report(AnsiString& keyText, TShiftState& state) {
-  const ReportedStandIns shown(keyText);
-  if (TTypomat* component = ReportingComponent()) component->HandleOnKeyEvent(keyText, state);
+void Report(RunningPush& push, AnsiString& keyText, TShiftState& state) {
+  const ReportedStandIns shown(push, keyText);
+  if (TTypomat* component = ReportingComponent(push)) component->HandleOnKeyEvent(keyText, state);
 }
 
 // In the text mode the characters of the text go as Unicode packets, whatever the layout.
 // Under a held modifier they keep their keys, since a chord such as Ctrl+C is a key's; so do
 // control characters (Tab, Enter), which a packet cannot carry.
 // In the background a character goes as WM_CHAR, the packet's counterpart, by the same rule.
-bool TypingPackets() {
-  const PushState& state = CurrentState();
+bool TypingPackets(const RunningPush& push) {
+  const PushState& state = push.state;
   return (state.text || state.background) && !ShiftHeld && !CtrlHeld && !AltHeld;
 }
 
-void TypeCharInMode(char c) {
-  if (TypeStandIn(c)) return;
-  if (!TypingPackets() || !TypePacket(c)) TypeChar(c);
+void TypeCharInMode(RunningPush& push, char c) {
+  if (TypeStandIn(push, c)) return;
+  if (!TypingPackets(push) || !TypePacket(push, c)) TypeChar(push, c);
 }
 
-void TypeTextInMode(const AnsiString& text) {
-  for (const char c : text.view()) TypeCharInMode(c);
+void TypeTextInMode(RunningPush& push, const AnsiString& text) {
+  for (const char c : text.view()) TypeCharInMode(push, c);
 }
 
 // The digits after the backslash typed on the numeric keypad under Alt; other characters
 // are skipped. The text mode sends the code's character as a packet instead, where it can.
-void SendEscape(const AnsiString& escape) {
-  if (TypingPackets() && TypeCharacterCode(escape)) return;
-  PressAlt();
+void SendEscape(RunningPush& push, const AnsiString& escape) {
+  if (TypingPackets(push) && TypeCharacterCode(push, escape)) return;
+  PressAlt(push);
   for (int p = 2; p <= escape.Length(); ++p) {
     const char ch = escape[p];
     if (ch < '0' || ch > '9') continue;
-    StrikeNamedKey(NumpadDigitKeys[static_cast<std::size_t>(ch - '0')]);
+    StrikeNamedKey(push, NumpadDigitKeys[static_cast<std::size_t>(ch - '0')]);
   }
-  ReleaseAlt();
+  ReleaseAlt(push);
 }
 
-void SendNewLine() {
-  if (CurrentState().ansi) {
-    CtrlChord('M', true);
-    CtrlChord('J', true);
+void SendNewLine(RunningPush& push) {
+  if (push.state.ansi) {
+    CtrlChord(push, 'M', true);
+    CtrlChord(push, 'J', true);
   } else {
-    StrikeNamedKey(VK_RETURN);
-    StrikeNamedKey(0x0A);
+    StrikeNamedKey(push, VK_RETURN);
+    StrikeNamedKey(push, 0x0A);
   }
 }
 
 // A key text in braces, as the token sender sends it after the report.
-void SendBracedKeyText(const AnsiString& work, int count) {
+void SendBracedKeyText(RunningPush& push, const AnsiString& work, int count) {
   const AnsiString between = work.SubString(2, work.Length() - 2);
   const AnsiString inner = AnsiUpperCase(between);
   const bool isNewLine = work == AnsiString("{NEWLINE}") || AnsiUpperCase(work) == AnsiString("{NL}");
@@ -130,85 +130,85 @@ void SendBracedKeyText(const AnsiString& work, int count) {
     // No key name begins with a modifier character: such a text only comes from a handler's
     // rewrite, and its text between the braces is typed as it stands.
     if (ModifierIndex(inner) != -1)
-      TypeTextInMode(between);
+      TypeTextInMode(push, between);
     else
-      SendBraceToken(inner);
+      SendBraceToken(push, inner);
   } else if (isNewLine) {
     for (int k = 0; k < count; ++k) {
-      CountStep();
-      SendNewLine();
+      CountStep(push);
+      SendNewLine(push);
     }
   } else if (IsEscape(inner)) {
-    SendEscape(inner);
+    SendEscape(push, inner);
   } else if (BeginsWithSleep(inner.view())) {
     AnsiString pause = inner;
-    WaitPumping(static_cast<DWORD>(TakeRepeatCount(pause)));
+    WaitPumping(&push, static_cast<DWORD>(TakeRepeatCount(pause)));
   } else {
-    TypeTextInMode(work);
+    TypeTextInMode(push, work);
   }
 }
 
 // The key text the handler left, sent with the key state it left.
-void Send(const AnsiString& keyText, int count, TShiftState state, TShiftState latched) {
-  if (!(state == latched)) ApplyModifiers(state);
+void Send(RunningPush& push, const AnsiString& keyText, int count, TShiftState state, TShiftState latched) {
+  if (!(state == latched)) ApplyModifiers(push, state);
   if (keyText.Length() == 1)  // most tokens: one character
-    TypeCharInMode(keyText[1]);
+    TypeCharInMode(push, keyText[1]);
   else if (IsBraced(keyText))
-    SendBracedKeyText(keyText, count);
+    SendBracedKeyText(push, keyText, count);
   else
-    TypeTextInMode(keyText);
+    TypeTextInMode(push, keyText);
 }
 
 // The latches back as they were at the report; a key delay unless the token was a pause.
-void RestoreAndPace(TShiftState state, TShiftState latched, bool isPause) {
-  if (!(state == latched)) ApplyModifiers(latched);
+void RestoreAndPace(RunningPush& push, TShiftState state, TShiftState latched, bool isPause) {
+  if (!(state == latched)) ApplyModifiers(push, latched);
   if (isPause) return;
-  if (TTypomat* component = ReportingComponent()) component->DoKeyDelay();
+  if (TTypomat* component = ReportingComponent(push)) component->DoKeyDelay();
 }
 
 }  // namespace
 
-void SendToken(bool isKey, AnsiString token) {
+void SendToken(RunningPush& push, bool isKey, AnsiString token) {
   const TokenClass kind = Classify(isKey, token);
-  if (!kind.toSend || TakeStretchBoundary(token)) return;
+  if (!kind.toSend || TakeStretchBoundary(push, token)) return;
   const TShiftState latched = LatchState();
   TShiftState state = latched;
-  Report(token, state);
+  Report(push, token, state);
   if (token.IsEmpty()) return;  // the handler cancelled it: nothing sent, no delay
   // The handler may have rewritten the key text, so whether it is a pause is read again from
   // what it left.
   const bool isPause = IsPauseKeyText(token);
-  Send(token, kind.count, state, latched);
-  RestoreAndPace(state, latched, isPause);
+  Send(push, token, kind.count, state, latched);
+  RestoreAndPace(push, state, latched, isPause);
 }
 
-void SendBraceToken(AnsiString token) {
+void SendBraceToken(RunningPush& push, AnsiString token) {
   AnsiString bare = token;
   const int count = TakeRepeatCount(bare);
   const AnsiString upper = AnsiUpperCase(bare);
   const std::uint8_t code = KeyNameToVk(upper);
 
   if (code != 255) {
-    if (CurrentState().ansi) {
+    if (push.state.ansi) {
       for (const AnsiControlEntry& entry : AnsiControlTable) {
         if (entry.code != code) continue;
         for (int k = 0; k < count; ++k) {
-          CountStep();
-          CtrlChord(entry.letter, true);
+          CountStep(push);
+          CtrlChord(push, entry.letter, true);
         }
         return;
       }
     }
     for (int k = 0; k < count; ++k) {
-      CountStep();
-      StrikeNamedKey(code);
+      CountStep(push);
+      StrikeNamedKey(push, code);
     }
     return;
   }
   if (ModifierIndex(bare) != -1) {
     for (int k = 0; k < count; ++k) {
-      CountStep();
-      TypeTextInMode(bare);
+      CountStep(push);
+      TypeTextInMode(push, bare);
     }
     return;
   }
@@ -217,18 +217,18 @@ void SendBraceToken(AnsiString token) {
   // A count with nothing to type repeats nothing: one step looks for a stop and handles the
   // messages, where a loop of empty rounds would keep the push busy for up to 2^31 of them.
   if (bare.IsEmpty()) {
-    LookForStop();
+    LookForStop(push);
     return;
   }
   const bool singleTilde = bare == AnsiString("~");
   for (int k = 0; k < count; ++k) {
-    CountStep();
+    CountStep(push);
     for (int p = 1; p <= bare.Length(); ++p) {
       const char ch = bare[p];
       if (ch == '~' && !singleTilde)
-        SendToken(true, "ENTER");
+        SendToken(push, true, "ENTER");
       else
-        SendToken(false, AnsiString(ch));
+        SendToken(push, false, AnsiString(ch));
     }
   }
 }

@@ -34,7 +34,7 @@ void TTypomat::DoKeyDelay() {
   if (pacing.process != nullptr)
     WaitForInputIdle(pacing.process, pacing.idleWait);
   else
-    Typomat::WaitPumping(pacing.stepDelay);
+    Typomat::WaitPumping(push, pacing.stepDelay);
 }
 
 const TClassInfo& TTypomat::StaticClassInfo() {

@@ -36,6 +36,7 @@ namespace Typomat {
 class RunningPush;
 struct PushState;
 struct DecodedText;
+struct WideSequence;
 }
 
 using TKeyEvent = TEvent<TObject*, AnsiString&, TShiftState&>;
@@ -121,16 +122,18 @@ class TTypomat : public TComponent {
 
  private:
   // TargetChoice.cpp: the foreground window, or the search, repeated while WaitForWindow lasts.
-  void ChooseTarget();
+  void ChooseTarget(Typomat::RunningPush& push);
 
   // PushCycle.cpp: all of a push that is allowed to run, from the key delay to the focus
   // given back (false when it found no window to type into); the one writer of LastPush.
   bool RunPushCycle(Typomat::RunningPush& push, AnsiString sequence);
-  // One push with a record of its own (PushMethod gives the push around it its modifiers back).
-  HWND RunPush(AnsiString sequence);
+  // A push of the sequence, with the stand-ins it was made with (null: none).
+  HWND PushSequence(AnsiString sequence, const Typomat::WideSequence* standIns);
+  // One push with a context of its own (PushSequence gives the push around it its modifiers back).
+  HWND RunPush(AnsiString sequence, const Typomat::WideSequence* standIns);
   HWND EndPush(const TPushResult& result, const Typomat::PushState* state);
   bool ActivateTarget(bool activate);
-  void ReturnTheFocus();
+  void ReturnTheFocus(Typomat::RunningPush& push);
   // UnicodePush.cpp
   HWND PushLiteral(const Typomat::DecodedText& text);
   HWND PushCharacters(std::u32string_view sequence, std::size_t invalidAt);

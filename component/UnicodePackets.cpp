@@ -2,7 +2,7 @@
 // virtual key VK_PACKET, with no key of the layout involved.
 #include "component/BackgroundKeys.h"
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 namespace {
@@ -13,10 +13,10 @@ bool IsControl(WCHAR c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 }  // namespace
 
-bool TypePacket(char character) {
+bool TypePacket(RunningPush& push, char character) {
   WCHAR wide = 0;
   if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) != 1 || IsControl(wide)) return false;
-  SendCharacterPacket(wide);
+  SendCharacterPacket(push, wide);
   return true;
 }
 
@@ -26,7 +26,7 @@ bool TypePacket(char character) {
 // press, the key state would read the first press as the second's), and the second press waits
 // for it to be taken and goes only while the push's window is still in front, as any key pressed
 // again does; otherwise the push stops between the two.
-void SendCharacterPacket(char32_t character) {
+void SendCharacterPacket(RunningPush& push, char32_t character) {
   WCHAR units[2] = {static_cast<WCHAR>(character), 0};
   UINT count = 1;
   if (character >= 0x10000) {
@@ -34,16 +34,16 @@ void SendCharacterPacket(char32_t character) {
     units[1] = static_cast<WCHAR>(0xDC00 + ((character - 0x10000) & 0x3FF));
     count = 2;
   }
-  const KeyBatch batch;
-  LookBeforeKeyDown();
-  if (CurrentState().background) {
-    for (UINT u = 0; u < count; ++u) PostCharacter(units[u]);
+  const KeyBatch batch(push);
+  LookBeforeKeyDown(push);
+  if (push.state.background) {
+    for (UINT u = 0; u < count; ++u) PostCharacter(push, units[u]);
     return;
   }
   for (UINT u = 0; u < count; ++u) {
-    if (u > 0 && WatchingKeyPresses()) FlushKeyBatch();
-    SendKeyEvent(0, units[u], KEYEVENTF_UNICODE);
-    HoldThenRelease([&] { SendKeyEvent(0, units[u], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP); });
+    if (u > 0 && WatchingKeyPresses(push)) FlushKeyBatch(push);
+    SendKeyEvent(push, 0, units[u], KEYEVENTF_UNICODE);
+    HoldThenRelease(push, [&] { SendKeyEvent(push, 0, units[u], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP); });
   }
 }
 

@@ -31,9 +31,7 @@ HWND TTypomat::PushCharacters(std::u32string_view sequence, std::size_t invalidA
   if (invalidAt != 0) return RefusePush(invalidAt, 0);
   const Typomat::WideSequence converted = Typomat::ToSequence(sequence, FSendText);
   if (converted.refusedAt != 0) return RefusePush(converted.refusedAt, sequence[converted.refusedAt - 1]);
-  if (converted.stretches.empty()) return PushMethod(converted.text);
-  const Typomat::StandInScope standIns(converted);
-  return PushMethod(converted.text);
+  return PushSequence(converted.text, converted.stretches.empty() ? nullptr : &converted);
 }
 
 HWND TTypomat::RefusePush(std::size_t at, char32_t character) {

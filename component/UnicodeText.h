@@ -12,6 +12,7 @@
 // the next stretch.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@
 #include "vcl/AnsiString.h"
 
 namespace Typomat {
+
+class RunningPush;
 
 // UnicodeDecoding.cpp: text as code points, or where it is not valid.
 struct DecodedText {
@@ -55,32 +58,36 @@ int CodePageByte(char32_t character);
 // characters in braces, a line break (LF, CR LF or CR) as Enter.
 std::u32string LiteralSequence(std::u32string_view text);
 
-// StandIns.cpp: the stand-ins of the pushes running now, and what the token sender asks of them.
-// While a push of a WideSequence runs, its stand-ins are read (a push inside it has its own).
-class StandInScope {
- public:
-  explicit StandInScope(const WideSequence& sequence);
-  ~StandInScope();
-  StandInScope(const StandInScope&) = delete;
-  StandInScope& operator=(const StandInScope&) = delete;
+// StandIns.cpp: the stand-ins of a push, and what the token sender asks of them. A push of a
+// WideSequence reads its stand-ins (a push inside it has its own: none, unless it was started
+// with a WideSequence of its own).
+struct PushStandIns {
+  const WideSequence* sequence = nullptr;  // null: the push has none
+  std::size_t stretch = 0;
+  std::array<char32_t, 256> meaning{};  // of the stretch being sent; 0: no stand-in
+  // Whether the token being sent is the scanner's own text (its stand-ins are typed) rather than
+  // a handler's rewrite.
+  bool tokenHasStandIns = false;
 };
+void LoadStandIns(PushStandIns& standIns, const WideSequence& sequence);
 // The token is a stretch boundary: the stand-ins of the next stretch apply; nothing is sent.
-bool TakeStretchBoundary(const AnsiString& token);
+bool TakeStretchBoundary(RunningPush& push, const AnsiString& token);
 // Around a report: the handler sees "?" for every stand-in. A key text it leaves as shown is
 // sent with its stand-ins; one it rewrote is sent as the bytes it holds.
 class ReportedStandIns {
  public:
-  explicit ReportedStandIns(AnsiString& keyText);
+  ReportedStandIns(RunningPush& push, AnsiString& keyText);
   ~ReportedStandIns();
   ReportedStandIns(const ReportedStandIns&) = delete;
   ReportedStandIns& operator=(const ReportedStandIns&) = delete;
 
  private:
+  PushStandIns& standIns_;
   AnsiString& keyText_;
   AnsiString original_;
   AnsiString shown_;
 };
 // A stand-in of the token being sent is typed as its character's packet: true, and the byte is done.
-bool TypeStandIn(char byte);
+bool TypeStandIn(RunningPush& push, char byte);
 
 }  // namespace Typomat

@@ -20,27 +20,21 @@ constexpr unsigned kStepsBetweenMessages = 256;
 
 }  // namespace
 
-void CountStep() {
-  RunningPush* push = CurrentPush();
-  if (push == nullptr) return;
-  ThrowIfStopped(*push);
-  static unsigned steps = 0;
-  if (++steps % kStepsBetweenMessages != 0) return;
+void CountStep(RunningPush& push) {
+  ThrowIfStopped(push);
+  if (++push.countSteps % kStepsBetweenMessages != 0) return;
   HandleMessages();
-  ThrowIfStopped(*push);
+  ThrowIfStopped(push);
 }
 
-void LookForStop() {
-  RunningPush* push = CurrentPush();
-  if (push == nullptr) return;
-  ThrowIfStopped(*push);
+void LookForStop(RunningPush& push) {
+  ThrowIfStopped(push);
   HandleMessages();
-  ThrowIfStopped(*push);
+  ThrowIfStopped(push);
 }
 
-void WaitPumping(DWORD milliseconds) {
+void WaitPumping(RunningPush* push, DWORD milliseconds) {
   if (milliseconds == 0) return;
-  RunningPush* push = CurrentPush();
   HANDLE signal = StopSignal();
   // Outside a push a stop request is not this wait's business.
   const DWORD signals = push != nullptr ? 1 : 0;

@@ -4,16 +4,16 @@
 
 namespace Typomat {
 
-bool StartDeliveryHook() { return false; }
+bool StartDeliveryHook(DeliveryWatch&) { return false; }
 void WatchDeliveryUnderWine(bool) {}
-void StopDeliveryHook() {}
-void AllowWindow(HWND) {}
-void CountKeyDown() {}
-int TakeWithheld(HWND& inFront) {
+void StopDeliveryHook(DeliveryWatch*) {}
+void AllowWindow(DeliveryWatch&, HWND) {}
+void CountKeyDown(DeliveryWatch&) {}
+int TakeWithheld(DeliveryWatch&, HWND& inFront) {
   inFront = nullptr;
   return 0;
 }
-bool HookCaughtUp() { return false; }
-bool HookWithholding() { return false; }
+bool HookCaughtUp(RunningPush&) { return false; }
+bool HookWithholding(const DeliveryWatch&) { return false; }
 
 }  // namespace Typomat

@@ -1,9 +1,10 @@
 // The delivery hook on Windows: WH_KEYBOARD_LL on a thread of its own, which only runs the
 // thread's message loop, so the hook answers at once whatever the pushing thread is doing.
-#include <atomic>
+#include <mutex>
 
 #include "component/DeliveryHook.h"
 #include "component/KeystrokeOutput.h"
+#include "component/RunningPush.h"
 
 namespace Typomat {
 namespace {
@@ -12,17 +13,16 @@ namespace {
 // a hook that keeps it waiting); the push waits as long for the hook to see its last key.
 constexpr DWORD kCatchUpBound = 1000;
 
-std::atomic<HWND> allowed{nullptr};
-std::atomic<bool> withholding{false};
-std::atomic<int> withheld{0};
-std::atomic<HWND> lastInFront{nullptr};
-std::atomic<unsigned> handedOver{0};
-std::atomic<unsigned> seen{0};
-
-HANDLE hookThread = nullptr;
-DWORD hookThreadId = 0;
-int users = 0;
-bool watchUnderWine = false;
+// The hook's thread and the push it watches, which the pushing thread changes as pushes start
+// and end: the lock keeps the hook from reading a push's record as that push ends.
+struct HookThread {
+  HANDLE thread = nullptr;
+  DWORD id = 0;
+  int users = 0;
+  bool underWineToo = false;
+  std::mutex lock;
+  DeliveryWatch* watched = nullptr;
+} hook;
 
 bool RunsUnderWine() {
   const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
@@ -34,15 +34,18 @@ LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION) {
     const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
     if (key->dwExtraInfo == PushEventMarker && (key->flags & LLKHF_UP) == 0) {
-      seen.fetch_add(1);
-      const HWND window = allowed.load();
-      if (window != nullptr) {
-        const HWND front = GetForegroundWindow();
-        if (withholding.load() || front != window) {
-          withholding.store(true);
-          lastInFront.store(front);
-          withheld.fetch_add(1);
-          return 1;
+      const std::lock_guard<std::mutex> held(hook.lock);
+      if (DeliveryWatch* watch = hook.watched) {
+        watch->seen.fetch_add(1);
+        const HWND window = watch->allowed.load();
+        if (window != nullptr) {
+          const HWND front = GetForegroundWindow();
+          if (watch->withholding.load() || front != window) {
+            watch->withholding.store(true);
+            watch->lastInFront.store(front);
+            watch->withheld.fetch_add(1);
+            return 1;
+          }
         }
       }
     }
@@ -59,75 +62,83 @@ DWORD WINAPI RunHook(LPVOID parameter) {
   auto* start = static_cast<Start*>(parameter);
   MSG message;
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the queue, before anyone posts to it
-  HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, Watch, GetModuleHandleW(nullptr), 0);
-  start->installed = hook != nullptr;
+  HHOOK installed = SetWindowsHookExW(WH_KEYBOARD_LL, Watch, GetModuleHandleW(nullptr), 0);
+  start->installed = installed != nullptr;
   SetEvent(start->ready);
-  if (hook == nullptr) return 1;
+  if (installed == nullptr) return 1;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
   }
-  UnhookWindowsHookEx(hook);
+  UnhookWindowsHookEx(installed);
   return 0;
 }
 
 void EndHookThread() {
-  PostThreadMessageW(hookThreadId, WM_QUIT, 0, 0);
-  WaitForSingleObject(hookThread, INFINITE);
-  CloseHandle(hookThread);
-  hookThread = nullptr;
+  PostThreadMessageW(hook.id, WM_QUIT, 0, 0);
+  WaitForSingleObject(hook.thread, INFINITE);
+  CloseHandle(hook.thread);
+  hook.thread = nullptr;
+}
+
+void WatchPush(DeliveryWatch* watch) {
+  const std::lock_guard<std::mutex> held(hook.lock);
+  hook.watched = watch;
 }
 
 }  // namespace
 
-void WatchDeliveryUnderWine(bool watch) { watchUnderWine = watch; }
+void WatchDeliveryUnderWine(bool watch) { hook.underWineToo = watch; }
 
-bool StartDeliveryHook() {
-  static const bool underWine = RunsUnderWine();
-  if (underWine && !watchUnderWine) return false;
-  if (users > 0) {
-    ++users;
+bool StartDeliveryHook(DeliveryWatch& watch) {
+  if (!hook.underWineToo && RunsUnderWine()) return false;
+  if (hook.users > 0) {
+    ++hook.users;
+    WatchPush(&watch);
     return true;
   }
   Start start{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
   if (start.ready == nullptr) return false;
-  hookThread = CreateThread(nullptr, 0, RunHook, &start, 0, &hookThreadId);
-  if (hookThread != nullptr) WaitForSingleObject(start.ready, INFINITE);
+  WatchPush(&watch);
+  hook.thread = CreateThread(nullptr, 0, RunHook, &start, 0, &hook.id);
+  if (hook.thread != nullptr) WaitForSingleObject(start.ready, INFINITE);
   CloseHandle(start.ready);
-  if (hookThread == nullptr) return false;
-  if (!start.installed) {
-    EndHookThread();
+  if (hook.thread == nullptr || !start.installed) {
+    if (hook.thread != nullptr) EndHookThread();
+    WatchPush(nullptr);
     return false;
   }
-  users = 1;
+  hook.users = 1;
   return true;
 }
 
-void StopDeliveryHook() {
-  if (users == 0 || --users > 0) return;
-  allowed.store(nullptr);
+void StopDeliveryHook(DeliveryWatch* outer) {
+  if (hook.users == 0) return;
+  WatchPush(outer);
+  if (--hook.users > 0) return;
   EndHookThread();
 }
 
-void AllowWindow(HWND window) {
-  allowed.store(window);
-  withholding.store(false);
+void AllowWindow(DeliveryWatch& watch, HWND window) {
+  watch.allowed.store(window);
+  watch.withholding.store(false);
 }
 
-void CountKeyDown() {
-  if (users > 0) handedOver.fetch_add(1);
+void CountKeyDown(DeliveryWatch& watch) {
+  if (hook.users > 0) watch.handedOver.fetch_add(1);
 }
 
-int TakeWithheld(HWND& inFront) {
-  inFront = lastInFront.load();
-  return withheld.exchange(0);
+int TakeWithheld(DeliveryWatch& watch, HWND& inFront) {
+  inFront = watch.lastInFront.load();
+  return watch.withheld.exchange(0);
 }
 
-bool HookWithholding() { return withholding.load(); }
+bool HookWithholding(const DeliveryWatch& watch) { return watch.withholding.load(); }
 
-bool HookCaughtUp() {
+bool HookCaughtUp(RunningPush& push) {
+  const DeliveryWatch& watch = push.delivery;
   const DWORD start = GetTickCount();
-  while (seen.load() < handedOver.load()) {
+  while (watch.seen.load() < watch.handedOver.load()) {
     if (GetTickCount() - start >= kCatchUpBound) return false;
-    WaitPumping(1);
+    WaitPumping(&push, 1);
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -64,6 +65,7 @@ TEST_F(LayoutAnswersTest, OemLookupAnswersAsOemKeyScanForEveryByte) {
   for (const sim::Layout layout : {sim::Layout::UsEnglish, sim::Layout::German}) {
     ResetDesktopAndModule();
     sim::SetLayout(layout);
+    TestPush push;
     for (int byte = 0; byte < 256; ++byte) {
       const char character = static_cast<char>(byte);
       WCHAR wide = 0;
@@ -76,7 +78,7 @@ TEST_F(LayoutAnswersTest, OemLookupAnswersAsOemKeyScanForEveryByte) {
                WideCharToMultiByte(CP_OEMCP, WC_NO_BEST_FIT_CHARS, &wide, 1, &oem, 1, nullptr, &usedDefault) == 1 &&
                !usedDefault)
         expected = OemKeyScan(static_cast<unsigned char>(oem));
-      const Typomat::CharacterLookup lookup = Typomat::LookUpCharacter(character);
+      const Typomat::CharacterLookup lookup = Typomat::LookUpCharacter(push, character);
       EXPECT_EQ(lookup.oem, expected) << "byte " << byte;
       EXPECT_EQ(lookup.key, VkKeyScanA(character)) << "byte " << byte;
     }

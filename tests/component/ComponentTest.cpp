@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "component/Interpreter.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 #include "component/Typomat.h"
+#include "tests/support/TestPush.h"
 
 TEST(TypomatComponent, NewComponentHasItsInitialValues) {
   TComponent owner(nullptr);
@@ -92,21 +93,23 @@ TEST(TypomatComponent, IsRegisteredByClassName) {
 TEST(TypomatComponent, IsDestroyedWithItsOwner) {
   auto owner = std::make_unique<TComponent>(nullptr);
   auto* typomat = new TTypomat(owner.get());
-  Typomat::CurrentState().component = typomat;
+  TestPush push(typomat);
+  push->state.component = typomat;
   owner.reset();
-  EXPECT_EQ(Typomat::CurrentState().component, nullptr);
+  EXPECT_EQ(push->state.component, nullptr);
 }
 
 TEST(TypomatComponent, DestructionClearsTheActiveComponentOnlyWhenItIsThisOne) {
   TTypomat other(nullptr);
+  TestPush push;
   {
     TTypomat active(nullptr);
-    Typomat::CurrentState().component = &active;
+    push->state.component = &active;
   }
-  EXPECT_EQ(Typomat::CurrentState().component, nullptr);
+  EXPECT_EQ(push->state.component, nullptr);
 
-  Typomat::CurrentState().component = &other;
+  push->state.component = &other;
   { TTypomat temporary(nullptr); }
-  EXPECT_EQ(Typomat::CurrentState().component, &other);
-  Typomat::CurrentState().component = nullptr;
+  EXPECT_EQ(push->state.component, &other);
+  push->state.component = nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "component/KeyNotation.h"
 #include "component/KeystrokeOutput.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 using namespace Typomat;
@@ -117,9 +118,10 @@ TEST(ModifierTable, PairsEachCharacterWithItsPressAndRelease) {
   };
   for (std::size_t i = 0; i < ModifierTable.size(); ++i) {
     sim::Reset();
+    TestPush push;
     EXPECT_EQ(ModifierTable[i].character, expected[i].character);
-    ModifierTable[i].press();
-    ModifierTable[i].release();
+    ModifierTable[i].press(push);
+    ModifierTable[i].release(push);
     EXPECT_EQ(sim::KeyEvents(), expected[i].events) << ModifierTable[i].character;
   }
   EXPECT_FALSE(ShiftHeld || CtrlHeld || AltHeld || AltGrHeld);

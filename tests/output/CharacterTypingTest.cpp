@@ -51,9 +51,9 @@ void PrintTo(const TypingCase& c, std::ostream* out) { *out << c.name; }
 class CharacterTypingTest : public OutputTest, public ::testing::WithParamInterface<TypingCase> {
  protected:
   void Hold(unsigned held) {
-    if (held & Shift) PressShift();
-    if (held & Ctrl) PressCtrl();
-    if (held & Alt) PressAlt();
+    if (held & Shift) PressShift(push);
+    if (held & Ctrl) PressCtrl(push);
+    if (held & Alt) PressAlt(push);
     sim::ClearLog();
   }
 };
@@ -65,7 +65,7 @@ TEST_P(CharacterTypingTest, SendsTheLayoutsKeyWithTheModifiersItNeeds) {
   sim::SetLayout(c.layout);
   Hold(c.held);
 
-  TypeChar(static_cast<char>(c.character));
+  TypeChar(push, static_cast<char>(c.character));
 
   EXPECT_EQ(sim::KeyEvents(), c.events);
   // Every latch is as it was before.
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CharacterTypingTest, ::testing::ValuesIn(typingC
 using TextTypingTest = OutputTest;
 
 TEST_F(TextTypingTest, EmptyTextSendsNothing) {
-  TypeText("");
+  TypeText(push, "");
   EXPECT_TRUE(sim::Log().empty());
 }
 
 TEST_F(TextTypingTest, TypesEveryByteInOrderAndSkipsOnlyControlsWithoutKey) {
-  TypeText(AnsiString("a\xFC\x81" "B", 4));
+  TypeText(push, AnsiString("a\xFC\x81" "B", 4));
   EXPECT_EQ(sim::KeyEvents(), (Lines{"down 41 1E", "up 41 1E", "down E7 U+00FC", "up E7 U+00FC", "down 10 2A",
                                      "down 42 30", "up 42 30", "up 10 2A"}));
   EXPECT_EQ(sim::TypedText(), "a\u00FC" "B");
@@ -96,9 +96,9 @@ TEST_F(TextTypingTest, PacketBringsTheTrackedTargetToTheFrontFirst) {
   const HWND target = sim::AddWindow("Target");
   const HWND other = sim::AddWindow("Other");
   sim::SetForeground(other);
-  CurrentState().target = target;
-  CurrentState().tracking = true;
-  TypeChar('\xE9');
+  push->state.target = push->state.window = target;
+  push->state.tracking = true;
+  TypeChar(push, '\xE9');
   ASSERT_EQ(sim::Log().size(), 3u);
   EXPECT_EQ(sim::FormatEvent(sim::Log()[0]), "foreground Target");
   EXPECT_EQ(sim::Log()[1].window, target);
@@ -106,13 +106,13 @@ TEST_F(TextTypingTest, PacketBringsTheTrackedTargetToTheFrontFirst) {
 }
 
 TEST_F(TextTypingTest, ZeroBytesDoNotEndTheText) {
-  TypeText(AnsiString("a\0b", 3));
+  TypeText(push, AnsiString("a\0b", 3));
   EXPECT_EQ(sim::TypedText(), "ab");
 }
 
 TEST_F(TextTypingTest, UsTextArrivesAsTyped) {
   const std::string text = "Hello, World! (1+2)*3 = \"nine\"; ~`{}|<>?";
-  TypeText(text);
+  TypeText(push, text);
   EXPECT_EQ(sim::TypedText(), text);
   EXPECT_TRUE(sim::KeysDown().empty());
 }
@@ -120,22 +120,22 @@ TEST_F(TextTypingTest, UsTextArrivesAsTyped) {
 using CtrlChordTest = OutputTest;
 
 TEST_F(CtrlChordTest, HoldsCtrlOverTheCharacterAndItsShift) {
-  CtrlChord('M', true);
+  CtrlChord(push, 'M', true);
   EXPECT_EQ(sim::KeyEvents(),
             (Lines{"down 11 1D", "down 10 2A", "down 4D 32", "up 4D 32", "up 10 2A", "up 11 1D"}));
   EXPECT_FALSE(CtrlHeld);
 }
 
 TEST_F(CtrlChordTest, ReleaseLetsGoOfCtrlThatWasAlreadyHeld) {
-  PressCtrl();
+  PressCtrl(push);
   sim::ClearLog();
-  CtrlChord('j', true);
+  CtrlChord(push, 'j', true);
   EXPECT_EQ(sim::KeyEvents(), (Lines{"down 4A 24", "up 4A 24", "up 11 1D"}));
   EXPECT_FALSE(CtrlHeld);
 }
 
 TEST_F(CtrlChordTest, WithoutReleaseCtrlStaysDown) {
-  CtrlChord('i', false);
+  CtrlChord(push, 'i', false);
   EXPECT_EQ(sim::KeyEvents(), (Lines{"down 11 1D", "down 49 17", "up 49 17"}));
   EXPECT_TRUE(CtrlHeld);
   EXPECT_EQ(sim::KeysDown(), (std::vector<int>{VK_CONTROL}));

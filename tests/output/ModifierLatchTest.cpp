@@ -12,72 +12,72 @@ const std::string AltDown = "down 12 38", AltUp = "up 12 38";
 using ModifierLatchTest = OutputTest;
 
 TEST_F(ModifierLatchTest, PressesOnceAndReleasesOnce) {
-  PressShift();
-  PressShift();
+  PressShift(push);
+  PressShift(push);
   EXPECT_TRUE(ShiftHeld);
-  ReleaseShift();
-  ReleaseShift();
+  ReleaseShift(push);
+  ReleaseShift(push);
   EXPECT_FALSE(ShiftHeld);
   EXPECT_EQ(sim::KeyEvents(), (Lines{ShiftDown, ShiftUp}));
   EXPECT_TRUE(sim::KeysDown().empty());
 }
 
 TEST_F(ModifierLatchTest, ReleaseWithClearLatchSendsNothing) {
-  ReleaseShift();
-  ReleaseCtrl();
-  ReleaseAlt();
-  ReleaseAltGr();
+  ReleaseShift(push);
+  ReleaseCtrl(push);
+  ReleaseAlt(push);
+  ReleaseAltGr(push);
   EXPECT_TRUE(sim::KeyEvents().empty());
 }
 
 TEST_F(ModifierLatchTest, EachModifierUsesItsOwnKey) {
-  PressCtrl();
-  PressAlt();
-  ReleaseCtrl();
-  ReleaseAlt();
+  PressCtrl(push);
+  PressAlt(push);
+  ReleaseCtrl(push);
+  ReleaseAlt(push);
   EXPECT_EQ(sim::KeyEvents(), (Lines{CtrlDown, AltDown, CtrlUp, AltUp}));
 }
 
 TEST_F(ModifierLatchTest, AltGrPressesAltThenCtrlAndReleasesInTheSameOrder) {
-  PressAltGr();
-  PressAltGr();
+  PressAltGr(push);
+  PressAltGr(push);
   EXPECT_TRUE(AltGrHeld && AltHeld && CtrlHeld);
-  ReleaseAltGr();
+  ReleaseAltGr(push);
   EXPECT_FALSE(AltGrHeld || AltHeld || CtrlHeld);
   EXPECT_EQ(sim::KeyEvents(), (Lines{AltDown, CtrlDown, AltUp, CtrlUp}));
 }
 
 TEST_F(ModifierLatchTest, AltGrOverHeldAltSendsOnlyCtrlDownThenBothUps) {
-  PressAlt();
+  PressAlt(push);
   sim::ClearLog();
-  PressAltGr();
+  PressAltGr(push);
   EXPECT_EQ(sim::KeyEvents(), (Lines{CtrlDown}));
-  ReleaseAltGr();
+  ReleaseAltGr(push);
   EXPECT_EQ(sim::KeyEvents(), (Lines{CtrlDown, AltUp, CtrlUp}));
 }
 
 TEST_F(ModifierLatchTest, SingleReleasesAfterAltGrLeaveItsLatchSet) {
-  PressAltGr();
-  ReleaseAlt();
-  ReleaseCtrl();
+  PressAltGr(push);
+  ReleaseAlt(push);
+  ReleaseCtrl(push);
   EXPECT_TRUE(AltGrHeld);
-  ReleaseAltGr();
+  ReleaseAltGr(push);
   EXPECT_FALSE(AltGrHeld);
   EXPECT_EQ(sim::KeyEvents(), (Lines{AltDown, CtrlDown, AltUp, CtrlUp}));
 }
 
 TEST_F(ModifierLatchTest, ApplyModifiersBringsShiftCtrlAltToTheSetInThatOrder) {
-  PressAlt();
-  ApplyModifiers(TShiftState(ssShift | ssCtrl));
+  PressAlt(push);
+  ApplyModifiers(push, TShiftState(ssShift | ssCtrl));
   EXPECT_TRUE(ShiftHeld && CtrlHeld);
   EXPECT_FALSE(AltHeld);
-  ApplyModifiers(TShiftState());
+  ApplyModifiers(push, TShiftState());
   EXPECT_EQ(sim::KeyEvents(), (Lines{AltDown, ShiftDown, CtrlDown, AltUp, ShiftUp, CtrlUp}));
 }
 
 TEST_F(ModifierLatchTest, ApplyModifiersLeavesAltGrLatchAlone) {
-  PressAltGr();
-  ApplyModifiers(TShiftState());
+  PressAltGr(push);
+  ApplyModifiers(push, TShiftState());
   EXPECT_TRUE(AltGrHeld);
   EXPECT_EQ(sim::KeyEvents(), (Lines{AltDown, CtrlDown, CtrlUp, AltUp}));
 }
@@ -91,14 +91,14 @@ TEST_F(ModifierLatchTest, ReadModifierStateLoadsLatchesFromTheKeyboardWithoutEve
   EXPECT_TRUE(AltHeld);
   EXPECT_TRUE(AltGrHeld);
   EXPECT_TRUE(sim::KeyEvents().empty());
-  ReleaseAllModifiers();
+  ReleaseAllModifiers(push);
   EXPECT_EQ(sim::KeyEvents(), (Lines{AltUp, CtrlUp}));
   EXPECT_FALSE(ShiftHeld || CtrlHeld || AltHeld || AltGrHeld);
 }
 
 TEST_F(ModifierLatchTest, ReadModifierStateClearsLatchesOfKeysThatAreUp) {
-  PressShift();
-  PressAltGr();
+  PressShift(push);
+  PressAltGr(push);
   sim::SetPhysicalKey(VK_SHIFT, false);
   sim::SetPhysicalKey(VK_CONTROL, false);
   sim::SetPhysicalKey(VK_MENU, false);
@@ -107,17 +107,17 @@ TEST_F(ModifierLatchTest, ReadModifierStateClearsLatchesOfKeysThatAreUp) {
 }
 
 TEST_F(ModifierLatchTest, ReleaseAllModifiersLetsGoShiftAltCtrlOnceEach) {
-  PressCtrl();
-  PressShift();
-  PressAltGr();
+  PressCtrl(push);
+  PressShift(push);
+  PressAltGr(push);
   sim::ClearLog();
-  ReleaseAllModifiers();
+  ReleaseAllModifiers(push);
   EXPECT_EQ(sim::KeyEvents(), (Lines{ShiftUp, AltUp, CtrlUp}));
   EXPECT_FALSE(ShiftHeld || CtrlHeld || AltHeld || AltGrHeld);
   EXPECT_TRUE(sim::KeysDown().empty());
 }
 
 TEST_F(ModifierLatchTest, ReleaseAllModifiersWithNothingHeldSendsNothing) {
-  ReleaseAllModifiers();
+  ReleaseAllModifiers(push);
   EXPECT_TRUE(sim::Log().empty());
 }

@@ -1,4 +1,4 @@
-// A fresh simulated desktop and clear latches for every test.
+// A fresh simulated desktop and clear latches for every test, and a push context of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 #include "tests/support/CleanState.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 using Lines = std::vector<std::string>;
@@ -16,5 +17,10 @@ using Lines = std::vector<std::string>;
 class OutputTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetDesktopAndModule(); }
-  void TearDown() override { ResetDesktopAndModule(); }
+  void TearDown() override {
+    push.End();
+    ResetDesktopAndModule();
+  }
+
+  TestPush push;
 };

@@ -57,7 +57,7 @@ TEST_P(WaitPumpingTest, WithAMessageEveryStepLastsTheTimeAskedForAtTheClocksReso
   sim::SetClockStep(c.step);
   ArmWatchdog(100000);
 
-  WaitPumping(c.milliseconds);
+  WaitPumping(nullptr, c.milliseconds);
 
   const DWORD steps = (c.milliseconds + c.step - 1) / c.step;
   EXPECT_EQ(MessageSteps(), steps);
@@ -69,7 +69,7 @@ TEST_P(WaitPumpingTest, WithoutMessagesSleepsOnceForTheTimeAskedFor) {
   sim::SetClock(c.start);
   sim::SetClockStep(c.step);
 
-  WaitPumping(c.milliseconds);
+  WaitPumping(nullptr, c.milliseconds);
 
   const DWORD steps = (c.milliseconds + c.step - 1) / c.step;
   EXPECT_EQ(MessageSteps(), 0u);
@@ -86,7 +86,7 @@ TEST_F(WaitTest, ZeroReturnsAtOnceWithoutHandlingMessages) {
   sim::SetClock(500);
   bool ran = false;
   sim::PostTask([&] { ran = true; });
-  WaitPumping(0);
+  WaitPumping(nullptr, 0);
   EXPECT_EQ(MessageSteps(), 0u);
   EXPECT_EQ(sim::Clock(), 500u);
   EXPECT_FALSE(ran);
@@ -98,7 +98,7 @@ TEST_F(WaitTest, HandlesTheApplicationsMessagesMeanwhile) {
     ++ran;
     sim::PostTask([&] { ++ran; });
   });
-  WaitPumping(3);
+  WaitPumping(nullptr, 3);
   EXPECT_EQ(ran, 2);
   EXPECT_EQ(MessageSteps(), 2u);  // one step for each, then it slept the rest
   EXPECT_EQ(sim::Clock(), 3u);
@@ -107,7 +107,7 @@ TEST_F(WaitTest, HandlesTheApplicationsMessagesMeanwhile) {
 TEST_F(WaitTest, AMessageThatComesDuringTheWaitIsHandledAsItArrives) {
   DWORD handledAt = 0;
   sim::PostTaskAfter(500, [&] { handledAt = sim::Clock(); });
-  WaitPumping(1000);
+  WaitPumping(nullptr, 1000);
   EXPECT_EQ(handledAt, 501u);  // the step that handles it moves the clock by one
   EXPECT_EQ(sim::Clock(), 1000u);
   EXPECT_EQ(MessageSteps(), 1u);
@@ -116,7 +116,7 @@ TEST_F(WaitTest, AMessageThatComesDuringTheWaitIsHandledAsItArrives) {
 TEST_F(WaitTest, TimeSpentInMessageHandlersCountsTowardsTheWait) {
   sim::SetClock(0);
   sim::PostTask([] { sim::SetClock(sim::Clock() + 40); });
-  WaitPumping(50);
+  WaitPumping(nullptr, 50);
   // One step and the handler's 40 ms, then a sleep through the other 9.
   EXPECT_EQ(sim::Clock(), 50u);
   EXPECT_EQ(MessageSteps(), 1u);

@@ -10,6 +10,7 @@
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -171,13 +172,14 @@ TEST_P(KeyBatchRefusalTest, ACallTakenInPartEndsThePushWithNothingDown) {
 INSTANTIATE_TEST_SUITE_P(Table, KeyBatchRefusalTest, ::testing::ValuesIn(refusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Outside a push a batch still goes as one call, and a batch opened inside another joins it.
+// A batch goes as one call, and a batch opened inside another joins it.
 TEST_F(KeyBatchTest, ABatchInsideAnotherJoinsIt) {
   sim::SetForeground(target);
+  TestPush push;
   {
-    const Typomat::KeyBatch outer;
-    Typomat::TypeChar('a');
-    Typomat::TypeChar('B');
+    const Typomat::KeyBatch outer(push);
+    Typomat::TypeChar(push, 'a');
+    Typomat::TypeChar(push, 'B');
   }
   EXPECT_EQ(Calls(), "T[down 41 1E, up 41 1E, down 10 2A, down 42 30, up 42 30, up 10 2A]");
 }

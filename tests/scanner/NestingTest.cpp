@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "component/Interpreter.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "tests/scanner/ReferenceScanner.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -31,11 +32,11 @@ class NestingTest : public ::testing::Test {
   }
 
   // Everything a scan left: the reports and key events, and the latches afterwards.
-  std::string Trace(void (*scan)(AnsiString), const std::string& sequence) {
+  std::string Trace(void (*scan)(Typomat::RunningPush&, AnsiString), const std::string& sequence) {
     ResetDesktopAndModule();
     log.Clear();
-    Typomat::CurrentState().component = &component;
-    scan(AnsiString(sequence));
+    TestPush traced(&component);
+    scan(traced, AnsiString(sequence));
     return log.Text() + " / held " + std::to_string(Typomat::ShiftHeld) + std::to_string(Typomat::CtrlHeld) +
            std::to_string(Typomat::AltHeld) + std::to_string(Typomat::AltGrHeld);
   }
@@ -47,20 +48,21 @@ class NestingTest : public ::testing::Test {
 
   TTypomat component{nullptr};
   KeyLog log;
+  TestPush push{&component};
 };
 
 TEST_F(NestingTest, HalfAMillionOpenGroupsPressAndReleaseShiftOnce) {
-  Typomat::StartSequence(&component, AnsiString(Repeated("+(", 524288)));
+  Typomat::StartSequence(push, &component, AnsiString(Repeated("+(", 524288)));
   EXPECT_EQ(sim::KeyEvents(), (std::vector<std::string>{"down 10 2A", "up 10 2A"}));
 }
 
 TEST_F(NestingTest, DeepClosedGroupsTypeTheirInnerText) {
-  Typomat::StartSequence(&component, AnsiString(Repeated("^(", 200000) + "a" + Repeated(")", 200000) + "b"));
+  Typomat::StartSequence(push, &component, AnsiString(Repeated("^(", 200000) + "a" + Repeated(")", 200000) + "b"));
   EXPECT_EQ(log.Text(), "down 11 1D | key a Ctrl | down 41 1E | up 41 1E | up 11 1D | key b | down 42 30 | up 42 30");
 }
 
 TEST_F(NestingTest, DeepMixedModifiersReleaseInTheRecursiveOrder) {
-  Typomat::StartSequence(&component, AnsiString(Repeated("+(^(%(", 50000) + "!"));
+  Typomat::StartSequence(push, &component, AnsiString(Repeated("+(^(%(", 50000) + "!"));
   EXPECT_EQ(log.Text(), "down 10 2A | down 11 1D | down 12 38 | up 12 38 | up 11 1D | up 10 2A");
 }
 

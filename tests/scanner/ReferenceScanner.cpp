@@ -7,7 +7,7 @@
 
 using namespace Typomat;
 
-void ReferenceScanSequence(AnsiString text) {
+void ReferenceScanSequence(RunningPush& push, AnsiString text) {
   const int n = text.Length();
   if (n == 0) return;
   int i = 1;
@@ -15,8 +15,8 @@ void ReferenceScanSequence(AnsiString text) {
     const char c = text[i];
     const int m = ModifierIndex(c);
     if (m != -1 && n == 1) {
-      ModifierTable[static_cast<std::size_t>(m - 1)].press();
-      ModifierTable[static_cast<std::size_t>(m - 1)].release();
+      ModifierTable[static_cast<std::size_t>(m - 1)].press(push);
+      ModifierTable[static_cast<std::size_t>(m - 1)].release(push);
       return;
     }
     if (m != -1 && i < n) {
@@ -36,21 +36,21 @@ void ReferenceScanSequence(AnsiString text) {
             collected += ch;
           if (ch == c2) ++depth;
         }
-        modifier.press();
+        modifier.press(push);
         if (!collected.IsEmpty()) {
           if (c2 == '(') {
-            ReferenceScanSequence(collected);
-          } else if (!RepeatKeyToken(collected)) {
-            SendBraceToken(collected);
+            ReferenceScanSequence(push, collected);
+          } else if (!RepeatKeyToken(push, collected)) {
+            SendBraceToken(push, collected);
           }
         }
-        modifier.release();
+        modifier.release(push);
         i = k + 1;
         continue;
       }
-      modifier.press();
-      SendToken(false, AnsiString(c2));
-      modifier.release();
+      modifier.press(push);
+      SendToken(push, false, AnsiString(c2));
+      modifier.release(push);
       i += 2;
       continue;
     }
@@ -59,18 +59,18 @@ void ReferenceScanSequence(AnsiString text) {
       int j = i + 1;
       AnsiString content;
       while (j < n && text[j] != '}') content += text[j++];
-      if (!content.IsEmpty() && !RepeatKeyToken(content)) {
-        if (BeginsWithSleep(content.view())) SendToken(false, content);
-        SendBraceToken(content);
+      if (!content.IsEmpty() && !RepeatKeyToken(push, content)) {
+        if (BeginsWithSleep(content.view())) SendToken(push, false, content);
+        SendBraceToken(push, content);
       }
       i = j + 1;
       continue;
     }
     if (c == '~')
-      RepeatKeyToken("ENTER");
+      RepeatKeyToken(push, "ENTER");
     else
-      SendToken(false, AnsiString(c));
+      SendToken(push, false, AnsiString(c));
     ++i;
   }
-  ReleaseAllModifiers();
+  ReleaseAllModifiers(push);
 }

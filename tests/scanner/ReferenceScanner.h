@@ -4,4 +4,8 @@
 
 #include "vcl/AnsiString.h"
 
-void ReferenceScanSequence(AnsiString text);
+namespace Typomat {
+class RunningPush;
+}
+
+void ReferenceScanSequence(Typomat::RunningPush& push, AnsiString text);

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "component/Interpreter.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
 #include "component/KeyNotation.h"
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -24,12 +25,13 @@ class ScannerTest : public ::testing::Test {
   }
 
   std::string Run(const std::string& sequence) {
-    Typomat::StartSequence(&component, AnsiString(sequence));
+    Typomat::StartSequence(push, &component, AnsiString(sequence));
     return log.Text();
   }
 
   TTypomat component{nullptr};
   KeyLog log;
+  TestPush push{&component};
 };
 
 struct Case {
@@ -234,28 +236,28 @@ TEST_F(ScannerTest, EmptySequenceOnlyLetsGoOfWhatTheUserHolds) {
 TEST_F(ScannerTest, AnsiModeComesFromTheComponent) {
   component.SetUseANSI(true);
   EXPECT_EQ(Run("~"), "key {ENTER} | down 11 1D | down 10 2A | down 4D 32 | up 4D 32 | up 10 2A | up 11 1D");
-  EXPECT_TRUE(Typomat::CurrentState().ansi);
-  EXPECT_EQ(Typomat::CurrentState().component, &component);
+  EXPECT_TRUE(push->state.ansi);
+  EXPECT_EQ(push->state.component, &component);
 }
 
 TEST_F(ScannerTest, RunSequenceSetsItsOwnMode) {
-  Typomat::CurrentState().ansi = true;
-  Typomat::CurrentState().component = &component;
-  Typomat::RunSequence("{TAB}");
-  EXPECT_FALSE(Typomat::CurrentState().ansi);
-  Typomat::RunSequenceAnsi("{TAB}");
-  EXPECT_TRUE(Typomat::CurrentState().ansi);
+  push->state.ansi = true;
+  push->state.component = &component;
+  Typomat::RunSequence(push, "{TAB}");
+  EXPECT_FALSE(push->state.ansi);
+  Typomat::RunSequenceAnsi(push, "{TAB}");
+  EXPECT_TRUE(push->state.ansi);
   EXPECT_EQ(log.Text(), "key {TAB} | down 09 0F | up 09 0F | key {TAB} | down 11 1D | down 10 2A | down 49 17"
                         " | up 49 17 | up 10 2A | up 11 1D");
 }
 
 TEST_F(ScannerTest, RepeatKeyTokenTellsWhatItSent) {
-  Typomat::CurrentState().component = &component;
-  EXPECT_TRUE(Typomat::RepeatKeyToken("TAB 0"));
-  EXPECT_TRUE(Typomat::RepeatKeyToken("+ab"));
-  EXPECT_TRUE(Typomat::RepeatKeyToken("\\1 2"));
-  EXPECT_FALSE(Typomat::RepeatKeyToken("abc 2"));
-  EXPECT_FALSE(Typomat::RepeatKeyToken("SLEEP 5"));
+  push->state.component = &component;
+  EXPECT_TRUE(Typomat::RepeatKeyToken(push, "TAB 0"));
+  EXPECT_TRUE(Typomat::RepeatKeyToken(push, "+ab"));
+  EXPECT_TRUE(Typomat::RepeatKeyToken(push, "\\1 2"));
+  EXPECT_FALSE(Typomat::RepeatKeyToken(push, "abc 2"));
+  EXPECT_FALSE(Typomat::RepeatKeyToken(push, "SLEEP 5"));
   EXPECT_EQ(log.Text(), "key +ab | down 10 2A | down BB 0D | up BB 0D | up 10 2A | down 41 1E | up 41 1E"
                         " | down 42 30 | up 42 30 | key {\\1} | down 12 38 | down 61 4F | up 61 4F | up 12 38"
                         " | key {\\1} | down 12 38 | down 61 4F | up 61 4F | up 12 38");

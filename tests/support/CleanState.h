@@ -3,7 +3,7 @@
 #pragma once
 
 // The simulated desktop reset (sim::Reset), and the module state cleared: no modifier
-// latched, no target tracked, no active component, neither the ANSI nor the text mode, no
-// stop request waiting. Throws std::logic_error while a push is running: its record lives on
-// a stack that no reset reaches.
+// latched, Caps Lock watched by no sequence, no stop request waiting, no layout answer kept.
+// Throws std::logic_error while a push is running: its context lives on a stack that no reset
+// reaches.
 void ResetDesktopAndModule();

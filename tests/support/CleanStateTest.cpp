@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "component/PushState.h"
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
@@ -15,15 +14,10 @@ namespace {
 
 // Everything a test may leave set, then the reset: the next push types as on a fresh module.
 TEST(CleanState, ANewPushAfterTheResetTypesAsOnAFreshModule) {
-  TTypomat stray(nullptr);
   Typomat::ShiftHeld = Typomat::CtrlHeld = Typomat::AltHeld = Typomat::AltGrHeld = true;
-  Typomat::PushState& state = Typomat::CurrentState();
-  state.target = sim::AddWindow("Gone");
-  state.tracking = state.ansi = state.text = true;
-  state.component = &stray;
+  sim::AddWindow("Gone");
 
   ResetDesktopAndModule();
-  EXPECT_EQ(Typomat::CurrentState().component, nullptr);
   const HWND target = sim::AddWindow("Target");
   sim::SetForeground(target);
   TTypomat component(nullptr);

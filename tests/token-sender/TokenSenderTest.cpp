@@ -11,6 +11,7 @@
 #include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
 #include "tests/support/TargetInFront.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -333,9 +334,9 @@ TEST_F(TokenSenderTest, EscapeUnderAltEndsWithAltReleased) {
 }
 
 TEST_F(TokenSenderTest, SendTokenIgnoresTokensNoCallerGives) {
-  Typomat::CurrentState().component = &component;
-  Typomat::SendToken(false, "ab");
-  Typomat::SendToken(true, "abc");
+  TestPush push(&component);
+  Typomat::SendToken(push, false, "ab");
+  Typomat::SendToken(push, true, "abc");
   EXPECT_EQ(log.Text(), "");
 }
 

@@ -9,9 +9,11 @@
 #include <string>
 
 #include "component/Typomat.h"
+#include "component/Interpreter.h"
 #include "component/UnicodeText.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -31,11 +33,13 @@ class StretchTest : public ::testing::Test {
     log.Attach(component);
   }
 
-  std::string Run(const AnsiString& text) {
+  // The interpreter in a push of its own, with the stand-ins given.
+  std::string Run(const AnsiString& text, const Typomat::WideSequence* standIns = nullptr) {
     ResetDesktopAndModule();
     sim::SetForeground(sim::AddWindow("Target"));
     log.Clear();
-    component.Push(text);
+    TestPush push(&component, standIns);
+    Typomat::StartSequence(push, &component, text);
     return log.Text();
   }
 
@@ -79,11 +83,7 @@ TEST_F(StretchTest, BoundariesChangeNothingTheNotationDoes) {
       std::snprintf(beyond, sizeof beyond, "U+%04X", static_cast<unsigned>(kBeyond[c]));
       expected = Replaced(Replaced(expected, unit, beyond), std::string(1, kInCodePage[c]), "?");
     }
-    std::string actual;
-    {
-      const Typomat::StandInScope standIns(cut);
-      actual = Run(cut.text);
-    }
+    const std::string actual = Run(cut.text, &cut);
     ASSERT_EQ(actual, expected) << "reference sequence: " << reference;
   }
   EXPECT_GT(withBoundaries, 300);

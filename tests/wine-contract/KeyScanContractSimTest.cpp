@@ -4,6 +4,7 @@
 
 #include "KeyScanContract.h"
 #include "component/KeystrokeOutput.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 namespace {
@@ -50,7 +51,8 @@ TEST(KeyScanContract, TypingSendsTheKeysOfEachAnswer) {
   for (const LayoutCase& c : Layouts()) {
     sim::Reset();
     sim::SetLayout(c.layout);
-    Typomat::TypeText(characters);
+    TestPush push;
+    Typomat::TypeText(push, characters);
 
     std::vector<std::string> expected;
     for (char character : characters) {
@@ -62,6 +64,7 @@ TEST(KeyScanContract, TypingSendsTheKeysOfEachAnswer) {
     EXPECT_EQ(sent, expected) << c.table.name;
   }
   sim::Reset();
-  Typomat::TypeText(contract::PrintableAscii());
+  TestPush push;
+  Typomat::TypeText(push, contract::PrintableAscii());
   EXPECT_EQ(sim::TypedText(), contract::PrintableAscii());
 }

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "component/KeystrokeOutput.h"
-#include "component/PushState.h"
+#include "component/RunningPush.h"
+#include "tests/support/TestPush.h"
 
 namespace contract {
 namespace {
@@ -28,11 +29,18 @@ std::string SideNeutral(std::string line) {
 
 bool TypeIntoReceiver(const ReceiverProcess& receiver, const std::string& text, const std::string& expectedText) {
   BringToFront(receiver.Window());
-  Typomat::PushState& state = Typomat::CurrentState();
-  state.target = receiver.Window();
+  // The guard's look before each key, with no watch of each key taken.
+  TestPush push;
+  Typomat::PushState& state = push->state;
+  state.target = state.window = receiver.Window();
   state.tracking = true;
-  Typomat::TypeText(text);
-  state.tracking = false;
+  try {
+    Typomat::TypeText(push, text);
+  } catch (const Typomat::PushStopped&) {
+    Typomat::ReleaseAllModifiers(push);  // the receiver lost the front: the guard withheld a key
+    return false;
+  }
+  push.End();
   return receiver.WaitForText(expectedText, 60000);
 }
 

@@ -2,11 +2,13 @@
 
 #include "TypingContract.h"
 #include "component/KeystrokeOutput.h"
+#include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 TEST(TypingContract, SimulatedDesktopSendsTheTablesKeys) {
   sim::Reset();
-  Typomat::TypeText(contract::TypedText());
+  TestPush push;
+  Typomat::TypeText(push, contract::TypedText());
 
   std::vector<std::string> keys;
   for (const std::string& line : sim::KeyEvents()) keys.push_back(line.substr(0, line.rfind(' ')));

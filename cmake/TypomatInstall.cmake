@@ -10,7 +10,7 @@
 #   --simulate; TypomatDemo with its help, typomat-designer),
 #   and the packages VCL40.bpl and TTypomat.bpl with the C++ runtime DLLs they need beside them
 #   (their import libraries in lib);
-# - the README, the licence and the changelog: at the top of a Windows installation, in the
+# - the README with its pages (docs/), the licence and the changelog: at the top of a Windows installation, in the
 #   documentation folder elsewhere; on Windows also THIRD-PARTY-NOTICES.txt, the licences of the
 #   C++ runtime the packages' DLLs and the -static programs carry, and the example's source
 #   (examples/), which builds against the installation it lies in.
@@ -105,6 +105,8 @@ else()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
   DESTINATION ${TYPOMAT_INSTALL_DOCDIR})
+# The README's links lead into docs/, so its pages go beside it.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${TYPOMAT_INSTALL_DOCDIR}/docs FILES_MATCHING PATTERN "*.md")
 if(WIN32)
   install(FILES ${PROJECT_SOURCE_DIR}/examples/CMakeLists.txt ${PROJECT_SOURCE_DIR}/examples/TypeInto.cpp
     DESTINATION examples)

@@ -41,6 +41,8 @@ set(top ${WORK_DIR}/unpacked/${ARCHIVE_NAME})
 # What a user of the archive needs, by place.
 set(expected
   README.md LICENSE CHANGELOG.md THIRD-PARTY-NOTICES.txt examples/CMakeLists.txt examples/TypeInto.cpp
+  docs/architecture.md docs/building.md docs/c-interface.md docs/command-line.md docs/component.md
+  docs/demo.md docs/guard.md docs/notation.md docs/package.md docs/performance.md
   bin/typomat.exe bin/typomat-simulated.exe bin/TypomatDemo.exe bin/TTypomat.hlp
   bin/VCL40.bpl bin/TTypomat.bpl bin/typomat-designer.exe
   include/Typomat/component/Typomat.h include/Typomat/vcl/AnsiString.h

@@ -149,7 +149,7 @@ class WrittenFileTest(unittest.TestCase):
 
 class Lz77Test(unittest.TestCase):
     def test_what_is_compressed_expands_to_itself(self):
-        with open(os.path.join(ROOT, "README.md"), "rb") as f:
+        with open(os.path.join(ROOT, "docs", "component.md"), "rb") as f:
             text = f.read()[:16384]
         generator = random.Random(7)
         noise = bytes(generator.randrange(256) for _ in range(5000))
@@ -451,9 +451,9 @@ class HtmlPagesTest(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(folder)), ["help.help"], "the earlier pages are gone")
 
 
-def readme_table(header):
-    """The cells of the README's table under this header row, row by row."""
-    with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
+def reference_table(page, header):
+    """The cells of the table under this header row in a page of docs/, row by row."""
+    with open(os.path.join(ROOT, "docs", page), encoding="utf-8") as f:
         lines = f.read().splitlines()
     start = lines.index(header) + 2
     rows = []
@@ -477,27 +477,27 @@ class ShippedHelpTest(unittest.TestCase):
         topic = next(t for t in self.source.topics if t.context == context)
         return " ".join(span.text for p in topic.paragraphs for span in p.spans)
 
-    def test_it_names_what_the_readmes_tables_name(self):
-        # The README is the full reference; the help may say less, but not leave out a form,
-        # a key name, a property, an option or a push's ending.
+    def test_it_names_what_the_references_tables_name(self):
+        # docs/ is the full reference; the help may say less, but not leave out a form, a key
+        # name, a property, an option or a push's ending.
         checks = [
-            ("notation", "| Form | Example | Effect |", [1]),
-            ("keys", "| Names | Key | Names | Key |", [0, 2]),
-            ("properties", "| Property | Default | Meaning |", [0]),
-            ("commandline", "| Option | Meaning |", [0]),
-            ("push", "| `Ending` | When |", [0]),
+            ("notation", "notation.md", "| Form | Example | Effect |", [1]),
+            ("keys", "notation.md", "| Names | Key | Names | Key |", [0, 2]),
+            ("properties", "component.md", "| Property | Default | Meaning |", [0]),
+            ("commandline", "command-line.md", "| Option | Meaning |", [0]),
+            ("push", "component.md", "| `Ending` | When |", [0]),
         ]
-        for context, header, columns in checks:
+        for context, page, header, columns in checks:
             text = self.topic_text(context) + " " + self.topic_text("events")
             words = set(text.replace("(", " ").split())
-            for row in readme_table(header):
+            for row in reference_table(page, header):
                 for column in columns:
                     for span in code_spans(row[column]) if column < len(row) else []:
                         # An option is named by its first word: `--title TEXT` by --title.
                         name = span.split()[0] if context == "commandline" else span
                         with self.subTest(topic=context, name=name):
                             found = name in words if context != "notation" else name in text
-                            self.assertTrue(found, f"'{name}' is in the README's table, not in the help")
+                            self.assertTrue(found, f"'{name}' is in the table of docs/{page}, not in the help")
 
     def test_the_demos_help_reaches_every_topic_from_the_contents(self):
         reader = Reader(winhelp_file.build(self.source, "TTypomat.help"), self)

@@ -10,8 +10,8 @@
 #   --simulate; TypomatDemo with its help, typomat-designer),
 #   and the packages VCL40.bpl and TTypomat.bpl with the C++ runtime DLLs they need beside them
 #   (their import libraries in lib);
-# - the README with its pages (docs/), the licence and the changelog: at the top of a Windows installation, in the
-#   documentation folder elsewhere; on Windows also THIRD-PARTY-NOTICES.txt, the licences of the
+# - the README, its pages (docs/), the licence and the changelog: at the top of a Windows
+#   installation, in the documentation folder elsewhere; on Windows also THIRD-PARTY-NOTICES.txt, the licences of the
 #   C++ runtime the packages' DLLs and the -static programs carry, and the example's source
 #   (examples/), which builds against the installation it lies in.
 # `cmake --install BUILD --strip` (and the release archive) strips the programs and packages.

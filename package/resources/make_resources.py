@@ -4,7 +4,7 @@
   TTYPOMAT.bmp       palette picture: 26 x 26, 16 colours, tilted keyboard keys
   MAINICON.ico       package icon: 32 x 32, 16 colours, the same keys larger
   DESCRIPTION.bin    description text, UTF-16LE, NUL-terminated
-  PACKAGEINFO.bin    requires and contains lists (layout in README.md, "The package")
+  PACKAGEINFO.bin    requires and contains lists (layout in docs/package.md)
   PACKAGEOPTIONS.bin package options, four bytes
 
 Both pictures are drawn here from key shapes; nothing is copied from elsewhere.

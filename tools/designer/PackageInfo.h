@@ -1,5 +1,5 @@
 // The PACKAGEINFO resource of a package: its flags, the packages it requires and the units it
-// contains, in order. The layout is described in README.md ("The package").
+// contains, in order. The layout is described in docs/package.md.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// typomat's exit statuses; the README and the usage text list them.
+// typomat's exit statuses; docs/command-line.md and the usage text list them.
 #pragma once
 
 namespace cli {

@@ -3,6 +3,10 @@
 // context is given (RunningPush.h).
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
 #include "vcl/AnsiString.h"
 
 class TTypomat;
@@ -31,5 +35,8 @@ bool SendExtendedToken(RunningPush& push, const AnsiString& content);
 // SequenceScanner.cpp: the position (from 1) of the first brace token that the extended
 // reading refuses, as the scanner meets them; 0 when it refuses none. Sends nothing.
 int FindRefusedToken(const AnsiString& sequence);
+// SequenceScanner.cpp: where (from 0) the scanner starts each token of the outermost level: a
+// modifier with what it holds, a brace token, a tilde, a plain character. Sends nothing.
+std::vector<std::size_t> OutermostTokenStarts(std::string_view sequence);
 
 }  // namespace Typomat

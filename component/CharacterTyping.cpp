@@ -75,12 +75,8 @@ void TypeChar(RunningPush& push, char character) {
 
 bool SkippedUnderModifier(RunningPush& push, char32_t character) {
   if (!ShiftHeld && !CtrlHeld && !AltHeld) return false;
-  TShiftState held;
-  if (ShiftHeld) held << ssShift;
-  if (CtrlHeld) held << ssCtrl;
-  if (AltHeld) held << ssAlt;
   std::vector<TSkippedCharacter>& skipped = push.state.skipped;
-  const TSkippedCharacter skip{character, held};
+  const TSkippedCharacter skip{character, LatchedShiftState()};
   for (const TSkippedCharacter& earlier : skipped)
     if (earlier == skip) return true;
   skipped.push_back(skip);

@@ -29,6 +29,7 @@ void ReleaseAlt(RunningPush& push);
 void PressAltGr(RunningPush& push);
 void ReleaseAltGr(RunningPush& push);
 void ApplyModifiers(RunningPush& push, TShiftState set);
+TShiftState LatchedShiftState();  // the latches of Shift, Ctrl and Alt as a key state
 void ReadModifierState();
 void ReleaseAllModifiers(RunningPush& push);
 // The latched set, so that a push run inside another can give the outer one its keys back: let

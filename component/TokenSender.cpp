@@ -27,14 +27,6 @@ bool IsPauseKeyText(const AnsiString& text) {
   return text.Length() >= 6 && text[1] == '{' && BeginsWithSleep(text.view().substr(1));
 }
 
-TShiftState LatchState() {
-  TShiftState state;
-  if (ShiftHeld) state << ssShift;
-  if (CtrlHeld) state << ssCtrl;
-  if (AltHeld) state << ssAlt;
-  return state;
-}
-
 // What the token is once it is classified: whether it is sent, and its repeat count.
 struct TokenClass {
   bool toSend;
@@ -181,7 +173,7 @@ void TypeCodePoint(RunningPush& push, char32_t character) {
 // One token of the extended reading, reported, sent and paced. A key text the handler rewrote is
 // sent as the classic reading sends a key text.
 void SendExtendedOnce(RunningPush& push, const ExtendedToken& token) {
-  const TShiftState latched = LatchState();
+  const TShiftState latched = LatchedShiftState();
   TShiftState state = latched;
   AnsiString keyText = token.keyText;
   Report(push, keyText, state);
@@ -219,7 +211,7 @@ void SendToken(RunningPush& push, bool isKey, AnsiString token) {
   const TokenClass kind = Classify(isKey, token);
   if (!kind.toSend || TakeStretchBoundary(push, token)) return;
   const TokenUnderWay underWay(push);
-  const TShiftState latched = LatchState();
+  const TShiftState latched = LatchedShiftState();
   TShiftState state = latched;
   Report(push, token, state);
   if (token.IsEmpty()) return;  // the handler cancelled it: nothing sent, no delay

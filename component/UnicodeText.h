@@ -24,6 +24,10 @@ namespace Typomat {
 
 class RunningPush;
 
+// C0 and C1 controls and DEL: their effect is their key's (Tab, Enter, Backspace), not a character
+// a packet could carry.
+constexpr bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 // UnicodeDecoding.cpp: text as code points, or where it is not valid.
 struct DecodedText {
   std::u32string characters;

@@ -83,10 +83,6 @@ bool SkippedUnderModifier(RunningPush& push, char32_t character) {
   return true;
 }
 
-void TypeText(RunningPush& push, const AnsiString& text) {
-  for (int position = 1; position <= text.Length(); ++position) TypeChar(push, text[position]);
-}
-
 void CtrlChord(RunningPush& push, char character, bool release) {
   const KeyBatch batch(push);
   PressCtrl(push);

@@ -15,11 +15,10 @@ namespace Typomat {
 
 class RunningPush;
 
-// Interpreter.cpp: the entries. StartSequence takes the component and both of its modes into
-// the push's state; RunSequence and RunSequenceAnsi set the ANSI mode themselves.
+// Interpreter.cpp: the entries. StartSequence takes the component and its modes into the push's
+// state, then runs the sequence in the component's ANSI mode as RunSequenceInMode does.
 void StartSequence(RunningPush& push, TTypomat* component, AnsiString keys);
-void RunSequence(RunningPush& push, AnsiString keys);
-void RunSequenceAnsi(RunningPush& push, AnsiString keys);
+void RunSequenceInMode(RunningPush& push, AnsiString keys, bool ansi);
 
 // SequenceScanner.cpp: the walk through the sequence, its groups and repeated key names.
 void ScanSequence(RunningPush& push, AnsiString text);

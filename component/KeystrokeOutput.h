@@ -188,7 +188,6 @@ void ForgetLayoutAnswers();             // the tests' reset: a simulated layout 
 
 // CharacterTyping.cpp: characters through the current keyboard layout.
 void TypeChar(RunningPush& push, char character);
-void TypeText(RunningPush& push, const AnsiString& text);
 void CtrlChord(RunningPush& push, char character, bool release);
 
 // CharacterTyping.cpp: a character that no key types goes as a Unicode packet, but not under a

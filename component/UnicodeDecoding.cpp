@@ -9,6 +9,25 @@ namespace {
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
+// The text character by character: next gives the length of the one at a position, 0 where the
+// text stops being valid.
+template <class Text, class Next>
+DecodedText Decode(Text text, Next next) {
+  DecodedText decoded;
+  decoded.characters.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t character = 0;
+    const std::size_t length = next(text, at, character);
+    if (length == 0) {
+      decoded.invalidAt = at + 1;
+      return decoded;
+    }
+    decoded.characters += character;
+    at += length;
+  }
+  return decoded;
+}
+
 }  // namespace
 
 std::size_t Utf8Character(std::string_view text, std::size_t at, char32_t& character) {
@@ -38,22 +57,6 @@ std::size_t Utf8Character(std::string_view text, std::size_t at, char32_t& chara
   return length;
 }
 
-DecodedText DecodeUtf8(std::string_view text) {
-  DecodedText decoded;
-  decoded.characters.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    char32_t character = 0;
-    const std::size_t length = Utf8Character(text, at, character);
-    if (length == 0) {
-      decoded.invalidAt = at + 1;
-      return decoded;
-    }
-    decoded.characters += character;
-    at += length;
-  }
-  return decoded;
-}
-
 std::size_t Utf16Character(std::u16string_view text, std::size_t at, char32_t& character) {
   character = text[at];
   if (character >= 0xD800 && character <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
@@ -64,20 +67,13 @@ std::size_t Utf16Character(std::u16string_view text, std::size_t at, char32_t& c
   return 1;
 }
 
+DecodedText DecodeUtf8(std::string_view text) { return Decode(text, Utf8Character); }
+
 DecodedText DecodeUtf16(std::u16string_view text) {
-  DecodedText decoded;
-  decoded.characters.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    char32_t character = 0;
-    const std::size_t length = Utf16Character(text, at, character);
-    if (IsSurrogate(character)) {
-      decoded.invalidAt = at + 1;
-      return decoded;
-    }
-    decoded.characters += character;
-    at += length;
-  }
-  return decoded;
+  return Decode(text, [](std::u16string_view units, std::size_t at, char32_t& character) {
+    const std::size_t length = Utf16Character(units, at, character);
+    return IsSurrogate(character) ? 0 : length;
+  });
 }
 
 std::u16string EncodeUtf16(std::u32string_view characters) {

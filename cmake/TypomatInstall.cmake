@@ -1,16 +1,19 @@
 # cmake --install: every install rule of the project, included once when TYPOMAT_INSTALL is on.
 # - the headers under include/Typomat, the static libraries of the component, the framework and
-#   (host build) the simulated desktop, and the CMake package Typomat, so that another project
-#   writes
+#   (host build) the simulated desktop, without their debugging information when stripping, and
+#   the CMake package Typomat, so that another project writes
 #     find_package(Typomat CONFIG REQUIRED)
 #     target_link_libraries(app PRIVATE Typomat::Typomat)
 # - typomat.dll with typomat.h, libtypomat.dll.a, typomat.lib and the C example (Windows);
+#   (or Typomat::TTypomat, the package TTypomat.bpl, and Typomat::VCL40);
 # - in bin, the programs the build has (typomat and, on Windows, typomat-simulated for its
 #   --simulate; TypomatDemo with its help, typomat-designer),
 #   and the packages VCL40.bpl and TTypomat.bpl with the C++ runtime DLLs they need beside them
 #   (their import libraries in lib);
 # - the README, the licence and the changelog: at the top of a Windows installation, in the
-#   documentation folder elsewhere.
+#   documentation folder elsewhere; on Windows also THIRD-PARTY-NOTICES.txt, the licences of the
+#   C++ runtime the packages' DLLs and the -static programs carry, and the example's source
+#   (examples/), which builds against the installation it lies in.
 # `cmake --install BUILD --strip` (and the release archive) strips the programs and packages.
 include_guard(GLOBAL)
 include(CMakePackageConfigHelpers)
@@ -20,6 +23,16 @@ set(TYPOMAT_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Typomat)
 
 install(TARGETS winapi vcl typomat_component EXPORT TypomatTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# Their debugging information is most of their size; install --strip (and the release archive)
+# leave it out, as for the programs. cmake strips no static library itself.
+foreach(library winapi vcl typomat_component)
+  get_target_property(type ${library} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" -g \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${library}>\" COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+  endif()
+endforeach()
 
 # typomat.dll (Windows): the DLL in bin, its two import libraries in lib, the C header at the top
 # of include (a folder of its own: no C++ header beside it) and the README's C example; the
@@ -70,7 +83,9 @@ foreach(program typomat typomat-simulated TypomatDemo typomat-designer)
 endforeach()
 
 if(TARGET typomat_package)
-  install(TARGETS vcl_package typomat_package
+  set_target_properties(vcl_package PROPERTIES EXPORT_NAME VCL40)
+  set_target_properties(typomat_package PROPERTIES EXPORT_NAME TTypomat)
+  install(TARGETS vcl_package typomat_package EXPORT TypomatTargets
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
   install(FILES ${TYPOMAT_RUNTIME_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -90,6 +105,13 @@ else()
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
   DESTINATION ${TYPOMAT_INSTALL_DOCDIR})
+if(WIN32)
+  install(FILES ${PROJECT_SOURCE_DIR}/examples/CMakeLists.txt ${PROJECT_SOURCE_DIR}/examples/TypeInto.cpp
+    DESTINATION examples)
+  include(ThirdPartyNotices)
+  typomat_write_third_party_notices(${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt)
+  install(FILES ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt DESTINATION ${TYPOMAT_INSTALL_DOCDIR})
+endif()
 
 if(WIN32)
   include(ReleaseArchive)

@@ -1,3 +1,8 @@
+# typomat_add_version_resource(<target> <file description>)
+# Gives the program or DLL <target> its version resource, written from cmake/VersionInfo.rc.in
+# into the target's build folder: the project's name and version, the copyright line of LICENSE,
+# the description, and the file name the target is built as.
+#
 # typomat_check_version_resource(<rc file> <version>)
 # Stops configuring unless every version that the version resource of <rc file> states is
 # <version> (X.Y.Z, the fourth number 0): FILEVERSION and PRODUCTVERSION, and the texts
@@ -33,6 +38,51 @@ function(typomat_check_version_resource rc_file version)
     list(JOIN problems "\n  " text)
     message(FATAL_ERROR "${rc_file} does not carry the project version ${version}:\n  ${text}")
   endif()
+endfunction()
+
+function(typomat_add_version_resource target description)
+  if(description MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "typomat_add_version_resource(${target}): the description holds a quote or a backslash: ${description}")
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(file_type VFT_APP)
+    set(prefix "")
+    set(suffix ${CMAKE_EXECUTABLE_SUFFIX})
+  elseif(type STREQUAL "SHARED_LIBRARY")
+    set(file_type VFT_DLL)
+    set(prefix ${CMAKE_SHARED_LIBRARY_PREFIX})
+    set(suffix ${CMAKE_SHARED_LIBRARY_SUFFIX})
+  else()
+    message(FATAL_ERROR "typomat_add_version_resource(${target}): a ${type} has no version resource")
+  endif()
+  # The name the file is built as: OUTPUT_NAME, PREFIX and SUFFIX, where the target sets them.
+  get_target_property(name ${target} OUTPUT_NAME)
+  if(NOT name)
+    set(name ${target})
+  endif()
+  foreach(part PREFIX SUFFIX)
+    get_target_property(value ${target} ${part})
+    if(NOT value MATCHES "-NOTFOUND$")
+      string(TOLOWER ${part} variable)
+      set(${variable} "${value}")
+    endif()
+  endforeach()
+  set(rc_file ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc)
+  typomat_write_version_resource(${rc_file} ${prefix}${name}${suffix} ${file_type} "${description}")
+  target_sources(${target} PRIVATE ${rc_file})
+endfunction()
+
+# typomat_write_version_resource(<rc file> <file name> <VFT_APP|VFT_DLL> <description>): the
+# template written for one file, and checked.
+function(typomat_write_version_resource rc_file file_name file_type description)
+  set(TYPOMAT_VERSION_FILE_NAME ${file_name})
+  get_filename_component(TYPOMAT_VERSION_INTERNAL_NAME ${file_name} NAME_WLE)
+  set(TYPOMAT_VERSION_FILE_TYPE ${file_type})
+  set(TYPOMAT_VERSION_DESCRIPTION "${description}")
+  string(REPLACE "." ", " TYPOMAT_VERSION_NUMBERS "${PROJECT_VERSION}.0")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/VersionInfo.rc.in ${rc_file} @ONLY)
+  typomat_check_version_resource(${rc_file} ${PROJECT_VERSION})
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)

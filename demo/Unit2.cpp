@@ -1,5 +1,6 @@
 #include "demo/Unit2.h"
 
+#include "demo/CaptionColour.h"
 #include "demo/DemoRandom.h"
 
 TForm2* Form2 = nullptr;
@@ -19,11 +20,21 @@ const TClassInfo& TForm2::StaticClassInfo() {
   return info;
 }
 
+namespace {
+
+// The caption's colour first: setting the panel's colour repaints it.
+void Recolour(TPanel* panel, std::uint32_t colour) {
+  panel->Font()->SetColor(static_cast<TColor>(CaptionColourOn(colour)));
+  panel->SetColor(static_cast<TColor>(colour));
+}
+
+}  // namespace
+
 // Key stays as it is, so the key goes on to the focused control. F2 recolours whatever
 // modifiers are held; F3 needs Alt, whatever else is held.
 void TForm2::FormKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState Shift) {
-  if (Key == VK_F2) Panel1->SetColor(static_cast<TColor>(DemoRandom.RandomColour()));
-  if (Key == VK_F3 && Shift.Contains(ssAlt)) Panel2->SetColor(static_cast<TColor>(DemoRandom.RandomColour()));
+  if (Key == VK_F2) Recolour(Panel1, DemoRandom.RandomColour());
+  if (Key == VK_F3 && Shift.Contains(ssAlt)) Recolour(Panel2, DemoRandom.RandomColour());
 }
 
 void TForm2::Button1Click(TObject* /*Sender*/) {

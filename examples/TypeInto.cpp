@@ -19,6 +19,8 @@ class KeyPrinter : public TObject {
   }
 };
 
+// No default: the compiler's -Wswitch names an ending that a later Typomat adds and this
+// switch lacks.
 const char* EndingName(TPushEnding ending) {
   switch (ending) {
     case peTyped: return "typed";
@@ -27,10 +29,10 @@ const char* EndingName(TPushEnding ending) {
     case peTooDeep: return "too many pushes running";
     case peInterrupted: return "interrupted";
     case peRefused: return "the text was refused";
-    case peBlocked: return "the system did not take the keys";
+    case peBlocked: return "the system did not take a key";
     case peBusy: return "another push kept the keyboard";
   }
-  return "unknown";
+  return "an ending this program does not know";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // window, no desktop without --simulate, output it cannot write, memory that runs out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,10 +155,28 @@ TEST(Help, UsageOnStdoutAndExit0) {
   }
 }
 
+// A usage line listed twice, or a line the simulated desktop prints that the format line does
+// not name, misleads the reader of the help.
+TEST(Help, ListsEachUsageLineOnceAndEveryFormThatSimulatePrints) {
+  const std::string usage = RunTypomat({"--help"}).out;
+  std::vector<std::string> usageLines;
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("usage: typomat", 0) == 0) usageLines.push_back(line.substr(7));
+    if (line.rfind("       typomat", 0) == 0) usageLines.push_back(line.substr(7));
+  }
+  EXPECT_GE(usageLines.size(), 3u) << usage;
+  for (const std::string& line : usageLines)
+    EXPECT_EQ(std::count(usageLines.begin(), usageLines.end(), line), 1) << line;
+  for (const char* form : {"report KEYTEXT STATE", "down VK SCAN [ext]", "up VK SCAN [ext]", "down E7 U+XXXX",
+                           "up E7 U+XXXX", "post MESSAGE WPARAM LPARAM [STATE]", "pause MS"})
+    EXPECT_NE(usage.find(form), std::string::npos) << form << " in:\n" << usage;
+}
+
 TEST(Version, OneLineAndExit0) {
   for (const char* option : {"--version", "-V"}) {
     const ProgramResult result = RunTypomat({option});
-    EXPECT_EQ(result.out, "typomat 1.0.0\n");
+    EXPECT_EQ(result.out, "typomat " TYPOMAT_VERSION "\n");  // the project's version
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
   }

@@ -1,9 +1,14 @@
 # cmake -P: makes the release archive with cpack, unpacks it into a fresh folder and checks it.
 #   -DCPACK=<cpack> -DCONFIG=<CPackConfig.cmake> -DWORK_DIR=<folder of the test's own>
 #   -DARCHIVE_NAME=<archive name without .zip> -DVERSION=<project version>
+#   -DPRODUCT=<project name> -DCOPYRIGHT=<LICENSE's copyright line>
 #   -DOBJDUMP=<the toolchain's objdump> -DWINE_RUN=<scripts/wine-run>
+#   -DVERSION_READER=<read-version-info.exe> -DRUNTIME_DLLS=<the toolchain's runtime DLLs>
+#   -DGENERATOR=<generator> -DMAKE_PROGRAM=<its program> -DTOOLCHAIN_FILE=<the build's>
+#   -DPACKAGE_USER=<tests/release-archive/package-user>
 cmake_minimum_required(VERSION 3.21)
-foreach(var CPACK CONFIG WORK_DIR ARCHIVE_NAME VERSION OBJDUMP WINE_RUN)
+foreach(var CPACK CONFIG WORK_DIR ARCHIVE_NAME VERSION PRODUCT COPYRIGHT OBJDUMP WINE_RUN VERSION_READER
+            RUNTIME_DLLS GENERATOR TOOLCHAIN_FILE PACKAGE_USER)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "ArchiveTest.cmake: ${var} is not set")
   endif()
@@ -35,7 +40,7 @@ set(top ${WORK_DIR}/unpacked/${ARCHIVE_NAME})
 
 # What a user of the archive needs, by place.
 set(expected
-  README.md LICENSE CHANGELOG.md
+  README.md LICENSE CHANGELOG.md THIRD-PARTY-NOTICES.txt examples/CMakeLists.txt examples/TypeInto.cpp
   bin/typomat.exe bin/typomat-simulated.exe bin/TypomatDemo.exe bin/TTypomat.hlp
   bin/VCL40.bpl bin/TTypomat.bpl bin/typomat-designer.exe
   include/Typomat/component/Typomat.h include/Typomat/vcl/AnsiString.h
@@ -67,6 +72,117 @@ foreach(module ${modules})
     fail("not stripped: bin/${name}")
   endif()
 endforeach()
+
+# The static libraries come without their debugging information.
+file(GLOB libraries ${top}/lib/*.a)
+set(library_bytes 0)
+foreach(library ${libraries})
+  file(SIZE ${library} bytes)
+  math(EXPR library_bytes "${library_bytes} + ${bytes}")
+  run("${OBJDUMP} -h" sections ${OBJDUMP} -h ${library})
+  if(sections MATCHES "\\.debug_")
+    get_filename_component(name ${library} NAME)
+    fail("debugging information in lib/${name}")
+  endif()
+endforeach()
+if(library_bytes GREATER 8388608)
+  fail("the static libraries hold ${library_bytes} bytes together, more than 8 MiB")
+endif()
+
+# Every runtime DLL shipped is named in the notices, which carry the licence texts.
+if(EXISTS ${top}/THIRD-PARTY-NOTICES.txt)
+  file(READ ${top}/THIRD-PARTY-NOTICES.txt notices)
+  file(GLOB dlls RELATIVE ${top}/bin ${top}/bin/*.dll)
+  foreach(dll ${dlls})
+    string(FIND "${notices}" "${dll}" at)
+    if(at EQUAL -1)
+      fail("THIRD-PARTY-NOTICES.txt does not name bin/${dll}")
+    endif()
+  endforeach()
+  foreach(licence "GNU General Public License" "GCC Runtime Library Exception" "winpthreads")
+    string(FIND "${notices}" "${licence}" at)
+    if(at EQUAL -1)
+      fail("THIRD-PARTY-NOTICES.txt does not hold \"${licence}\"")
+    endif()
+  endforeach()
+endif()
+
+# Each program and package of ours states the product, the version, the copyright and its own
+# file name in its version resource; only the toolchain's runtime DLLs have none of ours.
+set(runtime_dll_names)
+foreach(dll ${RUNTIME_DLLS})
+  get_filename_component(name ${dll} NAME)
+  list(APPEND runtime_dll_names ${name})
+endforeach()
+foreach(module ${modules})
+  get_filename_component(name ${module} NAME)
+  if(name IN_LIST runtime_dll_names)
+    continue()
+  endif()
+  execute_process(COMMAND ${WINE_RUN} ${VERSION_READER} ${module}
+                  RESULT_VARIABLE failed OUTPUT_VARIABLE info ERROR_VARIABLE error)
+  string(REPLACE "\r" "" info "${info}")
+  if(failed)
+    fail("bin/${name}: no version resource read: ${error}")
+    continue()
+  endif()
+  foreach(line "fixed ${VERSION}.0 ${VERSION}.0" "translation 0809 1252" "ProductName=${PRODUCT}"
+               "FileVersion=${VERSION}.0" "ProductVersion=${VERSION}.0" "LegalCopyright=${COPYRIGHT}"
+               "OriginalFilename=${name}")
+    string(FIND "${info}" "${line}\n" at)
+    if(at EQUAL -1)
+      fail("bin/${name}: the version resource lacks \"${line}\":\n${info}")
+    endif()
+  endforeach()
+  if(NOT info MATCHES "\nFileDescription=${PRODUCT} [^\n]+\n")
+    fail("bin/${name}: the version resource has no description naming ${PRODUCT}:\n${info}")
+  endif()
+endforeach()
+
+# The installed CMake package states the version.
+set(PACKAGE_FIND_VERSION ${VERSION})
+include(${top}/lib/cmake/Typomat/TypomatConfigVersion.cmake)
+if(NOT PACKAGE_VERSION STREQUAL VERSION)
+  fail("lib/cmake/Typomat/TypomatConfigVersion.cmake states ${PACKAGE_VERSION}, not ${VERSION}")
+endif()
+
+# The example's source builds against the unpacked archive alone, every warning an error; a
+# program that names the packages' imported targets builds and runs beside the packages.
+set(make_program)
+if(MAKE_PROGRAM)
+  set(make_program -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
+endif()
+foreach(project "example|${top}/examples|type-into.exe" "package user|${PACKAGE_USER}|package-user.exe")
+  string(REPLACE "|" ";" project "${project}")
+  list(GET project 0 what)
+  list(GET project 1 source)
+  list(GET project 2 program)
+  set(build ${WORK_DIR}/${program}-build)
+  set(prefix)
+  if(NOT what STREQUAL "example")
+    set(prefix -DCMAKE_PREFIX_PATH=${top})
+  endif()
+  run("configuring the ${what}" ignored ${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR} ${make_program}
+      -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} ${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+      "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
+  run("building the ${what}" ignored ${CMAKE_COMMAND} --build ${build})
+  if(NOT EXISTS ${build}/${program})
+    fail("building the ${what} made no ${program}")
+  endif()
+endforeach()
+if(EXISTS ${WORK_DIR}/package-user.exe-build/package-user.exe)
+  run("${OBJDUMP} -p package-user.exe" imports ${OBJDUMP} -p ${WORK_DIR}/package-user.exe-build/package-user.exe)
+  if(NOT imports MATCHES "DLL Name: TTypomat.bpl")
+    fail("package-user.exe, linked with Typomat::TTypomat, does not import TTypomat.bpl")
+  endif()
+  file(COPY ${WORK_DIR}/package-user.exe-build/package-user.exe DESTINATION ${WORK_DIR}/beside-packages)
+  file(GLOB package_files ${top}/bin/*.bpl ${top}/bin/*.dll)
+  file(COPY ${package_files} DESTINATION ${WORK_DIR}/beside-packages)
+  run("package-user.exe" said ${CMAKE_COMMAND} -E chdir ${WORK_DIR}/beside-packages ${WINE_RUN} package-user.exe)
+  if(NOT said STREQUAL "a TTypomat from the package\n")
+    fail("package-user.exe printed \"${said}\"")
+  endif()
+endif()
 
 if(EXISTS ${top}/bin/typomat.exe)
   run("typomat.exe --version" version ${WINE_RUN} ${top}/bin/typomat.exe --version)

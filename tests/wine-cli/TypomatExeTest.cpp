@@ -237,7 +237,7 @@ TEST(TypomatExe, VersionAndHelp) {
   for (const char* option : {"--version", "-V"}) {
     const ExeResult result = RunTypomat(option);
     EXPECT_EQ(result.status, 0u);
-    EXPECT_EQ(WithoutCarriageReturns(result.out), "typomat 1.0.0\n");
+    EXPECT_EQ(WithoutCarriageReturns(result.out), "typomat " TYPOMAT_VERSION "\n");
   }
   const ExeResult result = RunTypomat("-h");
   EXPECT_EQ(result.status, 0u);

@@ -9,15 +9,18 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "DemoWindows.h"
+#include "demo/CaptionColour.h"
 #include "tests/wine-support/Clipboard.h"
 #include "tests/wine-support/ReceiverProcess.h"
 
@@ -342,6 +345,60 @@ TEST_F(DemoTest, ManifestBindsCommonControls6AndDeclaresSystemDpiAwareness) {
   EXPECT_NE(manifest.find(">system</dpiAwareness>"), std::string::npos) << manifest;
 }
 
+// The colours of a panel's caption, centred in it: those of the band across its middle inside
+// the bevel, copied from the screen at once (as COLORREF values), the panel's own among them.
+std::set<COLORREF> CaptionBandColours(HWND panel) {
+  RECT client{};
+  GetClientRect(panel, &client);
+  const int width = client.right, height = 12;
+  POINT origin{0, client.bottom / 2 - 6};
+  ClientToScreen(panel, &origin);
+  HDC screen = GetDC(nullptr);  // as the user sees it: a window's own DC reads back black under Wine
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+  GdiFlush();
+  const auto* pixels = static_cast<const DWORD*>(bits);
+  std::set<COLORREF> colours;
+  for (int y = 0; y < height; ++y)
+    for (int x = 4; x < width - 4; ++x) {
+      const DWORD p = pixels[y * width + x];
+      colours.insert(RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
+    }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return colours;
+}
+
+std::string Hex(const std::set<COLORREF>& colours) {
+  std::string text;
+  char one[16];
+  for (COLORREF c : colours) {
+    std::snprintf(one, sizeof one, " %06lX", static_cast<unsigned long>(c));
+    text += one;
+  }
+  return text;
+}
+
+// A recoloured panel's caption in black or white, whichever stands out on its new colour. The
+// colours are random: every recolouring of the tests is checked, so that one wanting white comes.
+void ExpectCaptionStandsOut(HWND panel) {
+  const COLORREF background = ScreenPixel(panel, 10, 10);
+  const COLORREF caption = CaptionColourOn(background), other = caption ^ 0xFFFFFF;
+  std::set<COLORREF> colours;
+  EXPECT_TRUE(WaitUntil([&] {
+    colours = CaptionBandColours(panel);
+    return colours.count(caption) && !colours.count(other);
+  }, WindowBound)) << "the caption on " << Hex({background}) << " is not drawn in " << Hex({caption})
+                   << "; the colours across the panel:" << Hex(colours);
+}
+
 TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryToken) {
   HWND memo = Memo();
   ASSERT_NE(memo, nullptr);
@@ -380,6 +437,8 @@ TEST_F(DemoTest, TypomatTypesTheDefaultSequenceIntoTheReceiverAndReportsEveryTok
   EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(panel1, 10, 10) != before1; }, WindowBound)) << "F2 did not recolour";
   EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(panel2, 10, 10) != before2; }, WindowBound))
       << "Alt+F3 did not recolour";
+  ExpectCaptionStandsOut(panel1);
+  ExpectCaptionStandsOut(panel2);
 }
 
 // Titles of top-level windows that are all hidden (Wine's "Default IME" windows among them).
@@ -489,6 +548,8 @@ TEST_F(DemoTest, ReceiverRecoloursOnF2WithAnyModifiersAndOnF3OnlyWithAlt) {
               c.recoloursPanel1);
     EXPECT_EQ(WaitUntil([&] { return ScreenPixel(panel2, 10, 10) != before2; }, bound(c.recoloursPanel2)),
               c.recoloursPanel2);
+    if (c.recoloursPanel1) ExpectCaptionStandsOut(panel1);
+    if (c.recoloursPanel2) ExpectCaptionStandsOut(panel2);
   }
 }
 

@@ -1,6 +1,7 @@
 # cmake -P: installs BUILD_TREE into a fresh INSTALL_DIR, then configures and builds the example
-# in SOURCE_DIR against that installation alone, and so the C project in C_SOURCE_DIR (into
-# C_BUILD) when they are given. Fails with the step's output.
+# in SOURCE_DIR against that installation alone, with every warning an error (the example
+# handles every ending), and so the C project in C_SOURCE_DIR (into C_BUILD) when they are
+# given. Fails with the step's output.
 cmake_minimum_required(VERSION 3.21)
 foreach(var BUILD_TREE INSTALL_DIR SOURCE_DIR EXAMPLE_BUILD GENERATOR TOOLCHAIN_FILE)
   if(NOT DEFINED ${var})
@@ -26,7 +27,7 @@ endif()
 function(build_project name source build)
   run("configuring ${name}" ${CMAKE_COMMAND} -S ${source} -B ${build} -G ${GENERATOR}
       ${make_program} -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE} -DCMAKE_PREFIX_PATH=${INSTALL_DIR}
-      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
   run("building ${name}" ${CMAKE_COMMAND} --build ${build})
 endfunction()
 build_project("the example" ${SOURCE_DIR} ${EXAMPLE_BUILD})

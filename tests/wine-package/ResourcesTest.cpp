@@ -107,7 +107,7 @@ TEST(PackageResources, MainIconIsOne32By32IconIn16Colours) {
   if (icon) DestroyIcon(icon);
 }
 
-TEST(PackageResources, VersionIs1000ForEnglishUKInCodePage1252) {
+TEST(PackageResources, VersionIsTheProjectsForEnglishUKInCodePage1252) {
   char path[MAX_PATH];
   ASSERT_GT(GetModuleFileNameA(TypomatPackage(), path, MAX_PATH), 0u);
   DWORD ignored = 0;
@@ -119,10 +119,12 @@ TEST(PackageResources, VersionIs1000ForEnglishUKInCodePage1252) {
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+  constexpr DWORD high = TYPOMAT_VERSION_MAJOR << 16 | TYPOMAT_VERSION_MINOR;
+  constexpr DWORD low = TYPOMAT_VERSION_PATCH << 16;
+  EXPECT_EQ(fixed->dwFileVersionMS, high);
+  EXPECT_EQ(fixed->dwFileVersionLS, low);
+  EXPECT_EQ(fixed->dwProductVersionMS, high);
+  EXPECT_EQ(fixed->dwProductVersionLS, low);
 
   WORD* translation = nullptr;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
@@ -137,12 +139,13 @@ TEST(PackageResources, VersionIs1000ForEnglishUKInCodePage1252) {
     if (!VerQueryValueA(block.data(), query.c_str(), reinterpret_cast<void**>(&value), &got)) return std::string("<none>");
     return std::string(value);
   };
-  EXPECT_EQ(text("FileVersion"), "1.0.0.0");
-  EXPECT_EQ(text("ProductVersion"), "1.0.0.0");
-  for (const char* key : {"CompanyName", "FileDescription", "InternalName", "LegalCopyright", "OriginalFilename",
-                          "ProductName"}) {
-    EXPECT_EQ(text(key), "") << key;
-  }
+  EXPECT_EQ(text("FileVersion"), TYPOMAT_VERSION ".0");
+  EXPECT_EQ(text("ProductVersion"), TYPOMAT_VERSION ".0");
+  EXPECT_EQ(text("ProductName"), "Typomat");
+  EXPECT_EQ(text("FileDescription"), "Typomat keystroke component (package)");
+  EXPECT_EQ(text("InternalName"), "TTypomat");
+  EXPECT_EQ(text("OriginalFilename"), "TTypomat.bpl");
+  EXPECT_EQ(text("LegalCopyright").rfind("Copyright (c) ", 0), 0u) << text("LegalCopyright");
 }
 
 }  // namespace

@@ -402,6 +402,33 @@ class HtmlPagesTest(unittest.TestCase):
         self.assertIn('<meta name="keywords" content="start, the Notation">',
                       html_pages.pages(self.source)["contents.html"].decode("utf-8"))
 
+    def test_terms_and_their_meanings_make_a_definition_list(self):
+        source = help_source.parse(FIXTURE + "\n= terms: Terms\n"
+                                   "- `~`  the Enter key\n"
+                                   "- `+a ^c`  a modifier,  held: see [events](events)\n"
+                                   "- plain *and* bold  together\n"
+                                   "- an item without a gap\n"
+                                   "- `~` and `{ENTER}`  both\n", "fixture.help")
+        page = html_pages.pages(source)["terms.html"].decode("utf-8")
+        self.assertIn("<dl>\n"
+                      "<dt><code>~</code></dt><dd>the Enter key</dd>\n"
+                      '<dt><code>+a ^c</code></dt><dd>a modifier,  held: see <a href="events.html">events</a></dd>\n'
+                      "<dt>plain <b>and</b> bold</dt><dd>together</dd>\n"
+                      "</dl>\n"
+                      '<p class="item">an item without a gap</p>\n'
+                      "<dl>\n"
+                      "<dt><code>~</code> and <code>{ENTER}</code></dt><dd>both</dd>\n"
+                      "</dl>\n", page)
+
+    def test_code_at_the_texts_size_and_a_title_said_once(self):
+        page = html_pages.pages(self.source)["contents.html"].decode("utf-8")
+        self.assertRegex(page, r"code \{ font-family: monospace, monospace; font-size: 1em;")
+        same = help_source.parse(FIXTURE.replace("= contents: Fixture Contents", "= contents: Fixture Help"),
+                                 "fixture.help")
+        readers = {name: PageReader(page) for name, page in html_pages.pages(same).items()}
+        self.assertEqual(readers["contents.html"].title, "Fixture Help")
+        self.assertEqual(readers["events.html"].title, "Events - Fixture Help")
+
     def test_the_program_writes_the_folder_whole_and_removes_it_on_a_refusal(self):
         program = os.path.join(WRITER, "write_html_help.py")
         with tempfile.TemporaryDirectory() as folder:

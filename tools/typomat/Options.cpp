@@ -200,8 +200,8 @@ constexpr OptionRow OptionTable[] = {
     {"--version", "-V", nullptr, false, SetVersion, "", "show the version"},
     {"--simulate", nullptr, nullptr, false, SetSimulate, "",
      "push on the simulated desktop (one window, \"Simulated Window\")\nand print what happens, one line "
-     "each:\nreport KEYTEXT STATE, down VK SCAN, up VK SCAN, pause MS;\n\"ext\" after an E0 key's, \"scan\" after "
-     "one sent as its scan code"},
+     "each:\nreport KEYTEXT STATE, down VK SCAN [ext] [scan], up VK SCAN [ext] [scan],\n"
+     "down E7 U+XXXX, up E7 U+XXXX (a Unicode packet),\npost MESSAGE WPARAM LPARAM [STATE], pause MS"},
     {"--layout", nullptr, "us|de", true, SetLayout, "us or de", "the simulated keyboard layout (default us)"},
     {"--held", nullptr, "LIST", true, SetHeld, "a list of shift, ctrl and alt joined by commas",
      "keys the user holds when the push starts: shift,ctrl,alt"},
@@ -346,7 +346,6 @@ std::string UsageText(bool realDesktop) {
       "usage: typomat [options] SEQUENCE [options]\n"
       "       typomat [options] -- SEQUENCE\n"
       "       typomat --list [--all] [--long]\n"
-      "       typomat --list [--all]\n"
       "       typomat --record [--stop KEYNAME] [--pauses MS]\n"
       "Types SEQUENCE, written in the key-sequence notation, into the target window.\n"
       "SEQUENCE \"-\" reads the sequence from standard input: one final line break is dropped\n"

@@ -71,6 +71,4 @@ std::string UsageText(bool realDesktop);
 // The line under a usage error's reason.
 inline constexpr const char* HelpHint = "Run \"typomat --help\" for the options.";
 
-inline constexpr const char* VersionText = "typomat 1.0.0";
-
 }  // namespace cli

@@ -16,6 +16,7 @@
 #include "tools/typomat/RecordRun.h"
 #include "tools/typomat/Runs.h"
 #include "tools/typomat/TerminalOutput.h"
+#include "tools/typomat/Version.h"
 #include "tools/typomat/WindowList.h"
 
 namespace {
@@ -130,7 +131,7 @@ int Run(int argc, char** argv) {
       std::fputs(cli::UsageText(RealDesktop).c_str(), stdout);
       return cli::ExitTyped;
     case cli::Action::Version:
-      std::printf("%s\n", cli::VersionText);
+      std::printf("typomat %s\n", TYPOMAT_VERSION);
       return cli::ExitTyped;
     case cli::Action::List:
     case cli::Action::Push:

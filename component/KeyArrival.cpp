@@ -20,9 +20,13 @@
 // the call for that. A press the target's thread drops (it has no active window as it takes it)
 // reads as taken too: the active window read on both sides of the taking tells that one.
 //
+// A Unicode packet is watched as a press of VK_PACKET: under Wine its key event goes down and up
+// in the receiving thread's key state as that thread takes it, like a key's (and in the desktop's
+// as it is sent), so consecutive packets are one key pressed again.
+//
 // Where the attachment cannot be had (the target is on the pushing thread, which takes its keys as
 // it handles its messages; another push inside this one; the system refuses it), the push's keys
-// go unconfirmed (TPushResult::DeliveryConfirmed); so do Unicode packets.
+// go unconfirmed (TPushResult::DeliveryConfirmed).
 #include <array>
 #include <cstdint>
 
@@ -73,20 +77,18 @@ bool SeeReleaseTaken(int key) {
 
 bool ReleaseMayWait(const KeyWatch& watch, int key) { return watch.releasedAt[key] > watch.takenThrough; }
 
-// The last press of the call that stays down in it, or count when there is none (or it is a Unicode
-// packet's, which goes unconfirmed: it is not known to leave a state that both systems keep).
-unsigned WatchedPress(RunningPush& push, const INPUT* events, unsigned count) {
+// The key an event presses or releases in the key state.
+int KeyOf(const KEYBDINPUT& key) { return (key.dwFlags & KEYEVENTF_UNICODE) != 0 ? VK_PACKET : key.wVk & 0xFF; }
+
+// The last press of the call that stays down in it, or count when there is none.
+unsigned WatchedPress(const INPUT* events, unsigned count) {
   for (unsigned i = count; i-- > 0;) {
     const KEYBDINPUT& key = events[i].ki;
     if ((key.dwFlags & KEYEVENTF_KEYUP) != 0) continue;
-    if ((key.dwFlags & KEYEVENTF_UNICODE) != 0) {
-      push.pressUnseen = true;
-      return count;
-    }
     // A press released in the same call (a Caps Lock tap) may read as up again by the first look.
     bool released = false;
     for (unsigned j = i + 1; j < count; ++j)
-      released = released || ((events[j].ki.dwFlags & KEYEVENTF_KEYUP) != 0 && events[j].ki.wVk == key.wVk);
+      released = released || ((events[j].ki.dwFlags & KEYEVENTF_KEYUP) != 0 && KeyOf(events[j].ki) == KeyOf(key));
     if (!released) return i;
   }
   return count;
@@ -125,20 +127,17 @@ bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count) {
   watch.lastKeyDown = -1;
   watch.releaseNotTaken = false;
   if (watch.attachedThread == 0) return true;
-  const unsigned press = WatchedPress(push, events, count);
+  const unsigned press = WatchedPress(events, count);
   // Read before this call's own releases are noted: one ahead of the press goes with it.
-  const bool pressedAgain = press != count && ReleaseMayWait(watch, events[press].ki.wVk & 0xFF);
-  for (unsigned i = 0; i < count; ++i) {
-    const KEYBDINPUT& key = events[i].ki;
-    if ((key.dwFlags & (KEYEVENTF_KEYUP | KEYEVENTF_UNICODE)) == KEYEVENTF_KEYUP)
-      watch.releasedAt[key.wVk & 0xFF] = watch.eventsNoted + i + 1;
-  }
+  const bool pressedAgain = press != count && ReleaseMayWait(watch, KeyOf(events[press].ki));
+  for (unsigned i = 0; i < count; ++i)
+    if ((events[i].ki.dwFlags & KEYEVENTF_KEYUP) != 0) watch.releasedAt[KeyOf(events[i].ki)] = watch.eventsNoted + i + 1;
   watch.watchedAt = watch.eventsNoted + press + 1;
   watch.eventsNoted += count;
   if (press == count) return true;
   // The push presses only keys it holds up (the latches know its modifiers); one the user
   // holds down reads as taken at once.
-  watch.lastKeyDown = events[press].ki.wVk & 0xFF;
+  watch.lastKeyDown = KeyOf(events[press].ki);
   if (!pressedAgain) return true;
   watch.releaseNotTaken = !SeeReleaseTaken(watch.lastKeyDown);
   // The wait came after the look: another window may have come in front meanwhile.

@@ -61,7 +61,7 @@ TPushResult RunningPush::Result(bool found) const {
   result.TargetElevated = targetElevated;
   result.BoxOverTarget = boxOverTarget;
   result.LastKeyArrival = lastKeyArrival;
-  result.DeliveryConfirmed = watch.attachedThread != 0 && !pressUnseen;
+  result.DeliveryConfirmed = watch.attachedThread != 0;
   result.Skipped = state.skipped;
   return result;
 }

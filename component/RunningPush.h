@@ -101,7 +101,6 @@ class RunningPush {
   bool hooked = false;            // the delivery hook watches this push's key-downs
   bool deliveryWatched = false;   // and saw every one of them as the system took it
   TKeyArrival lastKeyArrival = kaConfirmed;  // what became of the key press it stopped at
-  bool pressUnseen = false;       // a key press went that the watch cannot see taken (a packet)
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
   unsigned countSteps = 0;       // of its count loops (Waiting.cpp)
 

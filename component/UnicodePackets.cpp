@@ -14,7 +14,11 @@ bool TypePacket(RunningPush& push, char character) {
 }
 
 // A character beyond U+FFFF goes as its two UTF-16 units, which the window receives as one
-// character; its events go in one batch, so no check between them splits the pair.
+// character; its events go in one batch, after one look. Watched, the second unit's press is the
+// packet key pressed again: the first unit's release goes in a call of its own (in one with that
+// press, the key state would read the first press as the second's), and the second press waits
+// for it to be taken and goes only while the push's window is still in front, as any key pressed
+// again does; otherwise the push stops between the two.
 void SendCharacterPacket(RunningPush& push, char32_t character) {
   WCHAR units[2] = {static_cast<WCHAR>(character), 0};
   UINT count = 1;
@@ -30,6 +34,7 @@ void SendCharacterPacket(RunningPush& push, char32_t character) {
     return;
   }
   for (UINT u = 0; u < count; ++u) {
+    if (u > 0 && WatchingKeyPresses(push)) FlushKeyBatch(push);
     SendKeyEvent(push, 0, units[u], KEYEVENTF_UNICODE);
     HoldThenRelease(push, [&] { SendKeyEvent(push, 0, units[u], KEYEVENTF_UNICODE | KEYEVENTF_KEYUP); });
   }

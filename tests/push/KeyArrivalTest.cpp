@@ -26,6 +26,7 @@ struct WatchCase {
   Front front;           // the window named as in front
   const char* reports;   // the OnKey reports
   const char* arrivals;  // the key events and where they went, once the thread has taken what it takes
+  bool text = false;     // typed in the text mode, as Unicode packets (the sequence in UTF-8)
 };
 
 void PrintTo(const WatchCase& c, std::ostream* out) { *out << c.name; }
@@ -76,6 +77,19 @@ const WatchCase watchCases[] = {
      "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 -, up 42 30 O"},
     {"ARepeatedKeyWhoseReleaseIsNeverTaken", "aa", 1, StopsTaking, 2, peTargetLost, kaNotTaken, 2, Front::Target,
      "key a | key a", "down 41 1E T, up 41 1E ?, down 41 1E ?, up 41 1E ?"},
+    // Packets are presses of one key, VK_PACKET: each after the first is that key pressed again,
+    // and goes once the release before it reads as taken. A character beyond U+FFFF is two.
+    {"PacketsAreTakenOneByOne", "a\U0001F600", 1, Quiet, 0, peTyped, kaConfirmed, 2, Front::None, "key a | key ?",
+     "down E7 U+0061 T, up E7 U+0061 T, down E7 U+D83D T, up E7 U+D83D T, down E7 U+DE00 T, up E7 U+DE00 T", true},
+    {"AnotherProgramComesInFrontAsAPacketWaits", "abc", 1, OtherComesInFront, 3, peTargetLost, kaLost, 2,
+     Front::Other, "key a | key b", "down E7 U+0061 T, up E7 U+0061 T, down E7 U+0062 -, up E7 U+0062 O", true},
+    {"ABoxOfTheTargetTakesAPacket", "abc", 1, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box,
+     "key a | key b", "down E7 U+0061 T, up E7 U+0061 T, down E7 U+0062 B, up E7 U+0062 B", true},
+    {"AnotherProgramIsInFrontRightAfterAPacketsCall", "abc", 1, OtherComesInFrontAsSent, 3, peTargetLost,
+     kaUncertain, 2, Front::Other, "key a | key b",
+     "down E7 U+0061 T, up E7 U+0061 T, down E7 U+0062 -, up E7 U+0062 O", true},
+    {"APacketWhoseReleaseIsNeverTaken", "abc", 1, StopsTaking, 2, peTargetLost, kaNotTaken, 2, Front::Target,
+     "key a | key b", "down E7 U+0061 T, up E7 U+0061 ?, down E7 U+0062 ?, up E7 U+0062 ?", true},
 };
 
 class KeyArrivalTest : public LateTarget, public ::testing::WithParamInterface<WatchCase> {
@@ -108,7 +122,8 @@ TEST_P(KeyArrivalTest, EachKeyPressIsSeenTakenOrThePushStopsAtIt) {
   const WatchCase& c = GetParam();
   sim::TakeKeysLater(thread, c.delay);
   Play(c.scene, c.sceneAfter);
-  const HWND typedInto = component.Push(c.sequence);
+  component.SetSendText(c.text);
+  const HWND typedInto = c.text ? component.PushUtf8(c.sequence) : component.Push(c.sequence);
   const TPushResult& result = component.LastPush();
   EXPECT_EQ(result.Ending, c.ending);
   EXPECT_EQ(result.LastKeyArrival, c.arrival);
@@ -136,28 +151,57 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, KeyArrivalTest, ::testing::ValuesIn(watchCase
 
 // The wait for a repeated key's release comes after the look at the front: when another window
 // has come in front meanwhile, the press is withheld, and no key of the push reaches that window.
-class RepeatedKeyLookTest : public LateTarget {};
+// The withheld key's release still goes, as every key-up does: into the window now in front.
+struct WithheldCase {
+  const char* name;
+  const char* sequence;
+  bool text;               // as Unicode packets (the sequence in UTF-8)
+  LateTarget::Scene scene;
+  std::size_t sceneAfter;
+  int keysSent;
+  const char* arrivals;
+};
 
-TEST_F(RepeatedKeyLookTest, ARepeatedKeyIsWithheldWhenTheFrontChangesWhileItsReleaseIsAwaited) {
+void PrintTo(const WithheldCase& c, std::ostream* out) { *out << c.name; }
+
+const WithheldCase withheldCases[] = {
+    // As the thread takes the first a's release.
+    {"ARepeatedKey", "aab", false, OtherComesInFrontAsTaken, 2, 1, "down 41 1E T, up 41 1E T, up 41 1E O"},
+    // The second unit's press waits for the first's release, which goes in a call of its own: in
+    // one call with it, the first unit's press would read as the second's taken, and the second
+    // could reach no window unseen. The pair's character counts as sent only whole.
+    {"TheSecondHalfOfASurrogatePair", "\U0001F600", true, OtherComesInFrontAsTaken, 2, 0,
+     "down E7 U+D83D T, up E7 U+D83D T, up E7 U+DE00 O"},
+    {"APacketAfterASurrogatePair", "\U0001F600b", true, OtherComesInFront, 4, 1,
+     "down E7 U+D83D T, up E7 U+D83D T, down E7 U+DE00 T, up E7 U+DE00 -, up E7 U+0062 O"},
+};
+
+class WithheldPressTest : public LateTarget, public ::testing::WithParamInterface<WithheldCase> {};
+
+TEST_P(WithheldPressTest, APressAgainIsWithheldWhenTheFrontChangesWhileItsReleaseIsAwaited) {
+  const WithheldCase& c = GetParam();
   sim::TakeKeysLater(thread, 1);
-  Play(Scene::OtherComesInFrontAsTaken, 2);  // as the thread takes the first a's release
-  EXPECT_EQ(component.Push("aab"), nullptr);
+  Play(c.scene, c.sceneAfter);
+  component.SetSendText(c.text);
+  EXPECT_EQ(c.text ? component.PushUtf8(c.sequence) : component.Push(c.sequence), nullptr);
   const TPushResult& result = component.LastPush();
   EXPECT_EQ(result.Ending, peTargetLost);
   EXPECT_EQ(result.LastKeyArrival, kaConfirmed);
-  EXPECT_EQ(result.KeysSent, 1);
+  EXPECT_EQ(result.KeysSent, c.keysSent);
   EXPECT_EQ(result.KeysWithheld, 1);
   EXPECT_EQ(result.WindowInFront, other);
   Sleep(1000);
-  // The withheld key's release still goes, as every key-up does: into the window now in front.
-  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T, up 41 1E O");
+  EXPECT_EQ(Arrivals(), c.arrivals);
   EXPECT_TRUE(sim::KeysDown().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Withheld, WithheldPressTest, ::testing::ValuesIn(withheldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Where the watch cannot see the presses taken, the push says so, and types as ever.
 struct UnwatchedCase {
   const char* name;
-  enum Setup { AttachRefused, TargetOnOwnThread, UnicodePackets } setup;
+  enum Setup { AttachRefused, TargetOnOwnThread } setup;
   const char* typed;
 };
 
@@ -166,7 +210,6 @@ void PrintTo(const UnwatchedCase& c, std::ostream* out) { *out << c.name; }
 const UnwatchedCase unwatchedCases[] = {
     {"AttachmentRefused", UnwatchedCase::AttachRefused, "aBc"},
     {"TargetOnThePushingThread", UnwatchedCase::TargetOnOwnThread, "aBc"},
-    {"UnicodePackets", UnwatchedCase::UnicodePackets, "a\u00E9"},
 };
 
 class UnwatchedKeyTest : public LateTarget, public ::testing::WithParamInterface<UnwatchedCase> {};
@@ -181,13 +224,9 @@ TEST_P(UnwatchedKeyTest, PushTypesButDoesNotClaimDelivery) {
       sim::SetForeground(target);
       thread = GetCurrentThreadId();
       break;
-    case UnwatchedCase::UnicodePackets: break;
   }
   sim::TakeKeysLater(thread, 1);
-  if (c.setup == UnwatchedCase::UnicodePackets)
-    EXPECT_EQ(component.PushTextUtf8(c.typed), target);
-  else
-    EXPECT_EQ(component.Push(c.typed), target);
+  EXPECT_EQ(component.Push(c.typed), target);
   const TPushResult& result = component.LastPush();
   EXPECT_EQ(result.Ending, peTyped);
   EXPECT_FALSE(result.DeliveryConfirmed);

@@ -59,8 +59,9 @@ INPUT KeyInput(WORD vk, WORD scan, DWORD flags) {
   return input;
 }
 
-// A Unicode packet arrives as VK_PACKET with its character and is no key of the key state;
-// other keyboard inputs are key events as keybd_event sends them.
+// A Unicode packet arrives as VK_PACKET with its character, and holds VK_PACKET down in the key
+// state from its press to a packet's release, as under Wine; other keyboard inputs are key events
+// as keybd_event sends them.
 TEST_F(KeyboardTest, SendInputLogsPacketsAsTheirCharacters) {
   HWND editor = sim::AddWindow("Editor");
   sim::SetForeground(editor);
@@ -77,9 +78,12 @@ TEST_F(KeyboardTest, SendInputLogsPacketsAsTheirCharacters) {
 
   sim::ClearLog();
   SendInput(1, inputs, sizeof(INPUT));
-  EXPECT_TRUE(sim::KeysDown().empty()) << "a packet holds no key down";
-  EXPECT_EQ(SendInput(1, inputs, sizeof(INPUT) - 1), 0u) << "a wrong size is refused";
+  EXPECT_EQ(sim::KeysDown(), std::vector<int>{VK_PACKET});
+  EXPECT_NE(GetKeyState(VK_PACKET) & 0x8000, 0);
+  EXPECT_EQ(SendInput(1, &inputs[1], sizeof(INPUT) - 1), 0u) << "a wrong size is refused";
   EXPECT_EQ(sim::Log().size(), 1u);
+  SendInput(1, &inputs[1], sizeof(INPUT));
+  EXPECT_TRUE(sim::KeysDown().empty());
 }
 
 TEST_F(KeyboardTest, KeyboardSpeedQuery) {

@@ -156,6 +156,28 @@ TEST_F(LateKeysTest, ClearingTheLogWhileKeysWaitKeepsTheEntriesRight) {
   EXPECT_EQ(sim::Log()[0].window, editor);
 }
 
+// As under Wine, a Unicode packet changes the thread's key state as VK_PACKET, as it is taken.
+TEST_F(LateKeysTest, APacketGoesDownAndUpInTheThreadsKeyStateAsItIsTaken) {
+  sim::TakeKeysLater(thread, 2);
+  ASSERT_TRUE(AttachThreadInput(sim::ProgramThread(), thread, TRUE));
+  INPUT packet = {};
+  packet.type = INPUT_KEYBOARD;
+  packet.ki.wScan = 0x00E9;
+  packet.ki.dwFlags = KEYEVENTF_UNICODE;
+  SendInput(1, &packet, sizeof packet);
+  EXPECT_TRUE(GetAsyncKeyState(VK_PACKET) & 0x8000) << "the desktop holds it down as it is sent";
+  EXPECT_FALSE(ReadsDown(VK_PACKET)) << "the thread has not taken it";
+  Sleep(2);
+  EXPECT_TRUE(ReadsDown(VK_PACKET));
+  packet.ki.dwFlags |= KEYEVENTF_KEYUP;
+  SendInput(1, &packet, sizeof packet);
+  EXPECT_TRUE(ReadsDown(VK_PACKET)) << "the release waits";
+  Sleep(2);
+  EXPECT_FALSE(ReadsDown(VK_PACKET));
+  EXPECT_EQ(sim::TypedText(), "\u00E9");
+  AttachThreadInput(sim::ProgramThread(), thread, FALSE);
+}
+
 // Wine's way: the attached key state takes the desktop's once none of the thread's keys wait, a
 // key another thread got included; not while one of its own waits.
 TEST_F(LateKeysTest, AnAlignedKeyStateReadsTheDesktopsOnceNoKeyOfTheThreadWaits) {

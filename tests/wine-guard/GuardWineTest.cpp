@@ -1,6 +1,6 @@
 // typomat.exe against a receiver that turns on it at its 11th character, under Wine: another
-// program takes the front for 50 ms, another program opens a window of the target's title, or
-// the target's own thread opens a modal box. Each run ends with the whole text in the target and
+// program takes the front for 50 ms (from keys, or from the text mode's Unicode packets), another
+// program opens a window of the target's title, or the target's own thread opens a modal box. Each run ends with the whole text in the target and
 // nothing elsewhere (status 0), or with status 4, the target holding exactly the keys typomat
 // says arrived, none of our keys in another window and no box answered; no key stays down.
 #include <gtest/gtest.h>
@@ -92,6 +92,7 @@ struct Scenario {
   Act act;
   const char* text = kText;
   int delay = 30;
+  bool packets = false;  // typed in the text mode (--text), each character a Unicode packet
 };
 
 void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
@@ -107,6 +108,9 @@ const Scenario scenarios[] = {
     // not have reached the target, and that one key may be in the thief's window.
     {"AnotherProgramTakesTheFrontFor50msWithoutAPause", "signal", Act::StealFor50ms, kText, 0},
     {"AnotherProgramTakesTheFrontFor50msFromRepeatedKeys", "signal", Act::StealFor50ms, kRepeatedText, 0},
+    // Every packet is a press of one key, VK_PACKET, pressed again: each waits for the release
+    // before it to be taken.
+    {"AnotherProgramTakesTheFrontFor50msFromText", "signal", Act::StealFor50ms, kText, 0, true},
 };
 
 bool AnyKeyDown() {
@@ -151,7 +155,8 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
     const HWND targetEdit = FindWindowExA(target, nullptr, "EDIT", nullptr);
 
     ConsoleRun typomat(OwnFolder() + "typomat.exe",
-                       "--title \"" + title + "\" --delay " + std::to_string(scenario.delay) + " -- " + scenario.text,
+                       "--title \"" + title + "\" --delay " + std::to_string(scenario.delay) +
+                           (scenario.packets ? " --text" : "") + " -- " + scenario.text,
                        kTypomatBound);
     std::unique_ptr<OtherWindow> other;
     while (!typomat.Ended()) {

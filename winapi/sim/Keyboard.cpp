@@ -94,8 +94,9 @@ void keybd_event(BYTE bVk, BYTE bScan, DWORD dwFlags, ULONG_PTR) {
                  (dwFlags & KEYEVENTF_SCANCODE) != 0);
 }
 
-// A Unicode packet is no key: it reaches the window as VK_PACKET with its character and
-// leaves the key state alone. Other keyboard inputs act as keybd_event does.
+// A Unicode packet is no key of the layout: it reaches the window as VK_PACKET with its character,
+// and VK_PACKET goes down and up in the key state as it does under Wine (the toggle bit is not
+// modelled). Other keyboard inputs act as keybd_event does.
 UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
   auto& s = State();
   ++s.counters.inputCalls;
@@ -121,7 +122,10 @@ UINT SendInput(UINT cInputs, INPUT* pInputs, int cbSize) {
     const KEYBDINPUT& key = input.ki;
     const bool release = (key.dwFlags & KEYEVENTF_KEYUP) != 0;
     if (key.dwFlags & KEYEVENTF_UNICODE) {
-      if (sim::detail::PassHooks(VK_PACKET, 0, release, true)) RecordKeyEvent(VK_PACKET, 0, key.wScan, release, false);
+      if (sim::detail::PassHooks(VK_PACKET, 0, release, true)) {
+        s.keyDown[VK_PACKET] = !release;
+        RecordKeyEvent(VK_PACKET, 0, key.wScan, release, false);
+      }
     }
     else
       keybd_event(BYTE(key.wVk), BYTE(key.wScan), key.dwFlags, key.dwExtraInfo);

@@ -24,7 +24,7 @@ sim::Event* LoggedEntry(const sim::detail::WaitingKey& key) {
 
 void Take(const sim::detail::WaitingKey& key) {
   auto& s = State();
-  if (key.vk != VK_PACKET) s.takenDown[key.thread][key.vk] = !key.release;
+  s.takenDown[key.thread][key.vk] = !key.release;
   if (sim::Event* event = LoggedEntry(key)) {
     event->taking = sim::Taking::Taken;
     event->takenAt = s.clock;

@@ -29,7 +29,7 @@ function(typomat_write_third_party_notices file)
   set(text "Third-party notices\n\n")
   string(APPEND text "The programs and packages of this release are built with the mingw-w64 GCC toolchain. "
     "Its C++ runtime ships beside the packages as the DLLs below, and the programs linked on their own "
-    "(typomat.exe, typomat-simulated.exe, TypomatDemo.exe) contain the same libraries. Their licences "
+    "(typomat.exe, typomat-simulated.exe, TypomatDemo.exe, and typomat.dll, the C interface) contain the same libraries. Their licences "
     "follow, each as the Debian package that provides the DLLs states it.\n\n")
   foreach(package ${packages})
     list(JOIN dlls_of_${package} ", " names)

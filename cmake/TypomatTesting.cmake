@@ -17,9 +17,11 @@ if(WIN32)
   endif()
   set(TYPOMAT_GTEST_MAIN gtest_main)
 
-  # Every ctest run in this tree runs its tests in a Wine session of its own
-  # (scripts/wine-session): ctest starts it before the first test and ends it after the last.
-  # The tests' programs run through this tree's wine-run, which takes them there.
+  # The tests of this tree run in a Wine session of its own (scripts/wine-session): a test that
+  # starts it and one that ends it, as the CTest fixture wine_session, which every test of the
+  # tree requires. So any ctest run that runs a test (ctest -R x too) has the session, and a
+  # listing (ctest -N) starts nothing. The tests' programs run through this tree's wine-run,
+  # which takes them there.
   set(TYPOMAT_WINE_SESSION_DIR ${CMAKE_BINARY_DIR}/wine-session)
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     set(wine_arch win64)
@@ -27,9 +29,14 @@ if(WIN32)
     set(wine_arch win32)
   endif()
   set(wine_session ${PROJECT_SOURCE_DIR}/scripts/wine-session)
-  file(WRITE ${CMAKE_BINARY_DIR}/CTestCustom.cmake
-    "set(CTEST_CUSTOM_PRE_TEST \"${wine_session} start ${TYPOMAT_WINE_SESSION_DIR} ${wine_arch}\")\n"
-    "set(CTEST_CUSTOM_POST_TEST \"${wine_session} stop ${TYPOMAT_WINE_SESSION_DIR}\")\n")
+  set(TYPOMAT_WINE_SESSION_FIXTURE wine_session)
+  add_test(NAME wine_session_start COMMAND ${wine_session} start ${TYPOMAT_WINE_SESSION_DIR} ${wine_arch})
+  # A new prefix takes about 20 s, far more on a loaded machine.
+  set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session TIMEOUT 600)
+  add_test(NAME wine_session_stop COMMAND ${wine_session} stop ${TYPOMAT_WINE_SESSION_DIR})
+  set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session TIMEOUT 120)
+  # Trees configured before started the session from CTestCustom.cmake.
+  file(REMOVE ${CMAKE_BINARY_DIR}/CTestCustom.cmake)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/wine-run
     CONTENT "#!/usr/bin/env bash\n# This tree's tests under Wine, in its Wine session.\nexport TYPOMAT_WINE_SESSION=${TYPOMAT_WINE_SESSION_DIR}\nexec ${PROJECT_SOURCE_DIR}/scripts/wine-run \"$@\"\n"
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -50,7 +57,7 @@ function(typomat_add_test name)
     # One self-contained program: no runtime DLLs to find under Wine.
     target_link_options(${name} PRIVATE -static)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED ${TYPOMAT_WINE_SESSION_FIXTURE})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()

@@ -3,15 +3,9 @@
 // with 0 in the ANSI code page and any other in the OEM code page, each modulo 256; the packet
 // carries the same character, and so arrives where the system has no keypad entry at all.
 #include "component/KeystrokeOutput.h"
+#include "component/UnicodeText.h"
 
 namespace Typomat {
-namespace {
-
-// C0 and C1 controls and DEL: a packet cannot carry them.
-bool IsControl(WCHAR c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-}  // namespace
-
 bool TypeCharacterCode(RunningPush& push, const AnsiString& escape) {
   unsigned value = 0;
   bool anyDigit = false;

@@ -75,20 +75,12 @@ void TypeChar(RunningPush& push, char character) {
 
 bool SkippedUnderModifier(RunningPush& push, char32_t character) {
   if (!ShiftHeld && !CtrlHeld && !AltHeld) return false;
-  TShiftState held;
-  if (ShiftHeld) held << ssShift;
-  if (CtrlHeld) held << ssCtrl;
-  if (AltHeld) held << ssAlt;
   std::vector<TSkippedCharacter>& skipped = push.state.skipped;
-  const TSkippedCharacter skip{character, held};
+  const TSkippedCharacter skip{character, LatchedShiftState()};
   for (const TSkippedCharacter& earlier : skipped)
     if (earlier == skip) return true;
   skipped.push_back(skip);
   return true;
-}
-
-void TypeText(RunningPush& push, const AnsiString& text) {
-  for (int position = 1; position <= text.Length(); ++position) TypeChar(push, text[position]);
 }
 
 void CtrlChord(RunningPush& push, char character, bool release) {

@@ -11,9 +11,7 @@
 
 namespace Typomat {
 
-namespace {
-
-void RunInMode(RunningPush& push, AnsiString keys, bool ansi) {
+void RunSequenceInMode(RunningPush& push, AnsiString keys, bool ansi) {
   // Modifiers the user still holds are let go before anything is typed. In the background the
   // user's keyboard is none of the push's business (and a push around it may hold them).
   if (!push.state.background) {
@@ -26,8 +24,6 @@ void RunInMode(RunningPush& push, AnsiString keys, bool ansi) {
   ScanSequence(push, std::move(keys));
 }
 
-}  // namespace
-
 void StartSequence(RunningPush& push, TTypomat* component, AnsiString keys) {
   PushState& state = push.state;
   state.component = component;
@@ -35,14 +31,7 @@ void StartSequence(RunningPush& push, TTypomat* component, AnsiString keys) {
   state.text = component->SendText();
   state.extended = component->ExtendedNotation();
   state.scanCodes = component->ScanCodes();
-  if (component->UseANSI())
-    RunSequenceAnsi(push, std::move(keys));
-  else
-    RunSequence(push, std::move(keys));
+  RunSequenceInMode(push, std::move(keys), state.ansi);
 }
-
-void RunSequence(RunningPush& push, AnsiString keys) { RunInMode(push, std::move(keys), false); }
-
-void RunSequenceAnsi(RunningPush& push, AnsiString keys) { RunInMode(push, std::move(keys), true); }
 
 }  // namespace Typomat

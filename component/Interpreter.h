@@ -3,6 +3,10 @@
 // context is given (RunningPush.h).
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
 #include "vcl/AnsiString.h"
 
 class TTypomat;
@@ -11,11 +15,10 @@ namespace Typomat {
 
 class RunningPush;
 
-// Interpreter.cpp: the entries. StartSequence takes the component and both of its modes into
-// the push's state; RunSequence and RunSequenceAnsi set the ANSI mode themselves.
+// Interpreter.cpp: the entries. StartSequence takes the component and its modes into the push's
+// state, then runs the sequence in the component's ANSI mode as RunSequenceInMode does.
 void StartSequence(RunningPush& push, TTypomat* component, AnsiString keys);
-void RunSequence(RunningPush& push, AnsiString keys);
-void RunSequenceAnsi(RunningPush& push, AnsiString keys);
+void RunSequenceInMode(RunningPush& push, AnsiString keys, bool ansi);
 
 // SequenceScanner.cpp: the walk through the sequence, its groups and repeated key names.
 void ScanSequence(RunningPush& push, AnsiString text);
@@ -31,5 +34,8 @@ bool SendExtendedToken(RunningPush& push, const AnsiString& content);
 // SequenceScanner.cpp: the position (from 1) of the first brace token that the extended
 // reading refuses, as the scanner meets them; 0 when it refuses none. Sends nothing.
 int FindRefusedToken(const AnsiString& sequence);
+// SequenceScanner.cpp: where (from 0) the scanner starts each token of the outermost level: a
+// modifier with what it holds, a brace token, a tilde, a plain character. Sends nothing.
+std::vector<std::size_t> OutermostTokenStarts(std::string_view sequence);
 
 }  // namespace Typomat

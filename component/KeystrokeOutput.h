@@ -29,6 +29,7 @@ void ReleaseAlt(RunningPush& push);
 void PressAltGr(RunningPush& push);
 void ReleaseAltGr(RunningPush& push);
 void ApplyModifiers(RunningPush& push, TShiftState set);
+TShiftState LatchedShiftState();  // the latches of Shift, Ctrl and Alt as a key state
 void ReadModifierState();
 void ReleaseAllModifiers(RunningPush& push);
 // The latched set, so that a push run inside another can give the outer one its keys back: let
@@ -187,7 +188,6 @@ void ForgetLayoutAnswers();             // the tests' reset: a simulated layout 
 
 // CharacterTyping.cpp: characters through the current keyboard layout.
 void TypeChar(RunningPush& push, char character);
-void TypeText(RunningPush& push, const AnsiString& text);
 void CtrlChord(RunningPush& push, char character, bool release);
 
 // CharacterTyping.cpp: a character that no key types goes as a Unicode packet, but not under a

@@ -96,6 +96,14 @@ TokenUnderWay::TokenUnderWay(RunningPush& push) : push_(push) {
 
 TokenUnderWay::~TokenUnderWay() { --push_.alt.tokensUnderWay; }
 
+TShiftState LatchedShiftState() {
+  TShiftState state;
+  if (ShiftHeld) state << ssShift;
+  if (CtrlHeld) state << ssCtrl;
+  if (AltHeld) state << ssAlt;
+  return state;
+}
+
 void ReadModifierState() {
   ShiftHeld = IsPhysicallyDown(VK_SHIFT);
   CtrlHeld = IsPhysicallyDown(VK_CONTROL);

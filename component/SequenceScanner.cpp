@@ -10,7 +10,9 @@
 //
 // The same walk checks a sequence for the extended reading before its push types anything: it
 // then has no push, sends nothing, and stops at the first brace token that reading refuses. Only
-// then does a copied group keep where each of its characters stands in the sequence.
+// then does a copied group keep where each of its characters stands in the sequence. It also
+// finds where the tokens of the outermost level start, for the reading of text beyond the code
+// page (UnicodeSequence.cpp): then it sends nothing, checks nothing and skips over every group.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -77,15 +79,18 @@ Group CollectGroup(std::string_view text, Position opener) {
   return group;
 }
 
+// What a walk does with the tokens it meets.
+enum class Walk { Send, Check, FindTokenStarts };
+
 // Deques: a new level or buffer moves none of those before it, so references to them stay
 // valid, and growing needs no copy of the whole stack.
 class Scanner {
  public:
-  // The text must outlive the scanner: the outermost level reads it in place. Without a push
-  // the walk only checks the sequence.
-  Scanner(RunningPush* push, const AnsiString& text) : push_(push) {
-    buffers_.push_back(Buffer{text.view(), text.view().find(')') != std::string_view::npos});
-    levels_.push_back(Level{0, 0, static_cast<Position>(text.Length())});
+  // The text must outlive the scanner: the outermost level reads it in place. Only a walk that
+  // sends has a push.
+  Scanner(RunningPush* push, std::string_view text, Walk walk) : push_(push), walk_(walk) {
+    buffers_.push_back(Buffer{text, text.find(')') != std::string_view::npos});
+    levels_.push_back(Level{0, 0, static_cast<Position>(text.size())});
     TopChanged();
   }
 
@@ -99,6 +104,15 @@ class Scanner {
     return refusedAt_;
   }
 
+  // Finding token starts: the index (from 0) where each token of the outermost level starts.
+  std::vector<std::size_t> TokenStarts() {
+    while (top_ != nullptr) {
+      if (top_->next <= top_->length) tokenStarts_.push_back(top_->next - 1);
+      Step();
+    }
+    return std::move(tokenStarts_);
+  }
+
  private:
   // The top level and its text, kept at hand: every character is read from there.
   void TopChanged() {
@@ -109,6 +123,7 @@ class Scanner {
   char At(Position position) const { return topText_[position - 1]; }
 
   bool Checking() const { return push_ == nullptr; }
+  bool SkipsGroups() const { return walk_ == Walk::FindTokenStarts; }
 
   // Where the character at a position of the top level stands in the sequence.
   Position OriginOf(const Level& level, Position position) const {
@@ -120,7 +135,7 @@ class Scanner {
   // Checking: the brace token's text, whose opening brace stands at the position; true when the
   // extended reading refuses it.
   bool Refuses(const AnsiString& token, Position brace) {
-    if (ReadExtendedToken(token).form != ExtendedForm::Refused) return false;
+    if (walk_ != Walk::Check || ReadExtendedToken(token).form != ExtendedForm::Refused) return false;
     refusedAt_ = brace;
     return true;
   }
@@ -143,6 +158,7 @@ class Scanner {
 
   void EnterGroup(Level& level, int modifier, Position resume, Level child) {
     level.next = resume;
+    if (SkipsGroups()) return;
     level.pendingRelease = static_cast<std::int8_t>(modifier);
     levels_.push_back(child);
     TopChanged();
@@ -212,6 +228,10 @@ class Scanner {
     Group group = CollectGroup(topText_, level.next + 1);
     if (!Checking()) entry.press(*push_);
     if (!group.text.empty()) {
+      if (opener == '(' && SkipsGroups()) {
+        level.next = group.last + 1;
+        return;
+      }
       if (opener == '(') {
         std::vector<Position> origins;
         if (Checking()) origins = GroupOrigins(level, level.next + 1, group.last);
@@ -281,8 +301,10 @@ class Scanner {
     if (!Checking()) SendToken(*push_, false, AnsiString(c));
   }
 
-  RunningPush* push_;  // null: checking, nothing sent
+  RunningPush* push_;  // null: nothing sent
+  Walk walk_;
   Position refusedAt_ = 0;
+  std::vector<std::size_t> tokenStarts_;
   std::deque<Buffer> buffers_;
   std::deque<std::string> copies_;  // the texts of the buffers after the first
   std::deque<Level> levels_;
@@ -295,7 +317,7 @@ class Scanner {
 void ScanSequence(RunningPush& push, AnsiString text) {
   if (text.IsEmpty()) return;
   try {
-    Scanner(&push, text).Run();
+    Scanner(&push, text.view(), Walk::Send).Run();
   } catch (...) {
     // An exception from an event handler passes on, but no modifier stays held down.
     ReleaseAllModifiers(push);
@@ -305,7 +327,11 @@ void ScanSequence(RunningPush& push, AnsiString text) {
 
 int FindRefusedToken(const AnsiString& sequence) {
   if (sequence.IsEmpty()) return 0;
-  return static_cast<int>(Scanner(nullptr, sequence).Check());
+  return static_cast<int>(Scanner(nullptr, sequence.view(), Walk::Check).Check());
+}
+
+std::vector<std::size_t> OutermostTokenStarts(std::string_view sequence) {
+  return Scanner(nullptr, sequence, Walk::FindTokenStarts).TokenStarts();
 }
 
 bool RepeatKeyToken(RunningPush& push, AnsiString token) {

@@ -27,14 +27,6 @@ bool IsPauseKeyText(const AnsiString& text) {
   return text.Length() >= 6 && text[1] == '{' && BeginsWithSleep(text.view().substr(1));
 }
 
-TShiftState LatchState() {
-  TShiftState state;
-  if (ShiftHeld) state << ssShift;
-  if (CtrlHeld) state << ssCtrl;
-  if (AltHeld) state << ssAlt;
-  return state;
-}
-
 // What the token is once it is classified: whether it is sent, and its repeat count.
 struct TokenClass {
   bool toSend;
@@ -181,7 +173,7 @@ void TypeCodePoint(RunningPush& push, char32_t character) {
 // One token of the extended reading, reported, sent and paced. A key text the handler rewrote is
 // sent as the classic reading sends a key text.
 void SendExtendedOnce(RunningPush& push, const ExtendedToken& token) {
-  const TShiftState latched = LatchState();
+  const TShiftState latched = LatchedShiftState();
   TShiftState state = latched;
   AnsiString keyText = token.keyText;
   Report(push, keyText, state);
@@ -198,6 +190,55 @@ void SendExtendedOnce(RunningPush& push, const ExtendedToken& token) {
   else
     SendExtendedKey(push, token);
   RestoreAndPace(push, state, latched, false);
+}
+
+// In the ANSI mode a key of the control table goes as its Ctrl chord; null for any other key.
+const AnsiControlEntry* AnsiControlFor(const RunningPush& push, std::uint8_t code) {
+  if (!push.state.ansi) return nullptr;
+  for (const AnsiControlEntry& entry : AnsiControlTable)
+    if (entry.code == code) return &entry;
+  return nullptr;
+}
+
+// A named key's taps, count times.
+void SendNamedKey(RunningPush& push, std::uint8_t code, int count) {
+  const AnsiControlEntry* chord = AnsiControlFor(push, code);
+  for (int k = 0; k < count; ++k) {
+    CountStep(push);
+    if (chord != nullptr)
+      CtrlChord(push, chord->letter, true);
+    else
+      StrikeNamedKey(push, code);
+  }
+}
+
+// A braced text that begins with a modifier character is typed as it stands, count times.
+void TypeTextRepeated(RunningPush& push, const AnsiString& text, int count) {
+  for (int k = 0; k < count; ++k) {
+    CountStep(push);
+    TypeTextInMode(push, text);
+  }
+}
+
+// The names of a pause and of a line break alone type no characters: as key texts, SendToken
+// handles those.
+bool IsSentBeforeItsBraces(const AnsiString& upper) {
+  return upper == AnsiString("SLEEP") || upper == AnsiString("NEWLINE") || upper == AnsiString("NL");
+}
+
+// Any other text, count times: each character a token of its own, a tilde among others Enter.
+void SendCharactersOfText(RunningPush& push, const AnsiString& text, int count) {
+  const bool singleTilde = text == AnsiString("~");
+  for (int k = 0; k < count; ++k) {
+    CountStep(push);
+    for (int p = 1; p <= text.Length(); ++p) {
+      const char ch = text[p];
+      if (ch == '~' && !singleTilde)
+        SendToken(push, true, "ENTER");
+      else
+        SendToken(push, false, AnsiString(ch));
+    }
+  }
 }
 
 }  // namespace
@@ -219,7 +260,7 @@ void SendToken(RunningPush& push, bool isKey, AnsiString token) {
   const TokenClass kind = Classify(isKey, token);
   if (!kind.toSend || TakeStretchBoundary(push, token)) return;
   const TokenUnderWay underWay(push);
-  const TShiftState latched = LatchState();
+  const TShiftState latched = LatchedShiftState();
   TShiftState state = latched;
   Report(push, token, state);
   if (token.IsEmpty()) return;  // the handler cancelled it: nothing sent, no delay
@@ -235,50 +276,18 @@ void SendBraceToken(RunningPush& push, AnsiString token) {
   const int count = TakeRepeatCount(bare);
   const AnsiString upper = AnsiUpperCase(bare);
   const std::uint8_t code = KeyNameToVk(upper);
-
-  if (code != 255) {
-    if (push.state.ansi) {
-      for (const AnsiControlEntry& entry : AnsiControlTable) {
-        if (entry.code != code) continue;
-        for (int k = 0; k < count; ++k) {
-          CountStep(push);
-          CtrlChord(push, entry.letter, true);
-        }
-        return;
-      }
-    }
-    for (int k = 0; k < count; ++k) {
-      CountStep(push);
-      StrikeNamedKey(push, code);
-    }
+  if (code != 255)
+    SendNamedKey(push, code, count);
+  else if (ModifierIndex(bare) != -1)
+    TypeTextRepeated(push, bare, count);
+  else if (IsSentBeforeItsBraces(upper))
     return;
-  }
-  if (ModifierIndex(bare) != -1) {
-    for (int k = 0; k < count; ++k) {
-      CountStep(push);
-      TypeTextInMode(push, bare);
-    }
-    return;
-  }
-  if (upper == AnsiString("SLEEP") || upper == AnsiString("NEWLINE") || upper == AnsiString("NL")) return;
-
-  // A count with nothing to type repeats nothing: one step looks for a stop and handles the
-  // messages, where a loop of empty rounds would keep the push busy for up to 2^31 of them.
-  if (bare.IsEmpty()) {
+  else if (bare.IsEmpty())
+    // A count with nothing to type repeats nothing: one step looks for a stop and handles the
+    // messages, where a loop of empty rounds would keep the push busy for up to 2^31 of them.
     LookForStop(push);
-    return;
-  }
-  const bool singleTilde = bare == AnsiString("~");
-  for (int k = 0; k < count; ++k) {
-    CountStep(push);
-    for (int p = 1; p <= bare.Length(); ++p) {
-      const char ch = bare[p];
-      if (ch == '~' && !singleTilde)
-        SendToken(push, true, "ENTER");
-      else
-        SendToken(push, false, AnsiString(ch));
-    }
-  }
+  else
+    SendCharactersOfText(push, bare, count);
 }
 
 }  // namespace Typomat

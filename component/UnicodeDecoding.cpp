@@ -9,6 +9,25 @@ namespace {
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
+// The text character by character: next gives the length of the one at a position, 0 where the
+// text stops being valid.
+template <class Text, class Next>
+DecodedText Decode(Text text, Next next) {
+  DecodedText decoded;
+  decoded.characters.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t character = 0;
+    const std::size_t length = next(text, at, character);
+    if (length == 0) {
+      decoded.invalidAt = at + 1;
+      return decoded;
+    }
+    decoded.characters += character;
+    at += length;
+  }
+  return decoded;
+}
+
 }  // namespace
 
 std::size_t Utf8Character(std::string_view text, std::size_t at, char32_t& character) {
@@ -38,37 +57,23 @@ std::size_t Utf8Character(std::string_view text, std::size_t at, char32_t& chara
   return length;
 }
 
-DecodedText DecodeUtf8(std::string_view text) {
-  DecodedText decoded;
-  decoded.characters.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    char32_t character = 0;
-    const std::size_t length = Utf8Character(text, at, character);
-    if (length == 0) {
-      decoded.invalidAt = at + 1;
-      return decoded;
-    }
-    decoded.characters += character;
-    at += length;
+std::size_t Utf16Character(std::u16string_view text, std::size_t at, char32_t& character) {
+  character = text[at];
+  if (character >= 0xD800 && character <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
+      text[at + 1] <= 0xDFFF) {
+    character = 0x10000 + ((character - 0xD800) << 10) + (text[at + 1] - 0xDC00);
+    return 2;
   }
-  return decoded;
+  return 1;
 }
 
+DecodedText DecodeUtf8(std::string_view text) { return Decode(text, Utf8Character); }
+
 DecodedText DecodeUtf16(std::u16string_view text) {
-  DecodedText decoded;
-  decoded.characters.reserve(text.size());
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    char32_t unit = text[at];
-    if (unit >= 0xD800 && unit <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 && text[at + 1] <= 0xDFFF) {
-      unit = 0x10000 + ((unit - 0xD800) << 10) + (text[at + 1] - 0xDC00);
-      ++at;
-    } else if (IsSurrogate(unit)) {
-      decoded.invalidAt = at + 1;
-      return decoded;
-    }
-    decoded.characters += unit;
-  }
-  return decoded;
+  return Decode(text, [](std::u16string_view units, std::size_t at, char32_t& character) {
+    const std::size_t length = Utf16Character(units, at, character);
+    return IsSurrogate(character) ? 0 : length;
+  });
 }
 
 std::u16string EncodeUtf16(std::u32string_view characters) {
@@ -85,26 +90,28 @@ std::u16string EncodeUtf16(std::u32string_view characters) {
   return text;
 }
 
+void AppendUtf8(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+  } else if (c < 0x800) {
+    text += static_cast<char>(0xC0 | (c >> 6));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (c >> 18));
+    text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
 std::string EncodeUtf8(std::u32string_view characters) {
   std::string text;
   text.reserve(characters.size());
-  for (const char32_t c : characters) {
-    if (c < 0x80) {
-      text += static_cast<char>(c);
-    } else if (c < 0x800) {
-      text += static_cast<char>(0xC0 | (c >> 6));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      text += static_cast<char>(0xE0 | (c >> 12));
-      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      text += static_cast<char>(0xF0 | (c >> 18));
-      text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (const char32_t c : characters) AppendUtf8(text, c);
   return text;
 }
 

@@ -3,16 +3,9 @@
 #include "component/BackgroundKeys.h"
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
+#include "component/UnicodeText.h"
 
 namespace Typomat {
-namespace {
-
-// C0 and C1 controls and DEL: their effect is their key's (Tab, Enter, Backspace), not a
-// character a packet could carry.
-bool IsControl(WCHAR c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-}  // namespace
-
 bool TypePacket(RunningPush& push, char character) {
   WCHAR wide = 0;
   if (MultiByteToWideChar(CP_ACP, 0, &character, 1, &wide, 1) != 1 || IsControl(wide)) return false;

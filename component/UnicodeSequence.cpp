@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "component/KeyNotation.h"
+#include "component/Interpreter.h"
 #include "component/UnicodeText.h"
 #include "vcl/SysUtils.h"
 #include "winapi/winapi.h"
@@ -15,52 +15,6 @@ namespace Typomat {
 namespace {
 
 constexpr char kBeyondCodePage = 'a';  // what a character beyond the code page is to the notation
-
-// The index of the last character of a modifier's group (opener at opener), as the scanner
-// collects it: up to the closer that brings the depth back to 0, or to the end.
-std::size_t GroupEnd(std::string_view text, std::size_t opener) {
-  const char open = text[opener];
-  const char close = open == '(' ? ')' : '}';
-  int depth = 1;
-  std::size_t last = opener;
-  while (last + 1 < text.size() && depth != 0) {
-    const char c = text[++last];
-    if (c == close) --depth;
-    if (c == open) ++depth;
-  }
-  return last;
-}
-
-// Where the scanner starts each token of the outermost level, as it reads them: a modifier
-// with what it holds, a brace token, a tilde, a plain character. The only places where a
-// stretch boundary may stand, since there no group or brace is open.
-std::vector<std::size_t> OutermostTokenStarts(std::string_view text) {
-  const std::size_t n = text.size();
-  const bool hasCloseParen = text.find(')') != std::string_view::npos;
-  const bool bracePair = n == 2 && ((text[0] == '{' && text[1] == '}') || (text[0] == '}' && text[1] == '{'));
-  std::vector<std::size_t> starts;
-  for (std::size_t i = 0; i < n;) {
-    starts.push_back(i);
-    const char c = text[i];
-    if (ModifierIndex(c) != -1 && (n == 1 || i + 1 < n)) {
-      if (n == 1) break;
-      const char next = text[i + 1];
-      if (next == '(' && !hasCloseParen)
-        i = n;
-      else if (next == '(' || next == '{')
-        i = GroupEnd(text, i + 1) + 1;
-      else
-        i += 2;
-    } else if (c == '{' && !bracePair) {
-      std::size_t j = i + 1;
-      while (j + 1 < n && text[j] != '}') ++j;
-      i = j + 1;
-    } else {
-      ++i;
-    }
-  }
-  return starts;
-}
 
 // Bytes that may stand in: not in the text, above ASCII (the notation reads none of them) and
 // left as they are by upper-casing (key texts are upper-cased before they are sent).
@@ -129,7 +83,7 @@ class StretchWriter {
   std::map<char32_t, unsigned char> current_;
 };
 
-// Each character's code-page byte (or -1), the skeleton the scanner's grammar is read from, the
+// Each character's code-page byte (or -1), the skeleton whose tokens the scanner finds, the
 // bytes the text uses and its different characters beyond the code page. Returns the position
 // (from 1) of the first character beyond the code page when those are refused; 0 otherwise.
 std::size_t SortCharacters(std::u32string_view sequence, bool beyondCodePage, std::vector<int>& bytes,
@@ -187,6 +141,7 @@ WideSequence ToSequence(std::u32string_view sequence, bool beyondCodePage, std::
   text.reserve(sequence.size() + 16);
   out.text = AnsiString(std::move(text));
   StretchWriter writer(out, std::move(free), capacity);
+  // The only places where a stretch boundary may stand, since there no group or brace is open.
   const std::vector<std::size_t> starts = OutermostTokenStarts(skeleton);
   for (std::size_t t = 0; t < starts.size(); ++t) {
     const std::size_t end = t + 1 < starts.size() ? starts[t + 1] : sequence.size();

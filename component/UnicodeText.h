@@ -24,6 +24,10 @@ namespace Typomat {
 
 class RunningPush;
 
+// C0 and C1 controls and DEL: their effect is their key's (Tab, Enter, Backspace), not a character
+// a packet could carry.
+constexpr bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 // UnicodeDecoding.cpp: text as code points, or where it is not valid.
 struct DecodedText {
   std::u32string characters;
@@ -33,8 +37,14 @@ DecodedText DecodeUtf8(std::string_view text);
 // The length of the UTF-8 character at text[at], with the character; 0 when it is not valid.
 std::size_t Utf8Character(std::string_view text, std::size_t at, char32_t& character);
 DecodedText DecodeUtf16(std::u16string_view text);
+// The number of units (1 or 2) of the UTF-16 character at text[at], with the character; a lone
+// surrogate is one unit and comes back as itself.
+std::size_t Utf16Character(std::u16string_view text, std::size_t at, char32_t& character);
 std::u16string EncodeUtf16(std::u32string_view characters);
 std::string EncodeUtf8(std::u32string_view characters);
+// The character's UTF-8 bytes appended to the text (a surrogate as its three bytes, which no
+// decoder takes as text).
+void AppendUtf8(std::string& text, char32_t character);
 
 // UnicodeSequence.cpp: a sequence of any characters as the sequence the interpreter reads.
 struct StretchCharacters {

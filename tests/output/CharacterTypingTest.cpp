@@ -1,4 +1,5 @@
 #include "OutputFixture.h"
+#include "tests/support/TestEntries.h"
 
 using namespace Typomat;
 

@@ -94,7 +94,9 @@ endif()
 # Every runtime DLL shipped is named in the notices, which carry the licence texts.
 if(EXISTS ${top}/THIRD-PARTY-NOTICES.txt)
   file(READ ${top}/THIRD-PARTY-NOTICES.txt notices)
+  # typomat.dll is ours: it carries the runtime statically, as the programs do.
   file(GLOB dlls RELATIVE ${top}/bin ${top}/bin/*.dll)
+  list(REMOVE_ITEM dlls typomat.dll)
   foreach(dll ${dlls})
     string(FIND "${notices}" "${dll}" at)
     if(at EQUAL -1)

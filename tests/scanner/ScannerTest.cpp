@@ -12,6 +12,7 @@
 #include "component/Typomat.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
+#include "tests/support/TestEntries.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 

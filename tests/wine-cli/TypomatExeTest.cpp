@@ -13,6 +13,7 @@
 #include "tests/wine-cli/NotepadProcess.h"
 #include "tests/wine-support/ReceiverProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
+#include "tests/wine-support/InputTaken.h"
 #include "tests/wine-support/OwnFolder.h"
 #include "winapi/winapi.h"
 
@@ -406,7 +407,8 @@ TEST(TypomatExe, TargetLostInTheMiddleExits4AndTypesNothingElsewhere) {
   const ExeResult result = run.Finish();
   EXPECT_EQ(result.status, 4u) << result.err;
   EXPECT_EQ(result.err.rfind("typomat: the target window was lost after ", 0), 0u) << result.err;
-  Sleep(2000);  // keys that went astray would arrive by now
+  // typomat has ended: a key that went astray waits in notepad's queue.
+  EXPECT_TRUE(InputTaken({notepad.Edit()}, milliseconds(ArrivalBound)));
   EXPECT_EQ(notepad.Text(), L"");
   EXPECT_TRUE(NoModifierDown());
 }

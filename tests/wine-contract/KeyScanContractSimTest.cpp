@@ -4,6 +4,7 @@
 
 #include "KeyScanContract.h"
 #include "component/KeystrokeOutput.h"
+#include "tests/support/TestEntries.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 

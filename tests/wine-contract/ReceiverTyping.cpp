@@ -5,6 +5,7 @@
 
 #include "component/KeystrokeOutput.h"
 #include "component/RunningPush.h"
+#include "tests/support/TestEntries.h"
 #include "tests/support/TestPush.h"
 
 namespace contract {

@@ -2,6 +2,7 @@
 
 #include "TypingContract.h"
 #include "component/KeystrokeOutput.h"
+#include "tests/support/TestEntries.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 

@@ -11,6 +11,7 @@
 #include "component/Typomat.h"
 #include "tests/wine-support/ChildProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
+#include "tests/wine-support/InputTaken.h"
 #include "tests/wine-support/OwnFolder.h"
 #include "winapi/winapi.h"
 
@@ -77,6 +78,7 @@ class OtherWindow {
   OtherWindow& operator=(const OtherWindow&) = delete;
 
   HWND Window() const { return window_; }
+  HWND Edit() const { return edit_; }
   std::string Text() const { return TextOf(edit_); }
 
  private:
@@ -175,7 +177,8 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
 
     if (result.status == 0) {
       WaitUntil([&] { return TextOf(targetEdit) == scenario.text; }, milliseconds(20000));
-      HandleMessagesFor(1000);  // a key that went astray would have arrived by now
+      // typomat has ended: a key that went astray waits in a queue of the receiver's or ours.
+      EXPECT_TRUE(InputTaken({targetEdit, other ? other->Edit() : nullptr}, milliseconds(20000)));
       EXPECT_EQ(TextOf(targetEdit), scenario.text);
     } else {
       EXPECT_EQ(result.status, 4u) << result.err;
@@ -191,7 +194,7 @@ TEST_P(HostileReceiverTest, EveryKeyReachesTheTargetOrNone) {
       const std::string arrivedTold = lastLost ? typed.substr(0, typed.size() - 1) : typed;
       const std::size_t shortest = lastInDoubt ? typed.size() - 1 : arrivedTold.size();
       WaitUntil([&] { return TextOf(targetEdit).size() >= shortest; }, milliseconds(20000));
-      HandleMessagesFor(1500);
+      EXPECT_TRUE(InputTaken({targetEdit, other ? other->Edit() : nullptr}, milliseconds(20000)));
       const std::string arrived = TextOf(targetEdit);
       if (lastInDoubt) {
         EXPECT_TRUE(arrived == typed || arrived == typed.substr(0, typed.size() - 1))

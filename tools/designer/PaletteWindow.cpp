@@ -18,10 +18,18 @@ struct PaletteButton {
   HBITMAP bitmap = nullptr;
 };
 
+// Owns the buttons' bitmaps, so that they go however the window ends or fails to open.
 struct Palette {
   std::vector<std::string> pages;
   std::vector<PaletteButton> buttons;
   HWND tabs = nullptr;
+
+  Palette() = default;
+  Palette(const Palette&) = delete;
+  Palette& operator=(const Palette&) = delete;
+  ~Palette() {
+    for (PaletteButton& b : buttons) DeleteObject(b.bitmap);
+  }
 };
 
 std::string UpperCase(std::string text) {
@@ -66,24 +74,20 @@ LRESULT CALLBACK PaletteProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-}  // namespace
-
-void ShowPalette(HMODULE package, const std::string& packageName, const std::vector<Registration>& registrations) {
-  Palette palette;
-  palette.pages = PagesOf(registrations);
+// Each registered class's button bitmap, a resource of the package named for the class.
+void LoadButtonBitmaps(Palette& palette, HMODULE package, const std::string& packageName,
+                       const std::vector<Registration>& registrations) {
   for (const Registration& r : registrations) {
     std::string resource = UpperCase(r.className);
     auto bitmap = static_cast<HBITMAP>(LoadImageA(package, resource.c_str(), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-    if (!bitmap) {
-      for (PaletteButton& b : palette.buttons) DeleteObject(b.bitmap);
-      throw std::runtime_error(packageName + " has no bitmap resource " + resource + " for " + r.className);
-    }
+    if (!bitmap) throw std::runtime_error(packageName + " has no bitmap resource " + resource + " for " + r.className);
     palette.buttons.push_back({r.page, nullptr, bitmap});
   }
+}
 
+const char* RegisterPaletteClass(HINSTANCE instance) {
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
-  HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA windowClass = {};
   windowClass.lpfnWndProc = PaletteProc;
   windowClass.hInstance = instance;
@@ -91,12 +95,21 @@ void ShowPalette(HMODULE package, const std::string& packageName, const std::vec
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = "TypomatDesignerPalette";
   RegisterClassA(&windowClass);
+  return windowClass.lpszClassName;
+}
 
+HWND CreatePaletteWindow(Palette& palette, HINSTANCE instance, const std::string& packageName) {
+  const char* windowClass = RegisterPaletteClass(instance);
   std::string title = "Component palette - " + packageName;
-  HWND window = CreateWindowExA(0, windowClass.lpszClassName, title.c_str(), WS_OVERLAPPEDWINDOW, 40, 40, 420, 120,
-                                nullptr, nullptr, instance, nullptr);
+  HWND window = CreateWindowExA(0, windowClass, title.c_str(), WS_OVERLAPPEDWINDOW, 40, 40, 420, 120, nullptr, nullptr,
+                                instance, nullptr);
   if (!window) throw std::runtime_error("cannot create the palette window");
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&palette));
+  return window;
+}
+
+// One tab for each page of the palette.
+void AddPageTabs(Palette& palette, HWND window, HINSTANCE instance) {
   palette.tabs = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 420, 120,
                                  window, nullptr, instance, nullptr);
   SendMessageA(palette.tabs, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), TRUE);
@@ -106,6 +119,10 @@ void ShowPalette(HMODULE package, const std::string& packageName, const std::vec
     item.pszText = palette.pages[i].data();
     SendMessageA(palette.tabs, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
+}
+
+// One button for each registered class, hidden until its page is shown.
+void AddButtons(Palette& palette, HWND window, HINSTANCE instance, const std::vector<Registration>& registrations) {
   for (std::size_t i = 0; i < palette.buttons.size(); ++i) {
     PaletteButton& b = palette.buttons[i];
     b.button = CreateWindowExA(0, "BUTTON", registrations[i].className.c_str(), WS_CHILD | BS_PUSHBUTTON | BS_BITMAP,
@@ -113,16 +130,31 @@ void ShowPalette(HMODULE package, const std::string& packageName, const std::vec
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstButtonId + i)), instance, nullptr);
     SendMessageA(b.button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(b.bitmap));
   }
+}
+
+// Shown with its first page laid out, then run until it is closed.
+void RunPaletteWindow(HWND window) {
   ShowWindow(window, SW_SHOWNORMAL);
   RECT client;
   GetClientRect(window, &client);
   SendMessageA(window, WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
   UpdateWindow(window);
-
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
-  for (PaletteButton& b : palette.buttons) DeleteObject(b.bitmap);
+}
+
+}  // namespace
+
+void ShowPalette(HMODULE package, const std::string& packageName, const std::vector<Registration>& registrations) {
+  Palette palette;
+  palette.pages = PagesOf(registrations);
+  LoadButtonBitmaps(palette, package, packageName, registrations);
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  HWND window = CreatePaletteWindow(palette, instance, packageName);
+  AddPageTabs(palette, window, instance);
+  AddButtons(palette, window, instance, registrations);
+  RunPaletteWindow(window);
 }

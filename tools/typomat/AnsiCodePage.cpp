@@ -62,33 +62,13 @@ std::optional<char32_t> AnsiByteToUnicode(unsigned char byte) {
   return static_cast<char32_t>(wide);
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 std::string Utf16ToUtf8(std::u16string_view text) {
   std::string utf8;
   utf8.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t character = text[i];
-    const bool pair = character >= 0xD800 && character <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                      text[i + 1] <= 0xDFFF;
-    if (pair) character = 0x10000 + ((character - 0xD800) << 10) + (text[++i] - 0xDC00);
-    AppendUtf8(utf8, character);
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t character = 0;
+    at += Typomat::Utf16Character(text, at, character);
+    Typomat::AppendUtf8(utf8, character);
   }
   return utf8;
 }
@@ -104,7 +84,7 @@ std::string EscapedUtf8(std::string_view ansi) {
       std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
       out += escaped;
     } else {
-      AppendUtf8(out, *character);
+      Typomat::AppendUtf8(out, *character);
     }
   }
   return out;

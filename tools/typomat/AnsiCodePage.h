@@ -24,8 +24,6 @@ ConversionResult Utf8ToAnsi(std::string_view utf8);
 // are typed as they are but have no character: none.
 std::optional<char32_t> AnsiByteToUnicode(unsigned char byte);
 
-void AppendUtf8(std::string& out, char32_t character);
-
 // UTF-16 as the system hands it over (window titles, the wide command line). A lone surrogate,
 // which no code page has, comes out as bytes that Utf8ToAnsi refuses as not UTF-8.
 std::string Utf16ToUtf8(std::u16string_view text);

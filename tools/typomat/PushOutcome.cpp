@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "component/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
 #include "tools/typomat/ChosenWindow.h"
 #include "tools/typomat/ExitStatus.h"
@@ -79,7 +80,7 @@ std::string SkipWarning(const TSkippedCharacter& skip) {
   const char32_t c = skip.Character;
   if (c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <= 0x9F)) {
     std::string shown;
-    AppendUtf8(shown, c);
+    Typomat::AppendUtf8(shown, c);
     character = "\"" + shown + "\" (" + code + ")";
   }
   std::string held;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "component/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
 #include "winapi/winapi.h"
 
@@ -26,7 +27,7 @@ std::string ClassOf(HWND window) {
   const int length = GetClassNameA(window, buffer, 257);
   std::string utf8;
   for (int i = 0; i < length; ++i)
-    AppendUtf8(utf8, AnsiByteToUnicode(static_cast<unsigned char>(buffer[i])).value_or(U'\uFFFD'));
+    Typomat::AppendUtf8(utf8, AnsiByteToUnicode(static_cast<unsigned char>(buffer[i])).value_or(U'\uFFFD'));
   return utf8;
 }
 

@@ -116,7 +116,12 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
     Typomat::ConfirmDelivery(push);
     Typomat::ThrowIfStopped(push);
   }
-  if (FReturnFocus && !FBackground) ReturnTheFocus(push);  // in the background the focus never left
+  // In the background the focus never left. The pushing thread's input is its own again first:
+  // attached to the target's, the system would let the target's thread keep the front.
+  if (FReturnFocus && !FBackground) {
+    Typomat::DetachFromTarget(push);
+    ReturnTheFocus(push);
+  }
   return found;
 }
 

@@ -9,6 +9,7 @@
 
 #include "component/DeliveryHook.h"
 #include "component/Typomat.h"
+#include "tests/support/OwnerForm.h"
 #include "tests/wine-support/ChildProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
 #include "tests/wine-support/OwnFolder.h"
@@ -244,6 +245,37 @@ TEST(DeliveryHook, WatchesAPushThatTypesEveryKey) {
   EXPECT_EQ(typomat.LastPush().Ending, peTyped);
   EXPECT_FALSE(typomat.LastPush().DeliveryWatched);
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "Watched 1, 2"; }, milliseconds(20000))) << TextOf(edit);
+  receiver.Finish(milliseconds(0));
+}
+
+// ReturnFocus after a push into another program's window: the owner's window ends in front,
+// whether the push watched each key taken (its input attached to the target's for the push) or
+// not (tracking off).
+TEST(ReturnFocus, BringsTheOwnerBackAfterAPushIntoAnotherProgram) {
+  const std::string title = "Guard Return Focus " + std::to_string(GetCurrentProcessId());
+  ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(title) +
+                        " okcancel 0 none none");
+  const HWND target = receiver.WaitForWindow(milliseconds(20000));
+  ASSERT_NE(target, nullptr);
+  const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
+  OtherWindow own("Guard Return Focus owner " + std::to_string(GetCurrentProcessId()));
+  OwnerForm owner(own.Window());
+  std::string typed;
+  for (const bool tracked : {true, false}) {
+    SCOPED_TRACE(tracked ? "tracked" : "not tracked");
+    auto* typomat = new TTypomat(&owner);
+    typomat->SetWindowTitle(AnsiString(title));
+    typomat->SetTrackTarget(tracked);
+    typomat->SetReturnFocus(true);
+    EXPECT_EQ(typomat->Push("ab"), target);
+    EXPECT_EQ(typomat->LastPush().Ending, peTyped);
+    EXPECT_EQ(typomat->LastPush().DeliveryConfirmed, tracked);
+    typed += "ab";
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == typed; }, milliseconds(20000))) << TextOf(edit);
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == own.Window(); }, milliseconds(5000)))
+        << "in front: " << GetForegroundWindow();
+    delete typomat;
+  }
   receiver.Finish(milliseconds(0));
 }
 

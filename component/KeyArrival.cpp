@@ -190,7 +190,11 @@ void ConfirmKeysTaken(RunningPush& push) {
     const HWND active = ActiveWindowOf(thread);
     if (!down && active != activeBefore) down = (GetKeyState(key) & 0x8000) != 0;
     if (down) {
-      if (activeBefore != active)
+      // A target that ended after taking it (its window destroyed, its process gone) shows no
+      // active window any more: the press it took went to the push's window.
+      if (activeBefore == window && active == nullptr && !IsWindow(window))
+        watch.takenThrough = watch.watchedAt;
+      else if (activeBefore != active)
         StopAt(push, kaUncertain, active != window ? active : activeBefore);
       else if (active == window)
         watch.takenThrough = watch.watchedAt;

@@ -76,6 +76,11 @@ const WatchCase watchCases[] = {
      "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 -, up 42 30 O"},
     {"ARepeatedKeyWhoseReleaseIsNeverTaken", "aa", 1, StopsTaking, 2, peTargetLost, kaNotTaken, 2, Front::Target,
      "key a | key a", "down 41 1E T, up 41 1E ?, down 41 1E ?, up 41 1E ?"},
+    // The target quits once it has taken the last press: its active window is then none, but the
+    // press read as taken came before its end. Its release reaches no window.
+    {"TheTargetEndsAfterTakingTheLastPress", "aBc", 1, TargetEndsOnceAllTaken, 7, peTyped, kaConfirmed, 3, Front::None,
+     "key a | key B | key c",
+     "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E -"},
 };
 
 class KeyArrivalTest : public LateTarget, public ::testing::WithParamInterface<WatchCase> {

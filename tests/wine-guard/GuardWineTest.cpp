@@ -248,6 +248,42 @@ TEST(DeliveryHook, WatchesAPushThatTypesEveryKey) {
   receiver.Finish(milliseconds(0));
 }
 
+// A target that ends once it has taken the last key's press got it: the press, read as taken
+// before the target ended, counts as arrived, and the push says typed. The receiver quits once
+// it holds the whole text, or as soon as the last key's press arrives (before its character:
+// the watch cannot tell the two apart, and the press was taken). Typed without a pause.
+TEST(LastKey, ATargetThatQuitsAfterTakingTheLastPressGotIt) {
+  const std::string text = kText;
+  const struct {
+    const char* mode;
+    std::string held;  // what the target holds as it ends
+  } endings[] = {{"quit", text}, {"quitatpress", text.substr(0, text.size() - 1)}};
+  for (const auto& ending : endings) {
+    for (int run = 1; run <= kRuns; ++run) {
+      SCOPED_TRACE(std::string(ending.mode) + " run " + std::to_string(run));
+      const std::string stem = "TypomatQuit-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(run);
+      char temp[MAX_PATH];
+      GetTempPathA(MAX_PATH, temp);
+      const std::string textFile = std::string(temp) + stem + ".text";
+      DeleteFileA(textFile.c_str());
+      ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(stem) + " " +
+                            ending.mode + " " + std::to_string(text.size()) + " none " + Quoted(textFile));
+      const HWND target = receiver.WaitForWindow(milliseconds(20000));
+      ASSERT_NE(target, nullptr);
+      TTypomat typomat(nullptr);
+      typomat.SetWindowTitle(AnsiString(stem));
+      EXPECT_EQ(typomat.Push(AnsiString(text)), target);
+      EXPECT_EQ(typomat.LastPush().Ending, peTyped);
+      EXPECT_EQ(typomat.LastPush().LastKeyArrival, kaConfirmed);
+      EXPECT_EQ(typomat.LastPush().KeysSent, static_cast<int>(text.size()));
+      receiver.Finish(milliseconds(20000));
+      EXPECT_EQ(ReadFile(textFile), ending.held);
+      EXPECT_FALSE(AnyKeyDown());
+      DeleteFileA(textFile.c_str());
+    }
+  }
+}
+
 // ReturnFocus after a push into another program's window: the owner's window ends in front,
 // whether the push watched each key taken (its input attached to the target's for the push) or
 // not (tracking off).

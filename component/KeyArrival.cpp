@@ -33,9 +33,11 @@
 namespace Typomat {
 namespace {
 
-// A target that has not taken a key press this long after it was sent is hung or far behind: the
-// push stops rather than type on into a queue whose end it cannot see.
-constexpr DWORD kTakenBound = 2000;
+// A target takes a key press within this long or is busy: the watch goes on where the push may
+// handle its messages and look for a stop (AwaitPress), up to the push's KeyArrivalTimeout, past
+// which it counts as hung or far behind: the push stops rather than type on into a queue whose
+// end it cannot see.
+constexpr DWORD kQuickBound = 100;
 // A key press still waiting while the target's thread shows another active window (or none) this
 // long will not reach the push's window as things stand.
 constexpr DWORD kAwayBound = 200;
@@ -62,11 +64,11 @@ void PauseBeforeLook(bool first) {
 
 // Before a press of a key whose release may still wait: the release must read as taken first, or
 // the press would read as taken at once. False when it did not within the bound.
-bool SeeReleaseTaken(int key) {
+bool SeeReleaseTaken(const RunningPush& push, int key) {
   const DWORD start = GetTickCount();
   for (int poll = 0;; ++poll) {
     if ((GetKeyState(key) & 0x8000) == 0) return true;
-    if (GetTickCount() - start >= kTakenBound) return false;
+    if (GetTickCount() - start >= push.state.pacing.keyArrivalTimeout) return false;
     PauseBeforeLook(poll == 0);
   }
 }
@@ -98,6 +100,59 @@ void StopAt(RunningPush& push, TKeyArrival arrival, HWND active) {
   push.lastKeyArrival = arrival;
   push.windowInFront = active != nullptr ? active : GetForegroundWindow();
   StopPush(push, peTargetLost);
+}
+
+// One look at the press on its way. Each look reads the key state, then the thread's active
+// window. A press first read as down was taken after the last look that found it up: it went
+// where the window read before that look is active, when the window read after it is the same
+// (it cannot change in less than two steps, away and back). When a look finds the active window
+// changed, the key state is read once more after it, so that a window read before the last look
+// that found the key up is always at hand: at first, the one the look at the front before the
+// call read. The press is done with (its key -1) once it is seen taken or the push stops at it.
+void LookAtPress(RunningPush& push) {
+  KeyWatch& watch = push.watch;
+  PressOnItsWay& press = watch.press;
+  const HWND window = push.state.window;
+  bool down = (GetKeyState(press.key) & 0x8000) != 0;
+  const HWND active = ActiveWindowOf(watch.attachedThread);
+  if (!down && active != press.activeBefore) down = (GetKeyState(press.key) & 0x8000) != 0;
+  if (down) {
+    press.key = -1;
+    // A target that ended after taking it (its window destroyed, its process gone) shows no
+    // active window any more: the press it took went to the push's window.
+    if (press.activeBefore == window && active == nullptr && !IsWindow(window))
+      watch.takenThrough = press.at;
+    else if (press.activeBefore != active)
+      StopAt(push, kaUncertain, active != window ? active : press.activeBefore);
+    else if (active == window)
+      watch.takenThrough = press.at;
+    else
+      StopAt(push, active != nullptr ? kaElsewhere : kaLost, active);
+    return;
+  }
+  press.activeBefore = active;
+  const DWORD now = GetTickCount();
+  if (active == window) {
+    press.away = false;
+  } else if (!press.away) {
+    press.away = true;
+    press.awaySince = now;
+  } else if (now - press.awaySince >= kAwayBound) {
+    press.key = -1;
+    StopAt(push, kaUncertain, active);
+    return;
+  }
+  // On Windows the delivery hook may have withheld it: the push stops for that at its next look.
+  if (push.hooked && HookWithholding(push.delivery)) {
+    press.key = -1;
+    return;
+  }
+  // Busy, as long as the push's window stays its thread's active window: waited for up to the
+  // push's bound.
+  if (now - press.sentAt >= push.state.pacing.keyArrivalTimeout) {
+    press.key = -1;
+    StopAt(push, kaNotTaken, nullptr);
+  }
 }
 
 }  // namespace
@@ -140,7 +195,7 @@ bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count) {
   // holds down reads as taken at once.
   watch.lastKeyDown = events[press].ki.wVk & 0xFF;
   if (!pressedAgain) return true;
-  watch.releaseNotTaken = !SeeReleaseTaken(watch.lastKeyDown);
+  watch.releaseNotTaken = !SeeReleaseTaken(push, watch.lastKeyDown);
   // The wait came after the look: another window may have come in front meanwhile.
   if (watch.releaseNotTaken || LookAgainBeforeCall(push)) return true;
   watch.lastKeyDown = -1;
@@ -173,52 +228,26 @@ void ConfirmKeysTaken(RunningPush& push) {
       return;
     }
   }
-  // Each look reads the key state, then the thread's active window. A press first read as down
-  // was taken after the last look that found it up: it went where the window read before that
-  // look is active, when the window read after it is the same (it cannot change in less than two
-  // steps, away and back). When a look finds the active window changed, the key state is read once
-  // more after it, so that a window read before the last look that found the key up is always at
-  // hand: at first, the one the look at the front before the call read.
-  HWND activeBefore = window;
-  const DWORD start = GetTickCount();
-  DWORD awaySince = 0;
-  bool away = false;
-  for (int poll = 1;; ++poll) {
-    // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
+  PressOnItsWay& press = watch.press;
+  press = PressOnItsWay{key, watch.watchedAt, window, GetTickCount()};
+  // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
+  // A press not yet taken after that goes on being watched where the push may wait (AwaitPress).
+  for (int poll = 1; press.key >= 0; ++poll) {
     PauseBeforeLook(poll == 1);
-    bool down = (GetKeyState(key) & 0x8000) != 0;
-    const HWND active = ActiveWindowOf(thread);
-    if (!down && active != activeBefore) down = (GetKeyState(key) & 0x8000) != 0;
-    if (down) {
-      // A target that ended after taking it (its window destroyed, its process gone) shows no
-      // active window any more: the press it took went to the push's window.
-      if (activeBefore == window && active == nullptr && !IsWindow(window))
-        watch.takenThrough = watch.watchedAt;
-      else if (activeBefore != active)
-        StopAt(push, kaUncertain, active != window ? active : activeBefore);
-      else if (active == window)
-        watch.takenThrough = watch.watchedAt;
-      else
-        StopAt(push, active != nullptr ? kaElsewhere : kaLost, active);
+    LookAtPress(push);
+    if (GetTickCount() - press.sentAt >= kQuickBound) return;
+  }
+}
+
+void AwaitPress(RunningPush& push) {
+  PressOnItsWay& press = push.watch.press;
+  while (press.key >= 0) {
+    if (push.Stopped()) {
+      press.key = -1;
       return;
     }
-    activeBefore = active;
-    const DWORD now = GetTickCount();
-    if (active == window) {
-      away = false;
-    } else if (!away) {
-      away = true;
-      awaySince = now;
-    } else if (now - awaySince >= kAwayBound) {
-      StopAt(push, kaUncertain, active);
-      return;
-    }
-    // On Windows the delivery hook may have withheld it: the push stops for that at its next look.
-    if (push.hooked && HookWithholding(push.delivery)) return;
-    if (now - start >= kTakenBound) {
-      StopAt(push, kaNotTaken, nullptr);
-      return;
-    }
+    WaitPumping(&push, 1);
+    LookAtPress(push);
   }
 }
 

@@ -102,7 +102,7 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   state.tracking = activate && FTrackTarget && !FBackground;
   state.background = FBackground;
   state.pacing = Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait,
-                                     FKeyHoldTime > 0 ? static_cast<DWORD>(FKeyHoldTime) : 0};
+                                     FKeyHoldTime > 0 ? static_cast<DWORD>(FKeyHoldTime) : 0, FKeyArrivalTimeout};
   // Refused (a program that is not in front often is): not one key may go elsewhere.
   if (found && state.tracking) Typomat::SeePushWindow(push);
   Typomat::ThrowIfStopped(push);

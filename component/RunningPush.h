@@ -41,6 +41,16 @@ struct OpenKeyBatch {
   UINT count = 0;
 };
 
+// The key press the watch waits to see taken (KeyArrival.cpp).
+struct PressOnItsWay {
+  int key = -1;                  // its virtual key; -1: none on its way
+  std::uint64_t at = 0;          // its place in the push's order
+  HWND activeBefore = nullptr;   // the target thread's active window at the last look
+  DWORD sentAt = 0;
+  DWORD awaySince = 0;
+  bool away = false;             // that window has not been the push's since awaySince
+};
+
 // The watch's record of the key events it sent while attached (KeyArrival.cpp), by their place
 // in the push's order (from 1): each key's last release, and the last press seen taken, which
 // the target's thread took with everything sent before it. A release after that press may
@@ -55,6 +65,7 @@ struct KeyWatch {
   std::uint64_t watchedAt = 0;  // the press of the call being sent
   std::uint64_t takenThrough = 0;
   bool releaseNotTaken = false;  // the call's key still read as down, its release not taken in time
+  PressOnItsWay press;
 };
 
 // The messages a background push posted (BackgroundKeys.cpp): those since the target last
@@ -141,8 +152,8 @@ void GiveOuterPushBack(const HeldModifiers& held);
 // thread that the activation brought up, in front, and makes it the push's window; stops the
 // push when neither comes. Then the delivery hook watches the push, where it can be had.
 void SeePushWindow(RunningPush& push);
-// Once the sequence is sent: waits for the delivery hook to have seen every key-down, and stops
-// the push (peTargetLost) when it withheld one.
+// Once the sequence is sent: waits for the last press to be seen taken (AwaitPress) and for the
+// delivery hook to have seen every key-down, and stops the push (peTargetLost) when it withheld one.
 void ConfirmDelivery(RunningPush& push);
 // The gate before a key's key-downs (LookBeforeKeyDown: once per batch), which may end the push.
 void RefocusTarget(RunningPush& push);
@@ -159,6 +170,10 @@ void DetachFromTarget(RunningPush& push);
 // taken, and the push's window is no longer in front (the push has stopped, the press withheld).
 bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count);
 void ConfirmKeysTaken(RunningPush& push);
+// Waits, the application's messages handled and a stop looked for, until the press the watch
+// left on its way (the target busy with an earlier key) is seen taken, or the push stops at it:
+// before a release, before the next key's look and at the push's end.
+void AwaitPress(RunningPush& push);
 // The look at the front once more, right before a call, where it cannot throw: false, the push
 // stopped (peTargetLost, the press withheld), when the push's window is no longer in front.
 bool LookAgainBeforeCall(RunningPush& push);

@@ -144,6 +144,7 @@ void SeePushWindow(RunningPush& push) {
 }
 
 void ConfirmDelivery(RunningPush& push) {
+  AwaitPress(push);
   if (!push.hooked) return;
   push.deliveryWatched = HookCaughtUp(push);
   TakeHooksVerdict(push);
@@ -151,6 +152,7 @@ void ConfirmDelivery(RunningPush& push) {
 
 void RefocusTarget(RunningPush& push) {
   ThrowIfStopped(push);
+  AwaitPress(push);
   const PushState& state = push.state;
   if (!state.tracking || state.target == nullptr) return;
   GuardKeyDown(push);

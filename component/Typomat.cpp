@@ -52,6 +52,8 @@ const TClassInfo& TTypomat::StaticClassInfo() {
     p.DefineIntegerProperty("WaitForWindow", 0, &TTypomat::FWaitForWindow, &TTypomat::FWaitForWindow);
     p.DefineIntegerProperty("KeyHoldTime", 0, &TTypomat::FKeyHoldTime, &TTypomat::FKeyHoldTime);
     p.DefineBooleanProperty("Background", false, &TTypomat::FBackground, &TTypomat::FBackground);
+    p.DefineIntegerProperty("KeyArrivalTimeout", Typomat::DefaultKeyArrivalTimeout, &TTypomat::FKeyArrivalTimeout,
+                            &TTypomat::SetKeyArrivalTimeout);
     p.DefineEventProperty("OnKey", &TTypomat::FOnKey, &TTypomat::FOnKey);
     p.DefineEventProperty("OnPush", &TTypomat::FOnPush, &TTypomat::FOnPush);
   });

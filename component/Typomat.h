@@ -88,6 +88,10 @@ class TTypomat : public TComponent {
   void SetKeyHoldTime(int value) { FKeyHoldTime = value; }
   bool Background() const { return FBackground; }
   void SetBackground(bool value) { FBackground = value; }
+  // Milliseconds that a guarded push waits for a target that is busy to take a key (the push's
+  // window its active window all along) before it stops at that key (kaNotTaken).
+  DWORD KeyArrivalTimeout() const { return FKeyArrivalTimeout; }
+  void SetKeyArrivalTimeout(DWORD value) { FKeyArrivalTimeout = value; }
   const TKeyEvent& OnKey() const { return FOnKey; }
   void SetOnKey(TKeyEvent value) { FOnKey = value; }
   const TPushEvent& OnPush() const { return FOnPush; }
@@ -152,6 +156,7 @@ class TTypomat : public TComponent {
   int FWaitForWindow = 0;
   int FKeyHoldTime = 0;
   bool FBackground = false;
+  DWORD FKeyArrivalTimeout = 30000;  // Typomat::DefaultKeyArrivalTimeout
   DWORD FWindowProcessId = 0;
   std::u16string FWindowTitleWide;
   HWND FTargetWindow = nullptr;

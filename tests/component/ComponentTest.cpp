@@ -23,6 +23,7 @@ TEST(TypomatComponent, NewComponentHasItsInitialValues) {
   EXPECT_FALSE(typomat->UseANSI());
   EXPECT_FALSE(typomat->ReturnFocus());
   EXPECT_TRUE(typomat->TrackTarget());
+  EXPECT_EQ(typomat->KeyArrivalTimeout(), 30000u);
   EXPECT_FALSE(typomat->OnKey().Assigned());
   EXPECT_FALSE(typomat->OnPush().Assigned());
   EXPECT_EQ(typomat->StepDelay(), 0u);
@@ -51,6 +52,7 @@ TEST(TypomatComponent, PublishesItsPropertiesInStoredOrderWithTheirDefaults) {
       {"WaitForWindow", TPropertyKind::Integer, 0},
       {"KeyHoldTime", TPropertyKind::Integer, 0},
       {"Background", TPropertyKind::Boolean, 0},
+      {"KeyArrivalTimeout", TPropertyKind::Integer, 30000},
       {"OnKey", TPropertyKind::Event, std::nullopt},
       {"OnPush", TPropertyKind::Event, std::nullopt},
   };

@@ -90,6 +90,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   t.SetWaitForWindow(10000);
   t.SetKeyHoldTime(30);
   t.SetBackground(true);
+  t.SetKeyArrivalTimeout(120000);
   t.SetOnKey(TKeyEvent(&form, &TTestForm::Typomat1Key));
   t.SetOnPush(TPushEvent(&form, &TTestForm::Typomat1Push));
 
@@ -98,8 +99,8 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   for (const std::string& entry : TypomatEntries(text)) names.push_back(entry.substr(0, entry.find(' ')));
   EXPECT_EQ(names, (std::vector<std::string>{"Keys", "WindowTitle", "TitleMatch", "KeyDelay", "UseANSI",
                                              "ReturnFocus", "TrackTarget", "SendText", "WindowClass",
-                                             "WaitForWindow", "KeyHoldTime", "Background", "OnKey",
-                                             "OnPush"}));
+                                             "WaitForWindow", "KeyHoldTime", "Background", "KeyArrivalTimeout",
+                                             "OnKey", "OnPush"}));
 
   TTestForm copy(nullptr);
   ReadComponentText(text, copy);
@@ -119,6 +120,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   EXPECT_EQ(r.WaitForWindow(), 10000);
   EXPECT_EQ(r.KeyHoldTime(), 30);
   EXPECT_TRUE(r.Background());
+  EXPECT_EQ(r.KeyArrivalTimeout(), 120000u);
   EXPECT_EQ(r.OnKey(), TKeyEvent(&copy, &TTestForm::Typomat1Key));
   EXPECT_EQ(r.OnPush(), TPushEvent(&copy, &TTestForm::Typomat1Push));
 }

@@ -66,7 +66,11 @@ const WatchCase watchCases[] = {
      "key a | key B", "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
     {"ABoxStaysUp", "aBc", 300, BoxComesUp, 3, peTargetLost, kaUncertain, 2, Front::Box, "key a | key B",
      "down 41 1E T, up 41 1E B, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
-    // Not taken within the watch's bound (2 s): the target is named, as still in front.
+    // A target busy for 3 s with each key, its window active all along, is waited for.
+    {"ABusyTargetIsWaitedFor", "aBc", 3000, Quiet, 0, peTyped, kaConfirmed, 3, Front::None, "key a | key B | key c",
+     "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E T"},
+    // Not taken within the push's bound (KeyArrivalTimeout, 30 s): the target is named, as still
+    // in front.
     {"TheTargetStopsTakingKeys", "aBc", 1, StopsTaking, 3, peTargetLost, kaNotTaken, 2, Front::Target,
      "key a | key B", "down 41 1E T, up 41 1E ?, down 10 2A ?, down 42 30 ?, up 42 30 ?, up 10 2A ?"},
     // A key pressed again reads as down while its release waits: the second press is watched only
@@ -124,7 +128,7 @@ TEST_P(KeyArrivalTest, EachKeyPressIsSeenTakenOrThePushStopsAtIt) {
   EXPECT_EQ(typedInto, c.ending == peTyped ? target : nullptr);
   EXPECT_EQ(Reports(), c.reports);
 
-  Sleep(1000);  // the thread takes what it still takes
+  Sleep(1000 + c.delay);  // the thread takes what it still takes
   EXPECT_EQ(Arrivals(), c.arrivals);
   // Every key the push counts as arrived went into the target: all but the one it stopped at.
   const int arrived = result.KeysSent - (result.LastKeyArrival == kaConfirmed ? 0 : 1);
@@ -138,6 +142,40 @@ TEST_P(KeyArrivalTest, EachKeyPressIsSeenTakenOrThePushStopsAtIt) {
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, KeyArrivalTest, ::testing::ValuesIn(watchCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// While the push waits for a busy target, the program's messages are handled and a stop request
+// ends the push; the bound is the component's KeyArrivalTimeout.
+class BusyTargetTest : public LateTarget {};
+
+TEST_F(BusyTargetTest, AMessageIsHandledAndAStopRequestEndsThePushMeanwhile) {
+  sim::TakeKeysLater(thread, 5000);
+  DWORD handledAt = 0;
+  sim::PostTaskAfter(1000, [&] {
+    handledAt = sim::Clock();
+    Typomat::RequestStop();
+  });
+  EXPECT_EQ(component.Push("ab"), nullptr);
+  EXPECT_EQ(component.LastPush().Ending, peInterrupted);
+  EXPECT_EQ(component.LastPush().KeysSent, 0);
+  EXPECT_GE(handledAt, 1000u);
+  EXPECT_LT(handledAt, 1100u);
+  Sleep(6000);
+  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T");
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+TEST_F(BusyTargetTest, KeyArrivalTimeoutBoundsTheWait) {
+  sim::TakeKeysLater(thread, 1000);
+  component.SetKeyArrivalTimeout(500);
+  EXPECT_EQ(component.Push("ab"), nullptr);
+  EXPECT_EQ(component.LastPush().Ending, peTargetLost);
+  EXPECT_EQ(component.LastPush().LastKeyArrival, kaNotTaken);
+  EXPECT_EQ(component.LastPush().KeysSent, 1);
+  EXPECT_GE(sim::Clock(), 500u);
+  EXPECT_LT(sim::Clock(), 1000u);
+  Sleep(2000);
+  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T");
+}
 
 // The wait for a repeated key's release comes after the look at the front: when another window
 // has come in front meanwhile, the press is withheld, and no key of the push reaches that window.

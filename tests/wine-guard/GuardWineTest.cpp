@@ -284,6 +284,41 @@ TEST(LastKey, ATargetThatQuitsAfterTakingTheLastPressGotIt) {
   }
 }
 
+// A target busy for 3 s with one key (as one that saves a file) is waited for: typomat types the
+// whole text; with --key-timeout 1 it stops at the next key, saying it did not take it in 1 s.
+TEST(BusyTarget, IsWaitedForUpToTheKeyTimeout) {
+  const std::string text = kText;
+  const struct {
+    const char* options;
+    DWORD status;
+  } runs[] = {{"", 0}, {"--key-timeout 1 ", 4}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.options);
+    const std::string title = "Guard Busy " + std::to_string(GetCurrentProcessId());
+    ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(title) + " busy " +
+                          std::to_string(kTurnAt) + " none none");
+    const HWND target = receiver.WaitForWindow(milliseconds(20000));
+    ASSERT_NE(target, nullptr);
+    const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
+    ConsoleRun typomat(OwnFolder() + "typomat.exe", "--title \"" + title + "\" " + run.options + "-- " + text,
+                       kTypomatBound);
+    while (!typomat.Ended()) HandleMessagesFor(5);
+    const ConsoleResult result = typomat.Finish();
+    EXPECT_EQ(result.status, run.status) << result.err;
+    if (run.status == 0) {
+      EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == text; }, milliseconds(20000))) << TextOf(edit);
+    } else {
+      const std::string told = "the target did not take key " + std::to_string(kTurnAt + 1) + " within 1 s";
+      EXPECT_NE(result.err.find(told), std::string::npos) << result.err;
+      // What was sent arrives, the key it stopped at too once the target is done.
+      const std::string sent = text.substr(0, kTurnAt + 1);
+      EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == sent; }, milliseconds(20000))) << TextOf(edit);
+    }
+    EXPECT_FALSE(AnyKeyDown());
+    receiver.Finish(milliseconds(0));
+  }
+}
+
 // ReturnFocus after a push into another program's window: the owner's window ends in front,
 // whether the push watched each key taken (its input attached to the target's for the push) or
 // not (tracking off).

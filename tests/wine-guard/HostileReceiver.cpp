@@ -2,9 +2,10 @@
 // the keys are typed into, which at the N-th character either opens a modal box on its own
 // thread or sets a named event so that another program acts (takes the front, or opens a
 // window of the same title), or quits at once: once it holds that character (quit), or as the
-// press of its key arrives (quitatpress).
+// press of its key arrives (quitatpress); or it is busy for 3 s with that character (busy), as a
+// program that saves a file.
 //
-//   typomat-hostile-receiver TITLE okcancel|yesno|signal|quit|quitatpress N EVENT BOXLOG
+//   typomat-hostile-receiver TITLE okcancel|yesno|signal|quit|quitatpress|busy N EVENT BOXLOG
 //
 // BOXLOG gets a line once the box is answered, so a test can tell whether typed keys answered it;
 // quitting, the receiver writes its text there first.
@@ -59,7 +60,8 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     CallWindowProcA(editProcedure, window, message, wParam, lParam);
     QuitWithText(window);
   }
-  if (turn) PostMessageA(mainWindow, kTurn, 0, 0);
+  if (turn && settings.scenario == "busy") Sleep(3000);
+  if (turn && settings.scenario != "busy") PostMessageA(mainWindow, kTurn, 0, 0);
   return CallWindowProcA(editProcedure, window, message, wParam, lParam);
 }
 
@@ -90,7 +92,7 @@ LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 int main(int argc, char** argv) {
   if (argc != 6) {
-    std::fprintf(stderr, "usage: typomat-hostile-receiver TITLE okcancel|yesno|signal|quit|quitatpress N EVENT BOXLOG\n");
+    std::fprintf(stderr, "usage: typomat-hostile-receiver TITLE okcancel|yesno|signal|quit|quitatpress|busy N EVENT BOXLOG\n");
     return 2;
   }
   settings = Settings{argv[1], argv[2], std::atoi(argv[3]), argv[4], argv[5]};

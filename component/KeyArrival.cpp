@@ -185,8 +185,11 @@ bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count) {
   const bool pressedAgain = press != count && ReleaseMayWait(watch, events[press].ki.wVk & 0xFF);
   for (unsigned i = 0; i < count; ++i) {
     const KEYBDINPUT& key = events[i].ki;
-    if ((key.dwFlags & (KEYEVENTF_KEYUP | KEYEVENTF_UNICODE)) == KEYEVENTF_KEYUP)
+    if ((key.dwFlags & (KEYEVENTF_KEYUP | KEYEVENTF_UNICODE)) == KEYEVENTF_KEYUP) {
       watch.releasedAt[key.wVk & 0xFF] = watch.eventsNoted + i + 1;
+      watch.lastReleaseKey = key.wVk & 0xFF;
+      watch.lastReleaseAt = watch.eventsNoted + i + 1;
+    }
   }
   watch.watchedAt = watch.eventsNoted + press + 1;
   watch.eventsNoted += count;
@@ -236,6 +239,25 @@ void ConfirmKeysTaken(RunningPush& push) {
     PauseBeforeLook(poll == 1);
     LookAtPress(push);
     if (GetTickCount() - press.sentAt >= kQuickBound) return;
+  }
+}
+
+void AwaitKeyHandled(RunningPush& push) {
+  KeyWatch& watch = push.watch;
+  if (watch.attachedThread == 0 || watch.detached || watch.lastReleaseAt <= watch.takenThrough) return;
+  const DWORD start = GetTickCount();
+  for (int look = 0;; ++look) {
+    if ((GetKeyState(watch.lastReleaseKey) & 0x8000) == 0) {
+      watch.takenThrough = watch.lastReleaseAt;
+      return;
+    }
+    const DWORD waited = GetTickCount() - start;
+    // A target hung after taking a press: the next press's watch tells.
+    if (waited >= push.state.pacing.keyArrivalTimeout) return;
+    if (waited < kQuickBound)
+      PauseBeforeLook(look == 0);
+    else
+      WaitPumping(&push, 1);
   }
 }
 

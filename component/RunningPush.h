@@ -66,6 +66,10 @@ struct KeyWatch {
   std::uint64_t takenThrough = 0;
   bool releaseNotTaken = false;  // the call's key still read as down, its release not taken in time
   PressOnItsWay press;
+  // The last release sent: its key and its place; the key before the next one is handled once
+  // it reads as taken.
+  int lastReleaseKey = -1;
+  std::uint64_t lastReleaseAt = 0;
 };
 
 // The messages a background push posted (BackgroundKeys.cpp): those since the target last
@@ -174,6 +178,9 @@ void ConfirmKeysTaken(RunningPush& push);
 // left on its way (the target busy with an earlier key) is seen taken, or the push stops at it:
 // before a release, before the next key's look and at the push's end.
 void AwaitPress(RunningPush& push);
+// Before the next key's look: waits, as AwaitPress does, until the target's thread has handled
+// the key before it, as far as it can be seen: until that key's last release reads as taken.
+void AwaitKeyHandled(RunningPush& push);
 // The look at the front once more, right before a call, where it cannot throw: false, the push
 // stopped (peTargetLost, the press withheld), when the push's window is no longer in front.
 bool LookAgainBeforeCall(RunningPush& push);

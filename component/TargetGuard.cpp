@@ -153,6 +153,7 @@ void ConfirmDelivery(RunningPush& push) {
 void RefocusTarget(RunningPush& push) {
   ThrowIfStopped(push);
   AwaitPress(push);
+  AwaitKeyHandled(push);
   const PushState& state = push.state;
   if (!state.tracking || state.target == nullptr) return;
   GuardKeyDown(push);

@@ -41,43 +41,45 @@ const WatchCase watchCases[] = {
      "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E T"},
     // The releases go where the front is then: to the other program's window.
     {"AnotherProgramComesInFront", "aBc", 1, OtherComesInFront, 3, peTargetLost, kaLost, 2, Front::Other,
-     "key a | key B", "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
+     "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
     {"TheTargetLosesTheFront", "aBc", 1, TargetLosesFront, 3, peTargetLost, kaLost, 2, Front::None, "key a | key B",
-     "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 -, up 10 2A -"},
+     "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 -, up 10 2A -"},
     {"ABoxOfTheTargetComesUp", "aBc", 1, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box, "key a | key B",
-     "down 41 1E T, up 41 1E B, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+     "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
     // Another program's window in front right after the call: the system may have given it the press
     // as it took the call, and the target's key state would not tell (under Wine it reads a press
     // that went to another program as down at once).
     {"AnotherProgramIsInFrontRightAfterTheCall", "aBc", 1, OtherComesInFrontAsSent, 3, peTargetLost, kaUncertain,
      2, Front::Other, "key a | key B",
-     "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
+     "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
     // Another program's window comes in front between the look before B's presses and the
     // system's taking of their call: it gets them, and once a's release is taken the target's key
     // state reads B as down.
     {"AnotherProgramComesInFrontBetweenTheLookAndTheCall", "aBc", 1, OtherComesInFrontBeforeTheNextCall, 2,
      peTargetLost, kaUncertain, 2, Front::Other, "key a | key B",
-     "down 41 1E T, up 41 1E -, down 10 2A O, down 42 30 O, up 42 30 O, up 10 2A O"},
+     "down 41 1E T, up 41 1E T, down 10 2A O, down 42 30 O, up 42 30 O, up 10 2A O"},
     // The box comes up between the first look and the next, as the thread takes a's release.
     {"TheActiveWindowChangesBetweenTwoLooks", "aBc", 1, BoxComesUpAsTaken, 3, peTargetLost, kaUncertain, 2,
-     Front::Box, "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+     Front::Box, "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 B, up 42 30 B, up 10 2A B"},
     // Away past the watch's bound (200 ms), taken only later (300 ms).
     {"AnotherProgramStaysInFront", "aBc", 300, OtherComesInFront, 3, peTargetLost, kaUncertain, 2, Front::Other,
-     "key a | key B", "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
+     "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
     {"ABoxStaysUp", "aBc", 300, BoxComesUp, 3, peTargetLost, kaUncertain, 2, Front::Box, "key a | key B",
-     "down 41 1E T, up 41 1E B, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+     "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
     // A target busy for 3 s with each key, its window active all along, is waited for.
     {"ABusyTargetIsWaitedFor", "aBc", 3000, Quiet, 0, peTyped, kaConfirmed, 3, Front::None, "key a | key B | key c",
      "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E T"},
     // Not taken within the push's bound (KeyArrivalTimeout, 30 s): the target is named, as still
     // in front.
     {"TheTargetStopsTakingKeys", "aBc", 1, StopsTaking, 3, peTargetLost, kaNotTaken, 2, Front::Target,
-     "key a | key B", "down 41 1E T, up 41 1E ?, down 10 2A ?, down 42 30 ?, up 42 30 ?, up 10 2A ?"},
-    // A key pressed again reads as down while its release waits: the second press is watched only
-    // once the release reads as taken, so it is not taken for arrived before the thread took it.
-    {"ARepeatedKeyWaitsForItsRelease", "aab", 1, OtherComesInFrontAsTaken, 4, peTargetLost, kaUncertain, 3,
-     Front::Other, "key a | key a | key b",
-     "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 -, up 42 30 O"},
+     "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A ?, down 42 30 ?, up 42 30 ?, up 10 2A ?"},
+    // A key pressed again reads as down while its release waits: the second press goes only once
+    // the release reads as taken, so it is not taken for arrived before the thread took it. Another
+    // program that comes in front as the second release is taken, before the next key's look, is
+    // sent back.
+    {"ARepeatedKeyWaitsForItsRelease", "aab", 1, OtherComesInFrontAsTaken, 4, peTyped, kaConfirmed, 3,
+     Front::None, "key a | key a | key b",
+     "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 T, up 42 30 T"},
     {"ARepeatedKeyWhoseReleaseIsNeverTaken", "aa", 1, StopsTaking, 2, peTargetLost, kaNotTaken, 2, Front::Target,
      "key a | key a", "down 41 1E T, up 41 1E ?, down 41 1E ?, up 41 1E ?"},
     // The target quits once it has taken the last press: its active window is then none, but the
@@ -177,23 +179,43 @@ TEST_F(BusyTargetTest, KeyArrivalTimeoutBoundsTheWait) {
   EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T");
 }
 
-// The wait for a repeated key's release comes after the look at the front: when another window
-// has come in front meanwhile, the press is withheld, and no key of the push reaches that window.
-class RepeatedKeyLookTest : public LateTarget {};
-
-TEST_F(RepeatedKeyLookTest, ARepeatedKeyIsWithheldWhenTheFrontChangesWhileItsReleaseIsAwaited) {
+// A box that the target's thread opens while it handles a key (after taking its press, before its
+// release) gets none of the later keys: the next key waits until that release is taken, and the
+// look before it sees the box.
+TEST_F(BusyTargetTest, AWindowOpenedInAnswerToAKeyGetsNoneOfTheLaterOnes) {
   sim::TakeKeysLater(thread, 1);
-  Play(Scene::OtherComesInFrontAsTaken, 2);  // as the thread takes the first a's release
-  EXPECT_EQ(component.Push("aab"), nullptr);
+  Play(Scene::BoxComesUpAsTaken, 2);  // as the thread takes a's release
+  EXPECT_EQ(component.Push("aBc"), nullptr);
   const TPushResult& result = component.LastPush();
   EXPECT_EQ(result.Ending, peTargetLost);
   EXPECT_EQ(result.LastKeyArrival, kaConfirmed);
   EXPECT_EQ(result.KeysSent, 1);
   EXPECT_EQ(result.KeysWithheld, 1);
-  EXPECT_EQ(result.WindowInFront, other);
+  EXPECT_TRUE(result.BoxOverTarget);
+  EXPECT_EQ(result.WindowInFront, box);
   Sleep(1000);
-  // The withheld key's release still goes, as every key-up does: into the window now in front.
-  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T, up 41 1E O");
+  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T");
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+// The key before is awaited, its release seen taken, before the next key's look: another program
+// that comes in front as that release is taken is seen by the look and sent back, and no key of
+// the push reaches its window.
+class RepeatedKeyLookTest : public LateTarget {};
+
+TEST_F(RepeatedKeyLookTest, AWindowThatComesInFrontAsTheReleaseBeforeIsTakenIsSentBack) {
+  sim::TakeKeysLater(thread, 1);
+  Play(Scene::OtherComesInFrontAsTaken, 2);  // as the thread takes the first a's release
+  EXPECT_EQ(component.Push("aab"), target);
+  const TPushResult& result = component.LastPush();
+  EXPECT_EQ(result.Ending, peTyped);
+  EXPECT_EQ(result.KeysSent, 3);
+  EXPECT_EQ(result.KeysWithheld, 0);
+  Sleep(1000);
+  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 T, up 42 30 T");
+  EXPECT_EQ(log.Text({.foreground = true}),
+            "key a | down 41 1E | up 41 1E | key a | foreground Target | down 41 1E | up 41 1E | key b | down 42 30"
+            " | up 42 30");
   EXPECT_TRUE(sim::KeysDown().empty());
 }
 

@@ -319,6 +319,42 @@ TEST(BusyTarget, IsWaitedForUpToTheKeyTimeout) {
   }
 }
 
+// A box that the target opens in answer to a key (in that key's handler, as an editor opens its
+// Open dialog for Ctrl+O) gets none of the later keys: the blank after that key would answer it.
+// typomat stops before the blank, naming the box; the target holds every key up to it.
+TEST(BoxInAnswer, GetsNoneOfTheLaterKeys) {
+  const std::string text = "abcdefghijk lmnop";
+  const int answeredAt = 11;
+  for (int run = 1; run <= kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const std::string stem = "TypomatBoxNow-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(run);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string boxLog = std::string(temp) + stem + ".box";
+    DeleteFileA(boxLog.c_str());
+    ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(stem) + " boxnow " +
+                          std::to_string(answeredAt) + " none " + Quoted(boxLog));
+    const HWND target = receiver.WaitForWindow(milliseconds(20000));
+    ASSERT_NE(target, nullptr);
+    const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
+    ConsoleRun typomat(OwnFolder() + "typomat.exe", "--title " + Quoted(stem) + " -- \"" + text + "\"", kTypomatBound);
+    while (!typomat.Ended()) HandleMessagesFor(5);
+    const ConsoleResult result = typomat.Finish();
+    EXPECT_EQ(result.status, 4u) << result.err;
+    EXPECT_NE(result.err.find("stopped after 11 keys: 'Probe Box' came in front; none of our keys reached it"),
+              std::string::npos)
+        << result.err;
+    HandleMessagesFor(500);
+    EXPECT_EQ(TextOf(edit), text.substr(0, answeredAt));
+    EXPECT_EQ(ReadFile(boxLog), "") << "our keys answered the box";
+    EXPECT_FALSE(AnyKeyDown());
+    std::printf("[ box in answer run %d ] status %lu %s\n", run, static_cast<unsigned long>(result.status),
+                result.err.c_str());
+    receiver.Finish(milliseconds(0));
+    DeleteFileA(boxLog.c_str());
+  }
+}
+
 // ReturnFocus after a push into another program's window: the owner's window ends in front,
 // whether the push watched each key taken (its input attached to the target's for the push) or
 // not (tracking off).

@@ -23,6 +23,7 @@
 // Where the attachment cannot be had (the target is on the pushing thread, which takes its keys as
 // it handles its messages; another push inside this one; the system refuses it), the push's keys
 // go unconfirmed (TPushResult::DeliveryConfirmed); so do Unicode packets.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -42,10 +43,9 @@ constexpr DWORD kQuickBound = 100;
 // long will not reach the push's window as things stand.
 constexpr DWORD kAwayBound = 200;
 // A target that is not busy takes a key within a few tenths of a millisecond, one that does some
-// work for each key within a millisecond or two: before the first look at the key state the push
-// yields the processor this many times (no server request), before each later one it sleeps a
-// millisecond. Looks that come too soon only cost requests.
-constexpr int kYieldsBeforeFirstLook = 200;
+// work for each key within a millisecond or two: the first looks that find a press not yet taken
+// read only the key state (one request each), and where it went is read once it is taken.
+constexpr int kKeyOnlyLooks = 3;
 
 HWND ActiveWindowOf(DWORD thread) {
   GUITHREADINFO info = {};
@@ -53,13 +53,21 @@ HWND ActiveWindowOf(DWORD thread) {
   return GetGUIThreadInfo(thread, &info) ? info.hwndActive : nullptr;
 }
 
-// Before a look at the key state: the yields before the first, a millisecond before each later one.
-void PauseBeforeLook(bool first) {
-  if (!first) {
-    Sleep(1);
-    return;
-  }
-  for (int i = 0; i < kYieldsBeforeFirstLook; ++i) Sleep(0);
+// The target has ended, or is ending: its window destroyed, or its thread no longer there to be
+// asked (a process that exits loses its threads before its windows).
+bool TargetEnded(HWND window, DWORD thread) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  return !IsWindow(window) || !GetGUIThreadInfo(thread, &info);
+}
+
+// Before a look at the key state: none before the first (where the target takes each key as it is
+// sent, as the simulated desktop's does, it finds it taken), a millisecond before each later one,
+// and before every one once a press of the push has needed a second look: the target takes its
+// keys later than they are sent. A sleep costs no request and no processor time; looks that come
+// too soon cost requests.
+void PauseBeforeLook(const KeyWatch& watch, bool first) {
+  if (!first || watch.slowTarget) Sleep(1);
 }
 
 // Before a press of a key whose release may still wait: the release must read as taken first, or
@@ -69,7 +77,7 @@ bool SeeReleaseTaken(const RunningPush& push, int key) {
   for (int poll = 0;; ++poll) {
     if ((GetKeyState(key) & 0x8000) == 0) return true;
     if (GetTickCount() - start >= push.state.pacing.keyArrivalTimeout) return false;
-    PauseBeforeLook(poll == 0);
+    PauseBeforeLook(push.watch, poll == 0);
   }
 }
 
@@ -114,18 +122,26 @@ void LookAtPress(RunningPush& push) {
   PressOnItsWay& press = watch.press;
   const HWND window = push.state.window;
   bool down = (GetKeyState(press.key) & 0x8000) != 0;
+  if (down && press.activeBefore == window) {
+    // Where it went is read with the next look at the front, which reads the foreground anyway.
+    press.key = -1;
+    watch.unsettledAt = press.at;
+    watch.unsettledKeys = push.keysSent;
+    return;
+  }
+  if (!down && ++press.looks <= kKeyOnlyLooks) return;
   const HWND active = ActiveWindowOf(watch.attachedThread);
   if (!down && active != press.activeBefore) down = (GetKeyState(press.key) & 0x8000) != 0;
   if (down) {
     press.key = -1;
     // A target that ended after taking it (its window destroyed, its process gone) shows no
     // active window any more: the press it took went to the push's window.
-    if (press.activeBefore == window && active == nullptr && !IsWindow(window))
-      watch.takenThrough = press.at;
+    if (press.activeBefore == window && active == nullptr && TargetEnded(window, watch.attachedThread))
+      watch.takenThrough = std::max(watch.takenThrough, press.at);
     else if (press.activeBefore != active)
       StopAt(push, kaUncertain, active != window ? active : press.activeBefore);
     else if (active == window)
-      watch.takenThrough = press.at;
+      watch.takenThrough = std::max(watch.takenThrough, press.at);
     else
       StopAt(push, active != nullptr ? kaElsewhere : kaLost, active);
     return;
@@ -183,12 +199,17 @@ bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count) {
   const unsigned press = WatchedPress(push, events, count);
   // Read before this call's own releases are noted: one ahead of the press goes with it.
   const bool pressedAgain = press != count && ReleaseMayWait(watch, events[press].ki.wVk & 0xFF);
+  bool firstRelease = true;
   for (unsigned i = 0; i < count; ++i) {
     const KEYBDINPUT& key = events[i].ki;
     if ((key.dwFlags & (KEYEVENTF_KEYUP | KEYEVENTF_UNICODE)) == KEYEVENTF_KEYUP) {
       watch.releasedAt[key.wVk & 0xFF] = watch.eventsNoted + i + 1;
-      watch.lastReleaseKey = key.wVk & 0xFF;
-      watch.lastReleaseAt = watch.eventsNoted + i + 1;
+      // A key's own release goes before its modifiers': once it is taken, the key is handled.
+      if (firstRelease) {
+        watch.lastReleaseKey = key.wVk & 0xFF;
+        watch.lastReleaseAt = watch.eventsNoted + i + 1;
+      }
+      firstRelease = false;
     }
   }
   watch.watchedAt = watch.eventsNoted + press + 1;
@@ -212,6 +233,8 @@ void ConfirmKeysTaken(RunningPush& push) {
   const int key = watch.lastKeyDown;
   watch.lastKeyDown = -1;
   if (key < 0 || watch.attachedThread == 0 || push.Stopped()) return;
+  SettleLastPress(push);  // one press on its way at a time
+  if (push.Stopped()) return;
   if (watch.releaseNotTaken) {
     StopAt(push, kaNotTaken, nullptr);
     return;
@@ -236,10 +259,30 @@ void ConfirmKeysTaken(RunningPush& push) {
   // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
   // A press not yet taken after that goes on being watched where the push may wait (AwaitPress).
   for (int poll = 1; press.key >= 0; ++poll) {
-    PauseBeforeLook(poll == 1);
+    if (poll == 2) watch.slowTarget = true;
+    PauseBeforeLook(watch, poll == 1);
     LookAtPress(push);
     if (GetTickCount() - press.sentAt >= kQuickBound) return;
   }
+}
+
+void SettleLastPress(RunningPush& push, HWND foreground) {
+  KeyWatch& watch = push.watch;
+  if (watch.unsettledAt == 0) return;
+  const std::uint64_t at = watch.unsettledAt;
+  watch.unsettledAt = 0;
+  const HWND window = push.state.window;
+  // The push's window in front is its thread's active window.
+  const HWND active = foreground == window ? window : ActiveWindowOf(watch.attachedThread);
+  // A target that ended after taking it shows no active window any more: it got it.
+  if (active == window || (active == nullptr && TargetEnded(window, watch.attachedThread))) {
+    watch.takenThrough = std::max(watch.takenThrough, at);
+    return;
+  }
+  // The push stops at that press, inside its token, whatever was counted since.
+  if (push.Stopped()) return;
+  push.keysSent = watch.unsettledKeys;
+  StopAt(push, kaUncertain, active);
 }
 
 void AwaitKeyHandled(RunningPush& push) {
@@ -251,11 +294,16 @@ void AwaitKeyHandled(RunningPush& push) {
       watch.takenThrough = watch.lastReleaseAt;
       return;
     }
+    // Where the last press went is read before the pause, near its taking: a window that the
+    // target opens in answer to that key is no sign that it went astray.
+    if (look == 0) SettleLastPress(push);
+    if (push.Stopped()) return;
     const DWORD waited = GetTickCount() - start;
     // A target hung after taking a press: the next press's watch tells.
     if (waited >= push.state.pacing.keyArrivalTimeout) return;
+    if (look == 1) watch.slowTarget = true;
     if (waited < kQuickBound)
-      PauseBeforeLook(look == 0);
+      PauseBeforeLook(watch, look == 0);
     else
       WaitPumping(&push, 1);
   }

@@ -49,6 +49,7 @@ struct PressOnItsWay {
   DWORD sentAt = 0;
   DWORD awaySince = 0;
   bool away = false;             // that window has not been the push's since awaySince
+  int looks = 0;                 // that found it not yet taken
 };
 
 // The watch's record of the key events it sent while attached (KeyArrival.cpp), by their place
@@ -66,10 +67,17 @@ struct KeyWatch {
   std::uint64_t takenThrough = 0;
   bool releaseNotTaken = false;  // the call's key still read as down, its release not taken in time
   PressOnItsWay press;
-  // The last release sent: its key and its place; the key before the next one is handled once
-  // it reads as taken.
+  // The first release of the last call that had one (a key's own, before its modifiers'): its key
+  // and its place; the key before the next one is handled once it reads as taken.
   int lastReleaseKey = -1;
   std::uint64_t lastReleaseAt = 0;
+  // A press of this push has needed a second look: the target takes its keys later than they
+  // are sent, and each look waits a millisecond first from now on.
+  bool slowTarget = false;
+  // The last press read as taken, the push's window its thread's active window at the look
+  // before: where it went is read with the next look at the front (SettleLastPress).
+  std::uint64_t unsettledAt = 0;  // its place; 0: none
+  int unsettledKeys = 0;          // the key tokens the push had sent before its token
 };
 
 // The messages a background push posted (BackgroundKeys.cpp): those since the target last
@@ -179,8 +187,14 @@ void ConfirmKeysTaken(RunningPush& push);
 // before a release, before the next key's look and at the push's end.
 void AwaitPress(RunningPush& push);
 // Before the next key's look: waits, as AwaitPress does, until the target's thread has handled
-// the key before it, as far as it can be seen: until that key's last release reads as taken.
+// the key before it, as far as it can be seen: until that key's own release reads as taken.
 void AwaitKeyHandled(RunningPush& push);
+// Where the last press read as taken went, unless the look at the front has told already: the
+// target thread's active window read now, before any pause and at the push's end. The push's
+// window: it arrived; another: the push stops at it (kaUncertain), as it cannot tell when the
+// window changed. foreground: the window the look found in front, which tells where it went when
+// it is the push's window (null: not read).
+void SettleLastPress(RunningPush& push, HWND foreground = nullptr);
 // The look at the front once more, right before a call, where it cannot throw: false, the push
 // stopped (peTargetLost, the press withheld), when the push's window is no longer in front.
 bool LookAgainBeforeCall(RunningPush& push);

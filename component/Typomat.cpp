@@ -31,8 +31,10 @@ void TTypomat::DoKeyDelay() {
                                          : Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait};
   // The input-idle result is not looked at: a process that is not idle in time, or no
   // process at all, only costs the wait.
-  if (pacing.process != nullptr)
+  if (pacing.process != nullptr) {
+    if (push != nullptr) Typomat::SettleLastPress(*push);
     WaitForInputIdle(pacing.process, pacing.idleWait);
+  }
   else
     Typomat::WaitPumping(push, pacing.stepDelay);
 }

@@ -25,12 +25,12 @@ void PrintTo(const FateCase& c, std::ostream* out) { *out << c.name; }
 using enum LateTarget::Scene;
 
 const FateCase fateCases[] = {
-    {"ReachedNoWindow", 1, OtherComesInFront,
+    {"ReachedNoWindow", 6, OtherComesInFront,
      "typomat: stopped after 2 keys: 'Other' came in front as key 2 was on its way; key 2 reached no window, "
      "and none of our keys reached it"},
-    {"ReachedNoWindowWithNoneInFront", 1, TargetLosesFront,
+    {"ReachedNoWindowWithNoneInFront", 6, TargetLosesFront,
      "typomat: stopped after 2 keys: the target lost the front as key 2 was on its way; key 2 reached no window"},
-    {"WentIntoABox", 1, BoxComesUp,
+    {"WentIntoABox", 6, BoxComesUp,
      "typomat: stopped after 2 keys: 'Box' came in front; key 2 went into it, not into the target"},
     {"TakenAsTheActiveWindowChanged", 1, BoxComesUpAsTaken,
      "typomat: stopped after 2 keys: 'Box' came in front as key 2 was on its way; key 2 may or may not have reached "

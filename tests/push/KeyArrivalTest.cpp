@@ -40,11 +40,11 @@ const WatchCase watchCases[] = {
     {"TakenAfterSomeLooks", "aBc", 5, Quiet, 0, peTyped, kaConfirmed, 3, Front::None, "key a | key B | key c",
      "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E T"},
     // The releases go where the front is then: to the other program's window.
-    {"AnotherProgramComesInFront", "aBc", 1, OtherComesInFront, 3, peTargetLost, kaLost, 2, Front::Other,
+    {"AnotherProgramComesInFront", "aBc", 6, OtherComesInFront, 3, peTargetLost, kaLost, 2, Front::Other,
      "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
-    {"TheTargetLosesTheFront", "aBc", 1, TargetLosesFront, 3, peTargetLost, kaLost, 2, Front::None, "key a | key B",
+    {"TheTargetLosesTheFront", "aBc", 6, TargetLosesFront, 3, peTargetLost, kaLost, 2, Front::None, "key a | key B",
      "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 -, up 10 2A -"},
-    {"ABoxOfTheTargetComesUp", "aBc", 1, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box, "key a | key B",
+    {"ABoxOfTheTargetComesUp", "aBc", 6, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box, "key a | key B",
      "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
     // Another program's window in front right after the call: the system may have given it the press
     // as it took the call, and the target's key state would not tell (under Wine it reads a press
@@ -58,9 +58,11 @@ const WatchCase watchCases[] = {
     {"AnotherProgramComesInFrontBetweenTheLookAndTheCall", "aBc", 1, OtherComesInFrontBeforeTheNextCall, 2,
      peTargetLost, kaUncertain, 2, Front::Other, "key a | key B",
      "down 41 1E T, up 41 1E T, down 10 2A O, down 42 30 O, up 42 30 O, up 10 2A O"},
-    // The box comes up between the first look and the next, as the thread takes a's release.
-    {"TheActiveWindowChangesBetweenTwoLooks", "aBc", 1, BoxComesUpAsTaken, 3, peTargetLost, kaUncertain, 2,
-     Front::Box, "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 B, up 42 30 B, up 10 2A B"},
+    // The box comes up between the look before B's press and its taking: where B went is read
+    // with the next key's look (c is reported, not sent), which finds the box active.
+    {"TheActiveWindowChangesBetweenTwoLooks", "aBc", 2, BoxComesUpAsTaken, 3, peTargetLost, kaUncertain, 2,
+     Front::Box, "key a | key B | key c",
+     "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 B, up 42 30 B, up 10 2A B"},
     // Away past the watch's bound (200 ms), taken only later (300 ms).
     {"AnotherProgramStaysInFront", "aBc", 300, OtherComesInFront, 3, peTargetLost, kaUncertain, 2, Front::Other,
      "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},

@@ -39,6 +39,8 @@ constexpr NumberOption kNumberOptions[] = {
     {TYPOMAT_OPTION_EXTENDED_NOTATION, 0, 1,
      [](typomat& h, typomat_int32 v) { h.component.SetExtendedNotation(v != 0); }},
     {TYPOMAT_OPTION_SCAN_CODES, 0, 1, [](typomat& h, typomat_int32 v) { h.component.SetScanCodes(v != 0); }},
+    {TYPOMAT_OPTION_KEY_ARRIVAL_TIMEOUT, 0, kMost,
+     [](typomat& h, typomat_int32 v) { h.component.SetKeyArrivalTimeout(static_cast<DWORD>(v)); }},
 };
 
 // A title the code page holds is the component's WindowTitle; any other is compared with the

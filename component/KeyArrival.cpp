@@ -27,6 +27,7 @@
 // Where the attachment cannot be had (the target is on the pushing thread, which takes its keys as
 // it handles its messages; another push inside this one; the system refuses it), the push's keys
 // go unconfirmed (TPushResult::DeliveryConfirmed).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -37,17 +38,18 @@
 namespace Typomat {
 namespace {
 
-// A target that has not taken a key press this long after it was sent is hung or far behind: the
-// push stops rather than type on into a queue whose end it cannot see.
-constexpr DWORD kTakenBound = 2000;
+// A target takes a key press within this long or is busy: the watch goes on where the push may
+// handle its messages and look for a stop (AwaitPress), up to the push's KeyArrivalTimeout, past
+// which it counts as hung or far behind: the push stops rather than type on into a queue whose
+// end it cannot see.
+constexpr DWORD kQuickBound = 100;
 // A key press still waiting while the target's thread shows another active window (or none) this
 // long will not reach the push's window as things stand.
 constexpr DWORD kAwayBound = 200;
 // A target that is not busy takes a key within a few tenths of a millisecond, one that does some
-// work for each key within a millisecond or two: before the first look at the key state the push
-// yields the processor this many times (no server request), before each later one it sleeps a
-// millisecond. Looks that come too soon only cost requests.
-constexpr int kYieldsBeforeFirstLook = 200;
+// work for each key within a millisecond or two: the first looks that find a press not yet taken
+// read only the key state (one request each), and where it went is read once it is taken.
+constexpr int kKeyOnlyLooks = 3;
 
 HWND ActiveWindowOf(DWORD thread) {
   GUITHREADINFO info = {};
@@ -55,23 +57,31 @@ HWND ActiveWindowOf(DWORD thread) {
   return GetGUIThreadInfo(thread, &info) ? info.hwndActive : nullptr;
 }
 
-// Before a look at the key state: the yields before the first, a millisecond before each later one.
-void PauseBeforeLook(bool first) {
-  if (!first) {
-    Sleep(1);
-    return;
-  }
-  for (int i = 0; i < kYieldsBeforeFirstLook; ++i) Sleep(0);
+// The target has ended, or is ending: its window destroyed, or its thread no longer there to be
+// asked (a process that exits loses its threads before its windows).
+bool TargetEnded(HWND window, DWORD thread) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  return !IsWindow(window) || !GetGUIThreadInfo(thread, &info);
+}
+
+// Before a look at the key state: none before the first (where the target takes each key as it is
+// sent, as the simulated desktop's does, it finds it taken), a millisecond before each later one,
+// and before every one once a press of the push has needed a second look: the target takes its
+// keys later than they are sent. A sleep costs no request and no processor time; looks that come
+// too soon cost requests.
+void PauseBeforeLook(const KeyWatch& watch, bool first) {
+  if (!first || watch.slowTarget) Sleep(1);
 }
 
 // Before a press of a key whose release may still wait: the release must read as taken first, or
 // the press would read as taken at once. False when it did not within the bound.
-bool SeeReleaseTaken(int key) {
+bool SeeReleaseTaken(const RunningPush& push, int key) {
   const DWORD start = GetTickCount();
   for (int poll = 0;; ++poll) {
     if ((GetKeyState(key) & 0x8000) == 0) return true;
-    if (GetTickCount() - start >= kTakenBound) return false;
-    PauseBeforeLook(poll == 0);
+    if (GetTickCount() - start >= push.state.pacing.keyArrivalTimeout) return false;
+    PauseBeforeLook(push.watch, poll == 0);
   }
 }
 
@@ -102,6 +112,67 @@ void StopAt(RunningPush& push, TKeyArrival arrival, HWND active) {
   StopPush(push, peTargetLost);
 }
 
+// One look at the press on its way. Each look reads the key state, then the thread's active
+// window. A press first read as down was taken after the last look that found it up: it went
+// where the window read before that look is active, when the window read after it is the same
+// (it cannot change in less than two steps, away and back). When a look finds the active window
+// changed, the key state is read once more after it, so that a window read before the last look
+// that found the key up is always at hand: at first, the one the look at the front before the
+// call read. The press is done with (its key -1) once it is seen taken or the push stops at it.
+void LookAtPress(RunningPush& push) {
+  KeyWatch& watch = push.watch;
+  PressOnItsWay& press = watch.press;
+  const HWND window = push.state.window;
+  bool down = (GetKeyState(press.key) & 0x8000) != 0;
+  if (down && press.activeBefore == window) {
+    // Where it went is read with the next look at the front, which reads the foreground anyway.
+    press.key = -1;
+    watch.unsettledAt = press.at;
+    watch.unsettledKeys = push.keysSent;
+    return;
+  }
+  if (!down && ++press.looks <= kKeyOnlyLooks) return;
+  const HWND active = ActiveWindowOf(watch.attachedThread);
+  if (!down && active != press.activeBefore) down = (GetKeyState(press.key) & 0x8000) != 0;
+  if (down) {
+    press.key = -1;
+    // A target that ended after taking it (its window destroyed, its process gone) shows no
+    // active window any more: the press it took went to the push's window.
+    if (press.activeBefore == window && active == nullptr && TargetEnded(window, watch.attachedThread))
+      watch.takenThrough = std::max(watch.takenThrough, press.at);
+    else if (press.activeBefore != active)
+      StopAt(push, kaUncertain, active != window ? active : press.activeBefore);
+    else if (active == window)
+      watch.takenThrough = std::max(watch.takenThrough, press.at);
+    else
+      StopAt(push, active != nullptr ? kaElsewhere : kaLost, active);
+    return;
+  }
+  press.activeBefore = active;
+  const DWORD now = GetTickCount();
+  if (active == window) {
+    press.away = false;
+  } else if (!press.away) {
+    press.away = true;
+    press.awaySince = now;
+  } else if (now - press.awaySince >= kAwayBound) {
+    press.key = -1;
+    StopAt(push, kaUncertain, active);
+    return;
+  }
+  // On Windows the delivery hook may have withheld it: the push stops for that at its next look.
+  if (push.hooked && HookWithholding(push.delivery)) {
+    press.key = -1;
+    return;
+  }
+  // Busy, as long as the push's window stays its thread's active window: waited for up to the
+  // push's bound.
+  if (now - press.sentAt >= push.state.pacing.keyArrivalTimeout) {
+    press.key = -1;
+    StopAt(push, kaNotTaken, nullptr);
+  }
+}
+
 }  // namespace
 
 void AttachToTarget(RunningPush& push) {
@@ -130,8 +201,19 @@ bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count) {
   const unsigned press = WatchedPress(events, count);
   // Read before this call's own releases are noted: one ahead of the press goes with it.
   const bool pressedAgain = press != count && ReleaseMayWait(watch, KeyOf(events[press].ki));
-  for (unsigned i = 0; i < count; ++i)
-    if ((events[i].ki.dwFlags & KEYEVENTF_KEYUP) != 0) watch.releasedAt[KeyOf(events[i].ki)] = watch.eventsNoted + i + 1;
+  bool firstRelease = true;
+  for (unsigned i = 0; i < count; ++i) {
+    const KEYBDINPUT& key = events[i].ki;
+    if ((key.dwFlags & KEYEVENTF_KEYUP) != 0) {
+      watch.releasedAt[KeyOf(key)] = watch.eventsNoted + i + 1;
+      // A key's own release goes before its modifiers': once it is taken, the key is handled.
+      if (firstRelease) {
+        watch.lastReleaseKey = KeyOf(key);
+        watch.lastReleaseAt = watch.eventsNoted + i + 1;
+      }
+      firstRelease = false;
+    }
+  }
   watch.watchedAt = watch.eventsNoted + press + 1;
   watch.eventsNoted += count;
   if (press == count) return true;
@@ -139,7 +221,7 @@ bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count) {
   // holds down reads as taken at once.
   watch.lastKeyDown = KeyOf(events[press].ki);
   if (!pressedAgain) return true;
-  watch.releaseNotTaken = !SeeReleaseTaken(watch.lastKeyDown);
+  watch.releaseNotTaken = !SeeReleaseTaken(push, watch.lastKeyDown);
   // The wait came after the look: another window may have come in front meanwhile.
   if (watch.releaseNotTaken || LookAgainBeforeCall(push)) return true;
   watch.lastKeyDown = -1;
@@ -153,6 +235,8 @@ void ConfirmKeysTaken(RunningPush& push) {
   const int key = watch.lastKeyDown;
   watch.lastKeyDown = -1;
   if (key < 0 || watch.attachedThread == 0 || push.Stopped()) return;
+  SettleLastPress(push);  // one press on its way at a time
+  if (push.Stopped()) return;
   if (watch.releaseNotTaken) {
     StopAt(push, kaNotTaken, nullptr);
     return;
@@ -172,48 +256,70 @@ void ConfirmKeysTaken(RunningPush& push) {
       return;
     }
   }
-  // Each look reads the key state, then the thread's active window. A press first read as down
-  // was taken after the last look that found it up: it went where the window read before that
-  // look is active, when the window read after it is the same (it cannot change in less than two
-  // steps, away and back). When a look finds the active window changed, the key state is read once
-  // more after it, so that a window read before the last look that found the key up is always at
-  // hand: at first, the one the look at the front before the call read.
-  HWND activeBefore = window;
+  PressOnItsWay& press = watch.press;
+  press = PressOnItsWay{key, watch.watchedAt, window, GetTickCount()};
+  // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
+  // A press not yet taken after that goes on being watched where the push may wait (AwaitPress).
+  for (int poll = 1; press.key >= 0; ++poll) {
+    if (poll == 2) watch.slowTarget = true;
+    PauseBeforeLook(watch, poll == 1);
+    LookAtPress(push);
+    if (GetTickCount() - press.sentAt >= kQuickBound) return;
+  }
+}
+
+void SettleLastPress(RunningPush& push, HWND foreground) {
+  KeyWatch& watch = push.watch;
+  if (watch.unsettledAt == 0) return;
+  const std::uint64_t at = watch.unsettledAt;
+  watch.unsettledAt = 0;
+  const HWND window = push.state.window;
+  // The push's window in front is its thread's active window.
+  const HWND active = foreground == window ? window : ActiveWindowOf(watch.attachedThread);
+  // A target that ended after taking it shows no active window any more: it got it.
+  if (active == window || (active == nullptr && TargetEnded(window, watch.attachedThread))) {
+    watch.takenThrough = std::max(watch.takenThrough, at);
+    return;
+  }
+  // The push stops at that press, inside its token, whatever was counted since.
+  if (push.Stopped()) return;
+  push.keysSent = watch.unsettledKeys;
+  StopAt(push, kaUncertain, active);
+}
+
+void AwaitKeyHandled(RunningPush& push) {
+  KeyWatch& watch = push.watch;
+  if (watch.attachedThread == 0 || watch.detached || watch.lastReleaseAt <= watch.takenThrough) return;
   const DWORD start = GetTickCount();
-  DWORD awaySince = 0;
-  bool away = false;
-  for (int poll = 1;; ++poll) {
-    // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
-    PauseBeforeLook(poll == 1);
-    bool down = (GetKeyState(key) & 0x8000) != 0;
-    const HWND active = ActiveWindowOf(thread);
-    if (!down && active != activeBefore) down = (GetKeyState(key) & 0x8000) != 0;
-    if (down) {
-      if (activeBefore != active)
-        StopAt(push, kaUncertain, active != window ? active : activeBefore);
-      else if (active == window)
-        watch.takenThrough = watch.watchedAt;
-      else
-        StopAt(push, active != nullptr ? kaElsewhere : kaLost, active);
+  for (int look = 0;; ++look) {
+    if ((GetKeyState(watch.lastReleaseKey) & 0x8000) == 0) {
+      watch.takenThrough = watch.lastReleaseAt;
       return;
     }
-    activeBefore = active;
-    const DWORD now = GetTickCount();
-    if (active == window) {
-      away = false;
-    } else if (!away) {
-      away = true;
-      awaySince = now;
-    } else if (now - awaySince >= kAwayBound) {
-      StopAt(push, kaUncertain, active);
+    // Where the last press went is read before the pause, near its taking: a window that the
+    // target opens in answer to that key is no sign that it went astray.
+    if (look == 0) SettleLastPress(push);
+    if (push.Stopped()) return;
+    const DWORD waited = GetTickCount() - start;
+    // A target hung after taking a press: the next press's watch tells.
+    if (waited >= push.state.pacing.keyArrivalTimeout) return;
+    if (look == 1) watch.slowTarget = true;
+    if (waited < kQuickBound)
+      PauseBeforeLook(watch, look == 0);
+    else
+      WaitPumping(&push, 1);
+  }
+}
+
+void AwaitPress(RunningPush& push) {
+  PressOnItsWay& press = push.watch.press;
+  while (press.key >= 0) {
+    if (push.Stopped()) {
+      press.key = -1;
       return;
     }
-    // On Windows the delivery hook may have withheld it: the push stops for that at its next look.
-    if (push.hooked && HookWithholding(push.delivery)) return;
-    if (now - start >= kTakenBound) {
-      StopAt(push, kaNotTaken, nullptr);
-      return;
-    }
+    WaitPumping(&push, 1);
+    LookAtPress(push);
   }
 }
 

@@ -12,6 +12,7 @@ void HoldKeyDown(RunningPush& push) {
   // A watched push sends the presses first and sees them taken before the releases go.
   if (hold == 0 && !WatchingKeyPresses(push)) return;
   FlushKeyBatch(push);
+  AwaitPress(push);
   WaitPumping(&push, hold);
 }
 

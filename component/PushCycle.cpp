@@ -119,7 +119,7 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
   state.tracking = activate && FTrackTarget && !FBackground;
   state.background = FBackground;
   state.pacing = Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait,
-                                     FKeyHoldTime > 0 ? static_cast<DWORD>(FKeyHoldTime) : 0};
+                                     FKeyHoldTime > 0 ? static_cast<DWORD>(FKeyHoldTime) : 0, FKeyArrivalTimeout};
   // Refused (a program that is not in front often is): not one key may go elsewhere.
   if (found && state.tracking) Typomat::SeePushWindow(push);
   Typomat::ThrowIfStopped(push);
@@ -133,7 +133,12 @@ bool TTypomat::RunPushCycle(Typomat::RunningPush& push, AnsiString sequence) {
     Typomat::ConfirmDelivery(push);
     Typomat::ThrowIfStopped(push);
   }
-  if (FReturnFocus && !FBackground) ReturnTheFocus(push);  // in the background the focus never left
+  // In the background the focus never left. The pushing thread's input is its own again first:
+  // attached to the target's, the system would let the target's thread keep the front.
+  if (FReturnFocus && !FBackground) {
+    Typomat::DetachFromTarget(push);
+    ReturnTheFocus(push);
+  }
   return found;
 }
 

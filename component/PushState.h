@@ -13,11 +13,16 @@ class TTypomat;
 
 namespace Typomat {
 
+inline constexpr DWORD DefaultKeyArrivalTimeout = 30000;
+
 struct PushPacing {
   DWORD stepDelay = 0;       // the pause after each key token
   HANDLE process = nullptr;  // when set, its input-idle state paces the keys instead
   DWORD idleWait = 0;        // the longest wait for that process
   DWORD holdTime = 0;        // how long each tap's key stays down (KeyHoldTime)
+  // How long a watched key press (or release) may take to be taken by a target that is busy
+  // (KeyArrivalTimeout).
+  DWORD keyArrivalTimeout = DefaultKeyArrivalTimeout;
 };
 
 // A key that the sequence pressed with {NAME DOWN} and has not released yet.

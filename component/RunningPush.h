@@ -42,6 +42,17 @@ struct OpenKeyBatch {
   UINT count = 0;
 };
 
+// The key press the watch waits to see taken (KeyArrival.cpp).
+struct PressOnItsWay {
+  int key = -1;                  // its virtual key; -1: none on its way
+  std::uint64_t at = 0;          // its place in the push's order
+  HWND activeBefore = nullptr;   // the target thread's active window at the last look
+  DWORD sentAt = 0;
+  DWORD awaySince = 0;
+  bool away = false;             // that window has not been the push's since awaySince
+  int looks = 0;                 // that found it not yet taken
+};
+
 // The watch's record of the key events it sent while attached (KeyArrival.cpp), by their place
 // in the push's order (from 1): each key's last release, and the last press seen taken, which
 // the target's thread took with everything sent before it. A release after that press may
@@ -56,6 +67,18 @@ struct KeyWatch {
   std::uint64_t watchedAt = 0;  // the press of the call being sent
   std::uint64_t takenThrough = 0;
   bool releaseNotTaken = false;  // the call's key still read as down, its release not taken in time
+  PressOnItsWay press;
+  // The first release of the last call that had one (a key's own, before its modifiers'): its key
+  // and its place; the key before the next one is handled once it reads as taken.
+  int lastReleaseKey = -1;
+  std::uint64_t lastReleaseAt = 0;
+  // A press of this push has needed a second look: the target takes its keys later than they
+  // are sent, and each look waits a millisecond first from now on.
+  bool slowTarget = false;
+  // The last press read as taken, the push's window its thread's active window at the look
+  // before: where it went is read with the next look at the front (SettleLastPress).
+  std::uint64_t unsettledAt = 0;  // its place; 0: none
+  int unsettledKeys = 0;          // the key tokens the push had sent before its token
 };
 
 // The messages a background push posted (BackgroundKeys.cpp): those since the target last
@@ -150,8 +173,8 @@ void GiveOuterPushBack(const HeldModifiers& held);
 // thread that the activation brought up, in front, and makes it the push's window; stops the
 // push when neither comes. Then the delivery hook watches the push, where it can be had.
 void SeePushWindow(RunningPush& push);
-// Once the sequence is sent: waits for the delivery hook to have seen every key-down, and stops
-// the push (peTargetLost) when it withheld one.
+// Once the sequence is sent: waits for the last press to be seen taken (AwaitPress) and for the
+// delivery hook to have seen every key-down, and stops the push (peTargetLost) when it withheld one.
 void ConfirmDelivery(RunningPush& push);
 // The gate before a key's key-downs (LookBeforeKeyDown: once per batch), which may end the push.
 void RefocusTarget(RunningPush& push);
@@ -168,6 +191,19 @@ void DetachFromTarget(RunningPush& push);
 // taken, and the push's window is no longer in front (the push has stopped, the press withheld).
 bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count);
 void ConfirmKeysTaken(RunningPush& push);
+// Waits, the application's messages handled and a stop looked for, until the press the watch
+// left on its way (the target busy with an earlier key) is seen taken, or the push stops at it:
+// before a release, before the next key's look and at the push's end.
+void AwaitPress(RunningPush& push);
+// Before the next key's look: waits, as AwaitPress does, until the target's thread has handled
+// the key before it, as far as it can be seen: until that key's own release reads as taken.
+void AwaitKeyHandled(RunningPush& push);
+// Where the last press read as taken went, unless the look at the front has told already: the
+// target thread's active window read now, before any pause and at the push's end. The push's
+// window: it arrived; another: the push stops at it (kaUncertain), as it cannot tell when the
+// window changed. foreground: the window the look found in front, which tells where it went when
+// it is the push's window (null: not read).
+void SettleLastPress(RunningPush& push, HWND foreground = nullptr);
 // The look at the front once more, right before a call, where it cannot throw: false, the push
 // stopped (peTargetLost, the press withheld), when the push's window is no longer in front.
 bool LookAgainBeforeCall(RunningPush& push);

@@ -89,7 +89,11 @@ void GuardKeyDown(RunningPush& push) {
   if (push.Stopped()) Withhold(push, push.windowInFront);
   const PushState& state = push.state;
   HWND foreground = nullptr;
-  if (PushWindowInFront(state, foreground)) return;
+  const bool inFront = PushWindowInFront(state, foreground);
+  // The look tells where the last press went, too.
+  SettleLastPress(push, foreground);
+  if (push.Stopped()) throw PushStopped{};
+  if (inFront) return;
   // In front and shown but disabled: its thread is opening a modal box. The push stops before a key
   // could go into the box, and names it once it is in front.
   if (foreground == state.window && IsWindowVisible(foreground) && !IsWindowEnabled(foreground)) {
@@ -144,6 +148,8 @@ void SeePushWindow(RunningPush& push) {
 }
 
 void ConfirmDelivery(RunningPush& push) {
+  AwaitPress(push);
+  SettleLastPress(push);
   if (!push.hooked) return;
   push.deliveryWatched = HookCaughtUp(push);
   TakeHooksVerdict(push);
@@ -151,6 +157,10 @@ void ConfirmDelivery(RunningPush& push) {
 
 void RefocusTarget(RunningPush& push) {
   ThrowIfStopped(push);
+  AwaitPress(push);
+  AwaitKeyHandled(push);
+  // The push may have stopped at the key before: nothing is withheld then.
+  if (push.Stopped()) throw PushStopped{};
   const PushState& state = push.state;
   if (!state.tracking || state.target == nullptr) return;
   GuardKeyDown(push);

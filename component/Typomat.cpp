@@ -31,8 +31,10 @@ void TTypomat::DoKeyDelay() {
                                          : Typomat::PushPacing{FStepDelay, FTargetProcess, FIdleWait};
   // The input-idle result is not looked at: a process that is not idle in time, or no
   // process at all, only costs the wait.
-  if (pacing.process != nullptr)
+  if (pacing.process != nullptr) {
+    if (push != nullptr) Typomat::SettleLastPress(*push);
     WaitForInputIdle(pacing.process, pacing.idleWait);
+  }
   else
     Typomat::WaitPumping(push, pacing.stepDelay);
 }
@@ -55,6 +57,8 @@ const TClassInfo& TTypomat::StaticClassInfo() {
     p.DefineIntegerProperty("BusyTimeout", 60000, &TTypomat::FBusyTimeout, &TTypomat::SetBusyTimeout);
     p.DefineBooleanProperty("ExtendedNotation", false, &TTypomat::FExtendedNotation, &TTypomat::FExtendedNotation);
     p.DefineBooleanProperty("ScanCodes", false, &TTypomat::FScanCodes, &TTypomat::FScanCodes);
+    p.DefineIntegerProperty("KeyArrivalTimeout", Typomat::DefaultKeyArrivalTimeout, &TTypomat::FKeyArrivalTimeout,
+                            &TTypomat::SetKeyArrivalTimeout);
     p.DefineEventProperty("OnKey", &TTypomat::FOnKey, &TTypomat::FOnKey);
     p.DefineEventProperty("OnPush", &TTypomat::FOnPush, &TTypomat::FOnPush);
   });

@@ -102,6 +102,10 @@ class TTypomat : public TComponent {
   // the extended-key flag, for programs that read scan codes; Unicode packets stay packets.
   bool ScanCodes() const { return FScanCodes; }
   void SetScanCodes(bool value) { FScanCodes = value; }
+  // Milliseconds that a guarded push waits for a target that is busy to take a key (the push's
+  // window its active window all along) before it stops at that key (kaNotTaken).
+  DWORD KeyArrivalTimeout() const { return FKeyArrivalTimeout; }
+  void SetKeyArrivalTimeout(DWORD value) { FKeyArrivalTimeout = value; }
   const TKeyEvent& OnKey() const { return FOnKey; }
   void SetOnKey(TKeyEvent value) { FOnKey = value; }
   const TPushEvent& OnPush() const { return FOnPush; }
@@ -176,6 +180,7 @@ class TTypomat : public TComponent {
   bool FExtendedNotation = false;
   bool FScanCodes = false;
   bool FPacketsBeyondCodePage = false;
+  DWORD FKeyArrivalTimeout = 30000;  // Typomat::DefaultKeyArrivalTimeout
   DWORD FWindowProcessId = 0;
   std::u16string FWindowTitleWide;
   HWND FTargetWindow = nullptr;

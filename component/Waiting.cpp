@@ -23,18 +23,22 @@ constexpr unsigned kStepsBetweenMessages = 256;
 void CountStep(RunningPush& push) {
   ThrowIfStopped(push);
   if (++push.countSteps % kStepsBetweenMessages != 0) return;
+  SettleLastPress(push);
   HandleMessages();
   ThrowIfStopped(push);
 }
 
 void LookForStop(RunningPush& push) {
   ThrowIfStopped(push);
+  SettleLastPress(push);
   HandleMessages();
   ThrowIfStopped(push);
 }
 
 void WaitPumping(RunningPush* push, DWORD milliseconds) {
   if (milliseconds == 0) return;
+  // Where the last press went is read before the pause, near its taking.
+  if (push != nullptr) SettleLastPress(*push);
   HANDLE signal = StopSignal();
   // Outside a push a stop request is not this wait's business.
   const DWORD signals = push != nullptr ? 1 : 0;

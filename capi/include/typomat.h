@@ -86,6 +86,7 @@ typedef struct typomat typomat;
 #define TYPOMAT_OPTION_BUSY_TIMEOUT 12 /* ms to wait while another push holds the keyboard, 0 or above; -1: no bound */
 #define TYPOMAT_OPTION_EXTENDED_NOTATION 13 /* 1: read {NAME DOWN}, {NAME UP}, more key names, {U+XXXX} too */
 #define TYPOMAT_OPTION_SCAN_CODES 14   /* 1: every key event as its scan code with its virtual key */
+#define TYPOMAT_OPTION_KEY_ARRIVAL_TIMEOUT 15 /* ms a guarded push waits for a busy target to take a key, 0 or above */
 
 #define TYPOMAT_EXACT_MATCH 0   /* the whole title, case counts */
 #define TYPOMAT_START_MATCH 1   /* its start, ignoring case */

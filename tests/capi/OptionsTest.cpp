@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Options, NumberOption, ::testing::Values(
     NumberCase{"WaitTime", TYPOMAT_OPTION_WAIT_TIME, 2000, [](TTypomat& c) { return c.WaitForWindow(); }, 0},
     NumberCase{"BusyTimeout", TYPOMAT_OPTION_BUSY_TIMEOUT, 1500, [](TTypomat& c) { return c.BusyTimeout(); }, 60000},
     NumberCase{"ExtendedNotation", TYPOMAT_OPTION_EXTENDED_NOTATION, 1, [](TTypomat& c) { return c.ExtendedNotation(); }, 0},
-    NumberCase{"ScanCodes", TYPOMAT_OPTION_SCAN_CODES, 1, [](TTypomat& c) { return c.ScanCodes(); }, 0}));
+    NumberCase{"ScanCodes", TYPOMAT_OPTION_SCAN_CODES, 1, [](TTypomat& c) { return c.ScanCodes(); }, 0},
+    NumberCase{"KeyArrivalTimeout", TYPOMAT_OPTION_KEY_ARRIVAL_TIMEOUT, 5000,
+               [](TTypomat& c) { return c.KeyArrivalTimeout(); }, 30000}));
 
 // -1 is the busy wait without a bound.
 TEST_F(OptionsTest, ABusyTimeoutOfMinusOneHasNoBound) {

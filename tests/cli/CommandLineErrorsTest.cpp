@@ -80,6 +80,10 @@ const UsageErrorCase UsageErrorCases[] = {
     {"HoldNegative", {"--simulate", "--hold", "-5", "a"}, "typomat: --hold takes milliseconds from 0 up, not \"-5\""},
     {"BusyTimeoutTooLong", {"--simulate", "--busy-timeout", "2147484", "a"},
      "typomat: --busy-timeout takes whole seconds from 0 to 2147483, not \"2147484\""},
+    {"KeyTimeoutNegative", {"--simulate", "--key-timeout", "-1", "a"},
+     "typomat: --key-timeout takes whole seconds from 0 to 4294967, not \"-1\""},
+    {"KeyTimeoutTooLong", {"--simulate", "--key-timeout", "4294968", "a"},
+     "typomat: --key-timeout takes whole seconds from 0 to 4294967, not \"4294968\""},
 };
 
 class UsageErrors : public testing::TestWithParam<UsageErrorCase> {};

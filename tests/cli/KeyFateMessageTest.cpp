@@ -25,12 +25,12 @@ void PrintTo(const FateCase& c, std::ostream* out) { *out << c.name; }
 using enum LateTarget::Scene;
 
 const FateCase fateCases[] = {
-    {"ReachedNoWindow", 1, OtherComesInFront,
+    {"ReachedNoWindow", 6, OtherComesInFront,
      "typomat: stopped after 2 keys: 'Other' came in front as key 2 was on its way; key 2 reached no window, "
      "and none of our keys reached it"},
-    {"ReachedNoWindowWithNoneInFront", 1, TargetLosesFront,
+    {"ReachedNoWindowWithNoneInFront", 6, TargetLosesFront,
      "typomat: stopped after 2 keys: the target lost the front as key 2 was on its way; key 2 reached no window"},
-    {"WentIntoABox", 1, BoxComesUp,
+    {"WentIntoABox", 6, BoxComesUp,
      "typomat: stopped after 2 keys: 'Box' came in front; key 2 went into it, not into the target"},
     {"TakenAsTheActiveWindowChanged", 1, BoxComesUpAsTaken,
      "typomat: stopped after 2 keys: 'Box' came in front as key 2 was on its way; key 2 may or may not have reached "
@@ -39,7 +39,7 @@ const FateCase fateCases[] = {
      "typomat: stopped after 2 keys: 'Other' came in front as key 2 was on its way; key 2 may or may not have reached "
      "the target"},
     {"NotTakenInTime", 1, StopsTaking,
-     "typomat: stopped after 2 keys: the target did not take key 2 within 2 s; it may still arrive"},
+     "typomat: stopped after 2 keys: the target did not take key 2 within 30 s; it may still arrive"},
 };
 
 class KeyFateMessageTest : public LateTarget, public ::testing::WithParamInterface<FateCase> {};
@@ -56,6 +56,21 @@ TEST_P(KeyFateMessageTest, SaysWhatBecameOfTheKeyItStoppedAt) {
   EXPECT_EQ(outcome.status, cli::ExitTargetLost);
   EXPECT_EQ(outcome.message, c.message);
   EXPECT_TRUE(outcome.warnings.empty());
+}
+
+// The bound is --key-timeout's: the message names it.
+TEST_F(LateTarget, NotTakenWithinTheKeyTimeoutNamesIt) {
+  sim::TakeKeysLater(thread, 1);
+  Play(StopsTaking);
+  component.SetKeyArrivalTimeout(5000);
+  const HWND typedInto = component.Push("aBc");
+  cli::Options options;
+  options.hasTitle = true;
+  options.title = "Target";
+  options.keyTimeoutSeconds = 5;
+  const cli::PushOutcome outcome = cli::OutcomeOf(typedInto, component.LastPush(), options);
+  EXPECT_EQ(outcome.status, cli::ExitTargetLost);
+  EXPECT_EQ(outcome.message, "typomat: stopped after 2 keys: the target did not take key 2 within 5 s; it may still arrive");
 }
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, KeyFateMessageTest, ::testing::ValuesIn(fateCases),

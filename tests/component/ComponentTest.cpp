@@ -24,6 +24,7 @@ TEST(TypomatComponent, NewComponentHasItsInitialValues) {
   EXPECT_FALSE(typomat->ReturnFocus());
   EXPECT_TRUE(typomat->TrackTarget());
   EXPECT_EQ(typomat->BusyTimeout(), 60000u);
+  EXPECT_EQ(typomat->KeyArrivalTimeout(), 30000u);
   EXPECT_FALSE(typomat->OnKey().Assigned());
   EXPECT_FALSE(typomat->OnPush().Assigned());
   EXPECT_EQ(typomat->StepDelay(), 0u);
@@ -55,6 +56,7 @@ TEST(TypomatComponent, PublishesItsPropertiesInStoredOrderWithTheirDefaults) {
       {"BusyTimeout", TPropertyKind::Integer, 60000},
       {"ExtendedNotation", TPropertyKind::Boolean, 0},
       {"ScanCodes", TPropertyKind::Boolean, 0},
+      {"KeyArrivalTimeout", TPropertyKind::Integer, 30000},
       {"OnKey", TPropertyKind::Event, std::nullopt},
       {"OnPush", TPropertyKind::Event, std::nullopt},
   };

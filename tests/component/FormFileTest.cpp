@@ -93,6 +93,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   t.SetBusyTimeout(INFINITE);  // the largest value a DWORD holds
   t.SetExtendedNotation(true);
   t.SetScanCodes(true);
+  t.SetKeyArrivalTimeout(120000);
   t.SetOnKey(TKeyEvent(&form, &TTestForm::Typomat1Key));
   t.SetOnPush(TPushEvent(&form, &TTestForm::Typomat1Push));
 
@@ -102,7 +103,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   EXPECT_EQ(names, (std::vector<std::string>{"Keys", "WindowTitle", "TitleMatch", "KeyDelay", "UseANSI",
                                              "ReturnFocus", "TrackTarget", "SendText", "WindowClass",
                                              "WaitForWindow", "KeyHoldTime", "Background", "BusyTimeout",
-                                             "ExtendedNotation", "ScanCodes", "OnKey", "OnPush"}));
+                                             "ExtendedNotation", "ScanCodes", "KeyArrivalTimeout", "OnKey", "OnPush"}));
 
   TTestForm copy(nullptr);
   ReadComponentText(text, copy);
@@ -125,6 +126,7 @@ TEST_F(FormFileTest, EveryPropertyIsStoredInOrderAndReadBack) {
   EXPECT_EQ(r.BusyTimeout(), INFINITE);
   EXPECT_TRUE(r.ExtendedNotation());
   EXPECT_TRUE(r.ScanCodes());
+  EXPECT_EQ(r.KeyArrivalTimeout(), 120000u);
   EXPECT_EQ(r.OnKey(), TKeyEvent(&copy, &TTestForm::Typomat1Key));
   EXPECT_EQ(r.OnPush(), TPushEvent(&copy, &TTestForm::Typomat1Push));
 }

@@ -41,55 +41,68 @@ const WatchCase watchCases[] = {
     {"TakenAfterSomeLooks", "aBc", 5, Quiet, 0, peTyped, kaConfirmed, 3, Front::None, "key a | key B | key c",
      "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E T"},
     // The releases go where the front is then: to the other program's window.
-    {"AnotherProgramComesInFront", "aBc", 1, OtherComesInFront, 3, peTargetLost, kaLost, 2, Front::Other,
-     "key a | key B", "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
-    {"TheTargetLosesTheFront", "aBc", 1, TargetLosesFront, 3, peTargetLost, kaLost, 2, Front::None, "key a | key B",
-     "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 -, up 10 2A -"},
-    {"ABoxOfTheTargetComesUp", "aBc", 1, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box, "key a | key B",
-     "down 41 1E T, up 41 1E B, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+    {"AnotherProgramComesInFront", "aBc", 6, OtherComesInFront, 3, peTargetLost, kaLost, 2, Front::Other,
+     "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
+    {"TheTargetLosesTheFront", "aBc", 6, TargetLosesFront, 3, peTargetLost, kaLost, 2, Front::None, "key a | key B",
+     "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 -, up 10 2A -"},
+    {"ABoxOfTheTargetComesUp", "aBc", 6, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box, "key a | key B",
+     "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
     // Another program's window in front right after the call: the system may have given it the press
     // as it took the call, and the target's key state would not tell (under Wine it reads a press
     // that went to another program as down at once).
     {"AnotherProgramIsInFrontRightAfterTheCall", "aBc", 1, OtherComesInFrontAsSent, 3, peTargetLost, kaUncertain,
      2, Front::Other, "key a | key B",
-     "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
+     "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
     // Another program's window comes in front between the look before B's presses and the
     // system's taking of their call: it gets them, and once a's release is taken the target's key
     // state reads B as down.
     {"AnotherProgramComesInFrontBetweenTheLookAndTheCall", "aBc", 1, OtherComesInFrontBeforeTheNextCall, 2,
      peTargetLost, kaUncertain, 2, Front::Other, "key a | key B",
-     "down 41 1E T, up 41 1E -, down 10 2A O, down 42 30 O, up 42 30 O, up 10 2A O"},
-    // The box comes up between the first look and the next, as the thread takes a's release.
-    {"TheActiveWindowChangesBetweenTwoLooks", "aBc", 1, BoxComesUpAsTaken, 3, peTargetLost, kaUncertain, 2,
-     Front::Box, "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+     "down 41 1E T, up 41 1E T, down 10 2A O, down 42 30 O, up 42 30 O, up 10 2A O"},
+    // The box comes up between the look before B's press and its taking: where B went is read
+    // with the next key's look (c is reported, not sent), which finds the box active.
+    {"TheActiveWindowChangesBetweenTwoLooks", "aBc", 2, BoxComesUpAsTaken, 3, peTargetLost, kaUncertain, 2,
+     Front::Box, "key a | key B | key c",
+     "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 B, up 42 30 B, up 10 2A B"},
     // Away past the watch's bound (200 ms), taken only later (300 ms).
     {"AnotherProgramStaysInFront", "aBc", 300, OtherComesInFront, 3, peTargetLost, kaUncertain, 2, Front::Other,
-     "key a | key B", "down 41 1E T, up 41 1E -, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
+     "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A -, down 42 30 -, up 42 30 O, up 10 2A O"},
     {"ABoxStaysUp", "aBc", 300, BoxComesUp, 3, peTargetLost, kaUncertain, 2, Front::Box, "key a | key B",
-     "down 41 1E T, up 41 1E B, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
-    // Not taken within the watch's bound (2 s): the target is named, as still in front.
+     "down 41 1E T, up 41 1E T, down 10 2A B, down 42 30 B, up 42 30 B, up 10 2A B"},
+    // A target busy for 3 s with each key, its window active all along, is waited for.
+    {"ABusyTargetIsWaitedFor", "aBc", 3000, Quiet, 0, peTyped, kaConfirmed, 3, Front::None, "key a | key B | key c",
+     "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E T"},
+    // Not taken within the push's bound (KeyArrivalTimeout, 30 s): the target is named, as still
+    // in front.
     {"TheTargetStopsTakingKeys", "aBc", 1, StopsTaking, 3, peTargetLost, kaNotTaken, 2, Front::Target,
-     "key a | key B", "down 41 1E T, up 41 1E ?, down 10 2A ?, down 42 30 ?, up 42 30 ?, up 10 2A ?"},
-    // A key pressed again reads as down while its release waits: the second press is watched only
-    // once the release reads as taken, so it is not taken for arrived before the thread took it.
-    {"ARepeatedKeyWaitsForItsRelease", "aab", 1, OtherComesInFrontAsTaken, 4, peTargetLost, kaUncertain, 3,
-     Front::Other, "key a | key a | key b",
-     "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 -, up 42 30 O"},
+     "key a | key B", "down 41 1E T, up 41 1E T, down 10 2A ?, down 42 30 ?, up 42 30 ?, up 10 2A ?"},
+    // A key pressed again reads as down while its release waits: the second press goes only once
+    // the release reads as taken, so it is not taken for arrived before the thread took it. Another
+    // program that comes in front as the second release is taken, before the next key's look, is
+    // sent back.
+    {"ARepeatedKeyWaitsForItsRelease", "aab", 1, OtherComesInFrontAsTaken, 4, peTyped, kaConfirmed, 3,
+     Front::None, "key a | key a | key b",
+     "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 T, up 42 30 T"},
     {"ARepeatedKeyWhoseReleaseIsNeverTaken", "aa", 1, StopsTaking, 2, peTargetLost, kaNotTaken, 2, Front::Target,
      "key a | key a", "down 41 1E T, up 41 1E ?, down 41 1E ?, up 41 1E ?"},
     // Packets are presses of one key, VK_PACKET: each after the first is that key pressed again,
     // and goes once the release before it reads as taken. A character beyond U+FFFF is two.
     {"PacketsAreTakenOneByOne", "a\U0001F600", 1, Quiet, 0, peTyped, kaConfirmed, 2, Front::None, "key a | key ?",
      "down E7 U+0061 T, up E7 U+0061 T, down E7 U+D83D T, up E7 U+D83D T, down E7 U+DE00 T, up E7 U+DE00 T", true},
-    {"AnotherProgramComesInFrontAsAPacketWaits", "abc", 1, OtherComesInFront, 3, peTargetLost, kaLost, 2,
+    {"AnotherProgramComesInFrontAsAPacketWaits", "abc", 6, OtherComesInFront, 3, peTargetLost, kaLost, 2,
      Front::Other, "key a | key b", "down E7 U+0061 T, up E7 U+0061 T, down E7 U+0062 -, up E7 U+0062 O", true},
-    {"ABoxOfTheTargetTakesAPacket", "abc", 1, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box,
+    {"ABoxOfTheTargetTakesAPacket", "abc", 6, BoxComesUp, 3, peTargetLost, kaElsewhere, 2, Front::Box,
      "key a | key b", "down E7 U+0061 T, up E7 U+0061 T, down E7 U+0062 B, up E7 U+0062 B", true},
     {"AnotherProgramIsInFrontRightAfterAPacketsCall", "abc", 1, OtherComesInFrontAsSent, 3, peTargetLost,
      kaUncertain, 2, Front::Other, "key a | key b",
      "down E7 U+0061 T, up E7 U+0061 T, down E7 U+0062 -, up E7 U+0062 O", true},
     {"APacketWhoseReleaseIsNeverTaken", "abc", 1, StopsTaking, 2, peTargetLost, kaNotTaken, 2, Front::Target,
      "key a | key b", "down E7 U+0061 T, up E7 U+0061 ?, down E7 U+0062 ?, up E7 U+0062 ?", true},
+    // The target quits once it has taken the last press: its active window is then none, but the
+    // press read as taken came before its end. Its release reaches no window.
+    {"TheTargetEndsAfterTakingTheLastPress", "aBc", 1, TargetEndsOnceAllTaken, 7, peTyped, kaConfirmed, 3, Front::None,
+     "key a | key B | key c",
+     "down 41 1E T, up 41 1E T, down 10 2A T, down 42 30 T, up 42 30 T, up 10 2A T, down 43 2E T, up 43 2E -"},
 };
 
 class KeyArrivalTest : public LateTarget, public ::testing::WithParamInterface<WatchCase> {
@@ -134,7 +147,7 @@ TEST_P(KeyArrivalTest, EachKeyPressIsSeenTakenOrThePushStopsAtIt) {
   EXPECT_EQ(typedInto, c.ending == peTyped ? target : nullptr);
   EXPECT_EQ(Reports(), c.reports);
 
-  Sleep(1000);  // the thread takes what it still takes
+  Sleep(1000 + c.delay);  // the thread takes what it still takes
   EXPECT_EQ(Arrivals(), c.arrivals);
   // Every key the push counts as arrived went into the target: all but the one it stopped at.
   const int arrived = result.KeysSent - (result.LastKeyArrival == kaConfirmed ? 0 : 1);
@@ -149,9 +162,101 @@ TEST_P(KeyArrivalTest, EachKeyPressIsSeenTakenOrThePushStopsAtIt) {
 INSTANTIATE_TEST_SUITE_P(Verdicts, KeyArrivalTest, ::testing::ValuesIn(watchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The wait for a repeated key's release comes after the look at the front: when another window
-// has come in front meanwhile, the press is withheld, and no key of the push reaches that window.
-// The withheld key's release still goes, as every key-up does: into the window now in front.
+// While the push waits for a busy target, the program's messages are handled and a stop request
+// ends the push; the bound is the component's KeyArrivalTimeout.
+class BusyTargetTest : public LateTarget {};
+
+TEST_F(BusyTargetTest, AMessageIsHandledAndAStopRequestEndsThePushMeanwhile) {
+  sim::TakeKeysLater(thread, 5000);
+  DWORD handledAt = 0;
+  sim::PostTaskAfter(1000, [&] {
+    handledAt = sim::Clock();
+    Typomat::RequestStop();
+  });
+  EXPECT_EQ(component.Push("ab"), nullptr);
+  EXPECT_EQ(component.LastPush().Ending, peInterrupted);
+  EXPECT_EQ(component.LastPush().KeysSent, 0);
+  EXPECT_GE(handledAt, 1000u);
+  EXPECT_LT(handledAt, 1100u);
+  Sleep(6000);
+  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T");
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+TEST_F(BusyTargetTest, KeyArrivalTimeoutBoundsTheWait) {
+  sim::TakeKeysLater(thread, 1000);
+  component.SetKeyArrivalTimeout(500);
+  EXPECT_EQ(component.Push("ab"), nullptr);
+  EXPECT_EQ(component.LastPush().Ending, peTargetLost);
+  EXPECT_EQ(component.LastPush().LastKeyArrival, kaNotTaken);
+  EXPECT_EQ(component.LastPush().KeysSent, 1);
+  EXPECT_GE(sim::Clock(), 500u);
+  EXPECT_LT(sim::Clock(), 1000u);
+  Sleep(2000);
+  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T");
+}
+
+// A box that the target's thread opens while it handles a key (after taking its press, before its
+// release) gets none of the later keys: the next key waits until that release is taken, and the
+// look before it sees the box.
+TEST_F(BusyTargetTest, AWindowOpenedInAnswerToAKeyGetsNoneOfTheLaterOnes) {
+  sim::TakeKeysLater(thread, 1);
+  Play(Scene::BoxComesUpAsTaken, 2);  // as the thread takes a's release
+  EXPECT_EQ(component.Push("aBc"), nullptr);
+  const TPushResult& result = component.LastPush();
+  EXPECT_EQ(result.Ending, peTargetLost);
+  EXPECT_EQ(result.LastKeyArrival, kaConfirmed);
+  EXPECT_EQ(result.KeysSent, 1);
+  EXPECT_EQ(result.KeysWithheld, 1);
+  EXPECT_TRUE(result.BoxOverTarget);
+  EXPECT_EQ(result.WindowInFront, box);
+  Sleep(1000);
+  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T");
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+// The key before is awaited, its release seen taken, before the next key's look: another program
+// that comes in front as that release is taken is seen by the look and sent back, and no key of
+// the push reaches its window.
+class RepeatedKeyLookTest : public LateTarget {};
+
+TEST_F(RepeatedKeyLookTest, AWindowThatComesInFrontAsTheReleaseBeforeIsTakenIsSentBack) {
+  sim::TakeKeysLater(thread, 1);
+  Play(Scene::OtherComesInFrontAsTaken, 2);  // as the thread takes the first a's release
+  EXPECT_EQ(component.Push("aab"), target);
+  const TPushResult& result = component.LastPush();
+  EXPECT_EQ(result.Ending, peTyped);
+  EXPECT_EQ(result.KeysSent, 3);
+  EXPECT_EQ(result.KeysWithheld, 0);
+  Sleep(1000);
+  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 T, up 42 30 T");
+  EXPECT_EQ(log.Text({.foreground = true}),
+            "key a | down 41 1E | up 41 1E | key a | foreground Target | down 41 1E | up 41 1E | key b | down 42 30"
+            " | up 42 30");
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+// A packet after a character's two packets waits, like a repeated key, for the release before it
+// to be taken before its look: another program that comes in front meanwhile is sent back. The
+// second unit's release, taken while that program was in front, reached no window.
+TEST_F(RepeatedKeyLookTest, APacketAfterASurrogatePairSendsBackAWindowThatCameInFront) {
+  sim::TakeKeysLater(thread, 1);
+  Play(Scene::OtherComesInFront, 4);
+  component.SetSendText(true);
+  EXPECT_EQ(component.PushUtf8("\U0001F600b"), target);
+  const TPushResult& result = component.LastPush();
+  EXPECT_EQ(result.Ending, peTyped);
+  EXPECT_EQ(result.KeysSent, 2);
+  EXPECT_EQ(result.KeysWithheld, 0);
+  Sleep(1000);
+  EXPECT_EQ(Arrivals(), "down E7 U+D83D T, up E7 U+D83D T, down E7 U+DE00 T, up E7 U+DE00 -, down E7 U+0062 T, up E7 U+0062 T");
+  EXPECT_TRUE(sim::KeysDown().empty());
+}
+
+// Within one character's packets the wait for a unit's release comes after the look at the front:
+// when another window has come in front meanwhile, the press is withheld, and no key of the push
+// reaches that window. The withheld key's release still goes, as every key-up does: into the
+// window now in front.
 struct WithheldCase {
   const char* name;
   const char* sequence;
@@ -165,15 +270,11 @@ struct WithheldCase {
 void PrintTo(const WithheldCase& c, std::ostream* out) { *out << c.name; }
 
 const WithheldCase withheldCases[] = {
-    // As the thread takes the first a's release.
-    {"ARepeatedKey", "aab", false, OtherComesInFrontAsTaken, 2, 1, "down 41 1E T, up 41 1E T, up 41 1E O"},
     // The second unit's press waits for the first's release, which goes in a call of its own: in
     // one call with it, the first unit's press would read as the second's taken, and the second
     // could reach no window unseen. The pair's character counts as sent only whole.
     {"TheSecondHalfOfASurrogatePair", "\U0001F600", true, OtherComesInFrontAsTaken, 2, 0,
      "down E7 U+D83D T, up E7 U+D83D T, up E7 U+DE00 O"},
-    {"APacketAfterASurrogatePair", "\U0001F600b", true, OtherComesInFront, 4, 1,
-     "down E7 U+D83D T, up E7 U+D83D T, down E7 U+DE00 T, up E7 U+DE00 -, up E7 U+0062 O"},
 };
 
 class WithheldPressTest : public LateTarget, public ::testing::WithParamInterface<WithheldCase> {};

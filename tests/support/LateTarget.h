@@ -24,6 +24,8 @@ class LateTarget : public TargetInFront {
                                // may have given it the call's keys
     OtherComesInFrontBeforeTheNextCall,  // another program's window, after the look before the next
                                          // call and before the system takes it: it gets that call
+    TargetEndsOnceAllTaken,  // the target's window is destroyed once its thread has taken every
+                             // key event sent, as a program that quits once it holds the whole text
   };
 
  protected:
@@ -58,7 +60,17 @@ class LateTarget : public TargetInFront {
       case Scene::BoxComesUpAsTaken: sim::AfterKeyTaken(thread, [this] { OpenBox(); }); break;
       case Scene::OtherComesInFrontAsTaken: sim::AfterKeyTaken(thread, [this] { sim::SetForeground(other); }); break;
       case Scene::StopsTaking: sim::TakeKeysLater(thread, INFINITE); break;
+      case Scene::TargetEndsOnceAllTaken: EndOnceAllTaken(); break;
     }
+  }
+
+  void EndOnceAllTaken() {
+    sim::AfterKeyTaken(thread, [this] {
+      if (sim::WaitingKeys() == 0)
+        sim::DestroyWindow(target);
+      else
+        EndOnceAllTaken();
+    });
   }
 
   void OpenBox() {

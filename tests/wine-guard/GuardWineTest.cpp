@@ -9,6 +9,7 @@
 
 #include "component/DeliveryHook.h"
 #include "component/Typomat.h"
+#include "tests/support/OwnerForm.h"
 #include "tests/wine-support/ChildProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
 #include "tests/wine-support/InputTaken.h"
@@ -252,6 +253,144 @@ TEST(DeliveryHook, WatchesAPushThatTypesEveryKey) {
   EXPECT_EQ(typomat.LastPush().Ending, peTyped);
   EXPECT_FALSE(typomat.LastPush().DeliveryWatched);
   EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == "Watched 1, 2"; }, milliseconds(20000))) << TextOf(edit);
+  receiver.Finish(milliseconds(0));
+}
+
+// A target that ends once it has taken the last key's press got it: the press, read as taken
+// before the target ended, counts as arrived, and the push says typed. The receiver quits once
+// it holds the whole text, or as soon as the last key's press arrives (before its character:
+// the watch cannot tell the two apart, and the press was taken). Typed without a pause.
+TEST(LastKey, ATargetThatQuitsAfterTakingTheLastPressGotIt) {
+  const std::string text = kText;
+  const struct {
+    const char* mode;
+    std::string held;  // what the target holds as it ends
+  } endings[] = {{"quit", text}, {"quitatpress", text.substr(0, text.size() - 1)}};
+  for (const auto& ending : endings) {
+    for (int run = 1; run <= kRuns; ++run) {
+      SCOPED_TRACE(std::string(ending.mode) + " run " + std::to_string(run));
+      const std::string stem = "TypomatQuit-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(run);
+      char temp[MAX_PATH];
+      GetTempPathA(MAX_PATH, temp);
+      const std::string textFile = std::string(temp) + stem + ".text";
+      DeleteFileA(textFile.c_str());
+      ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(stem) + " " +
+                            ending.mode + " " + std::to_string(text.size()) + " none " + Quoted(textFile));
+      const HWND target = receiver.WaitForWindow(milliseconds(20000));
+      ASSERT_NE(target, nullptr);
+      TTypomat typomat(nullptr);
+      typomat.SetWindowTitle(AnsiString(stem));
+      EXPECT_EQ(typomat.Push(AnsiString(text)), target);
+      EXPECT_EQ(typomat.LastPush().Ending, peTyped);
+      EXPECT_EQ(typomat.LastPush().LastKeyArrival, kaConfirmed);
+      EXPECT_EQ(typomat.LastPush().KeysSent, static_cast<int>(text.size()));
+      receiver.Finish(milliseconds(20000));
+      EXPECT_EQ(ReadFile(textFile), ending.held);
+      EXPECT_FALSE(AnyKeyDown());
+      DeleteFileA(textFile.c_str());
+    }
+  }
+}
+
+// A target busy for 3 s with one key (as one that saves a file) is waited for: typomat types the
+// whole text; with --key-timeout 1 it stops at the next key, saying it did not take it in 1 s.
+TEST(BusyTarget, IsWaitedForUpToTheKeyTimeout) {
+  const std::string text = kText;
+  const struct {
+    const char* options;
+    DWORD status;
+  } runs[] = {{"", 0}, {"--key-timeout 1 ", 4}};
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.options);
+    const std::string title = "Guard Busy " + std::to_string(GetCurrentProcessId());
+    ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(title) + " busy " +
+                          std::to_string(kTurnAt) + " none none");
+    const HWND target = receiver.WaitForWindow(milliseconds(20000));
+    ASSERT_NE(target, nullptr);
+    const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
+    ConsoleRun typomat(OwnFolder() + "typomat.exe", "--title \"" + title + "\" " + run.options + "-- " + text,
+                       kTypomatBound);
+    while (!typomat.Ended()) HandleMessagesFor(5);
+    const ConsoleResult result = typomat.Finish();
+    EXPECT_EQ(result.status, run.status) << result.err;
+    if (run.status == 0) {
+      EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == text; }, milliseconds(20000))) << TextOf(edit);
+    } else {
+      const std::string told = "the target did not take key " + std::to_string(kTurnAt + 1) + " within 1 s";
+      EXPECT_NE(result.err.find(told), std::string::npos) << result.err;
+      // What was sent arrives, the key it stopped at too once the target is done.
+      const std::string sent = text.substr(0, kTurnAt + 1);
+      EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == sent; }, milliseconds(20000))) << TextOf(edit);
+    }
+    EXPECT_FALSE(AnyKeyDown());
+    receiver.Finish(milliseconds(0));
+  }
+}
+
+// A box that the target opens in answer to a key (in that key's handler, as an editor opens its
+// Open dialog for Ctrl+O) gets none of the later keys: the blank after that key would answer it.
+// typomat stops before the blank, naming the box; the target holds every key up to it.
+TEST(BoxInAnswer, GetsNoneOfTheLaterKeys) {
+  const std::string text = "abcdefghijk lmnop";
+  const int answeredAt = 11;
+  for (int run = 1; run <= kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const std::string stem = "TypomatBoxNow-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(run);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string boxLog = std::string(temp) + stem + ".box";
+    DeleteFileA(boxLog.c_str());
+    ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(stem) + " boxnow " +
+                          std::to_string(answeredAt) + " none " + Quoted(boxLog));
+    const HWND target = receiver.WaitForWindow(milliseconds(20000));
+    ASSERT_NE(target, nullptr);
+    const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
+    ConsoleRun typomat(OwnFolder() + "typomat.exe", "--title " + Quoted(stem) + " -- \"" + text + "\"", kTypomatBound);
+    while (!typomat.Ended()) HandleMessagesFor(5);
+    const ConsoleResult result = typomat.Finish();
+    EXPECT_EQ(result.status, 4u) << result.err;
+    EXPECT_NE(result.err.find("stopped after 11 keys: 'Probe Box' came in front; none of our keys reached it"),
+              std::string::npos)
+        << result.err;
+    HandleMessagesFor(500);
+    EXPECT_EQ(TextOf(edit), text.substr(0, answeredAt));
+    EXPECT_EQ(ReadFile(boxLog), "") << "our keys answered the box";
+    EXPECT_FALSE(AnyKeyDown());
+    std::printf("[ box in answer run %d ] status %lu %s\n", run, static_cast<unsigned long>(result.status),
+                result.err.c_str());
+    receiver.Finish(milliseconds(0));
+    DeleteFileA(boxLog.c_str());
+  }
+}
+
+// ReturnFocus after a push into another program's window: the owner's window ends in front,
+// whether the push watched each key taken (its input attached to the target's for the push) or
+// not (tracking off).
+TEST(ReturnFocus, BringsTheOwnerBackAfterAPushIntoAnotherProgram) {
+  const std::string title = "Guard Return Focus " + std::to_string(GetCurrentProcessId());
+  ChildProcess receiver(Quoted(OwnFolder() + "typomat-hostile-receiver.exe") + " " + Quoted(title) +
+                        " okcancel 0 none none");
+  const HWND target = receiver.WaitForWindow(milliseconds(20000));
+  ASSERT_NE(target, nullptr);
+  const HWND edit = FindWindowExA(target, nullptr, "EDIT", nullptr);
+  OtherWindow own("Guard Return Focus owner " + std::to_string(GetCurrentProcessId()));
+  OwnerForm owner(own.Window());
+  std::string typed;
+  for (const bool tracked : {true, false}) {
+    SCOPED_TRACE(tracked ? "tracked" : "not tracked");
+    auto* typomat = new TTypomat(&owner);
+    typomat->SetWindowTitle(AnsiString(title));
+    typomat->SetTrackTarget(tracked);
+    typomat->SetReturnFocus(true);
+    EXPECT_EQ(typomat->Push("ab"), target);
+    EXPECT_EQ(typomat->LastPush().Ending, peTyped);
+    EXPECT_EQ(typomat->LastPush().DeliveryConfirmed, tracked);
+    typed += "ab";
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(edit) == typed; }, milliseconds(20000))) << TextOf(edit);
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == own.Window(); }, milliseconds(5000)))
+        << "in front: " << GetForegroundWindow();
+    delete typomat;
+  }
   receiver.Finish(milliseconds(0));
 }
 

@@ -1,11 +1,15 @@
 // A receiver that turns on the typist at its N-th character: a window with an edit control that
 // the keys are typed into, which at the N-th character either opens a modal box on its own
 // thread or sets a named event so that another program acts (takes the front, or opens a
-// window of the same title).
+// window of the same title), or quits at once: once it holds that character (quit), or as the
+// press of its key arrives (quitatpress); or it is busy for 3 s with that character (busy), as a
+// program that saves a file; or it opens an OK/Cancel box right in that character's handler
+// (boxnow), as an editor opens its Open dialog in answer to Ctrl+O.
 //
-//   typomat-hostile-receiver TITLE okcancel|yesno|signal N EVENT BOXLOG
+//   typomat-hostile-receiver TITLE okcancel|yesno|signal|quit|quitatpress|busy|boxnow N EVENT BOXLOG
 //
-// BOXLOG gets a line once the box is answered, so a test can tell whether typed keys answered it.
+// BOXLOG gets a line once the box is answered, so a test can tell whether typed keys answered it;
+// quitting, the receiver writes its text there first.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,7 +34,7 @@ WNDPROC editProcedure = nullptr;
 int characters = 0;
 
 void OpenBox() {
-  const UINT kind = settings.scenario == "yesno" ? MB_YESNO : MB_OKCANCEL;
+  const UINT kind = settings.scenario == "yesno" ? MB_YESNO : MB_OKCANCEL;  // boxnow: OK/Cancel
   const int answer = MessageBoxA(mainWindow, "Go on?", "Probe Box", kind);
   if (FILE* log = std::fopen(settings.boxLog.c_str(), "a")) {
     std::fprintf(log, "answered %d\n", answer);
@@ -38,8 +42,32 @@ void OpenBox() {
   }
 }
 
+[[noreturn]] void QuitWithText(HWND edit) {
+  char text[4096] = {};
+  GetWindowTextA(edit, text, sizeof text);
+  if (FILE* log = std::fopen(settings.boxLog.c_str(), "w")) {
+    std::fputs(text, log);
+    std::fclose(log);
+  }
+  ExitProcess(0);
+}
+
 LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CHAR && ++characters == settings.turnAt) PostMessageA(mainWindow, kTurn, 0, 0);
+  // As the N-th key's press arrives, before its character.
+  if (message == WM_KEYDOWN && characters + 1 == settings.turnAt && settings.scenario == "quitatpress")
+    QuitWithText(window);
+  const bool turn = message == WM_CHAR && ++characters == settings.turnAt;
+  if (turn && settings.scenario == "quit") {
+    CallWindowProcA(editProcedure, window, message, wParam, lParam);
+    QuitWithText(window);
+  }
+  if (turn && settings.scenario == "busy") Sleep(3000);
+  if (turn && settings.scenario == "boxnow") {
+    const LRESULT result = CallWindowProcA(editProcedure, window, message, wParam, lParam);
+    OpenBox();
+    return result;
+  }
+  if (turn && settings.scenario != "busy") PostMessageA(mainWindow, kTurn, 0, 0);
   return CallWindowProcA(editProcedure, window, message, wParam, lParam);
 }
 
@@ -70,7 +98,7 @@ LRESULT CALLBACK MainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 int main(int argc, char** argv) {
   if (argc != 6) {
-    std::fprintf(stderr, "usage: typomat-hostile-receiver TITLE okcancel|yesno|signal N EVENT BOXLOG\n");
+    std::fprintf(stderr, "usage: typomat-hostile-receiver TITLE okcancel|yesno|signal|quit|quitatpress|busy|boxnow N EVENT BOXLOG\n");
     return 2;
   }
   settings = Settings{argv[1], argv[2], std::atoi(argv[3]), argv[4], argv[5]};

@@ -115,6 +115,12 @@ bool SetHold(Options& o, const std::string& value) {
   if (hold) o.holdTime = *hold;
   return hold.has_value();
 }
+// Seconds as milliseconds must fit the component's DWORD.
+bool SetKeyTimeout(Options& o, const std::string& value) {
+  const auto seconds = ParseInteger(value, 0, 4294967);
+  if (seconds) o.keyTimeoutSeconds = *seconds;
+  return seconds.has_value();
+}
 bool SetBackground(Options& o, const std::string&) { return o.background = true; }
 bool SetBusyTimeout(Options& o, const std::string& value) {
   const auto seconds = ParseInteger(value, 0, INT_MAX / 1000);
@@ -181,6 +187,8 @@ constexpr OptionRow OptionTable[] = {
      "do not bring the target back to the front before each key"},
     {"--hold", nullptr, "MS", false, SetHold, "milliseconds from 0 up",
      "hold every key down this long (default 0), for programs that\npoll the keyboard"},
+    {"--key-timeout", nullptr, "SECONDS", false, SetKeyTimeout, "whole seconds from 0 to 4294967",
+     "wait up to SECONDS (default 30) for a busy target to take each\nkey, then stop there (status 4)"},
     {"--background", nullptr, nullptr, false, SetBackground, "",
      "type into the target as window messages, leaving it where it is\nand the foreground and the keyboard alone"},
     {"--busy-timeout", nullptr, "SECONDS", false, SetBusyTimeout, "whole seconds from 0 to 2147483",

@@ -42,6 +42,7 @@ struct Options {
   std::uintptr_t windowHandle = 0;  // --hwnd: the window itself, no search
   int waitSeconds = 0;
   int holdTime = 0;  // milliseconds between each key's down and up
+  int keyTimeoutSeconds = 30;  // the longest wait for a busy target to take a key
   bool background = false;
   int busySeconds = 60;  // how long to wait while another push types
 

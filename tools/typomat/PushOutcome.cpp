@@ -119,10 +119,11 @@ std::string LastKeyFate(const TPushResult& result, const std::string& stopped) {
   return stopped;
 }
 
-std::string TargetLost(const TPushResult& result) {
+std::string TargetLost(const TPushResult& result, const Options& options) {
   if (result.LastKeyArrival == kaNotTaken)
     return "typomat: stopped after " + KeysSent(result.KeysSent) + ": the target did not take key " +
-           std::to_string(result.KeysSent) + " within 2 s; it may still arrive";
+           std::to_string(result.KeysSent) + " within " + std::to_string(options.keyTimeoutSeconds) +
+           " s; it may still arrive";
   if (result.WindowInFront == nullptr && result.LastKeyArrival != kaConfirmed)
     return LastKeyFate(result, "typomat: stopped after " + KeysSent(result.KeysSent) + ": the target lost the front");
   if (result.WindowInFront == nullptr)
@@ -147,7 +148,7 @@ PushOutcome EndingOf(HWND target, const TPushResult& result, const Options& opti
     case peNoWindow:
       return {ExitNoWindow, "typomat: Could Not Find Target Window (" + WhatWasSearched(options) + ")"};
     case peTargetLost:
-      return {ExitTargetLost, TargetLost(result)};
+      return {ExitTargetLost, TargetLost(result, options)};
     case peInterrupted:
       return {ExitInterrupted,
               "typomat: interrupted after " + KeysSent(result.KeysSent) + "; every key it held was released"};

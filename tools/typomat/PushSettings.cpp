@@ -26,6 +26,7 @@ void ApplyPushSettings(TTypomat& typomat, const Options& options, const std::str
   typomat.SetWindowProcessId(options.processId);
   typomat.SetWaitForWindow(options.waitSeconds * 1000);
   typomat.SetKeyHoldTime(options.holdTime);
+  typomat.SetKeyArrivalTimeout(static_cast<DWORD>(options.keyTimeoutSeconds) * 1000u);
   typomat.SetBackground(options.background);
   typomat.SetBusyTimeout(static_cast<DWORD>(options.busySeconds) * 1000);
   typomat.SetExtendedNotation(!options.classic);

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "component/KeystrokeOutput.h"
-#include "component/RunningPush.h"
+#include "component/output/KeystrokeOutput.h"
+#include "component/push/RunningPush.h"
 
 TTypomat::TTypomat(TComponent* AOwner) : TComponent(AOwner) {}
 

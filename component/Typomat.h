@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "component/PushResult.h"
+#include "component/push/PushResult.h"
 #include "vcl/AnsiString.h"
 #include "vcl/Classes.h"
 #include "vcl/Events.h"

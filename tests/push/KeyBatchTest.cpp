@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "component/output/KeystrokeOutput.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

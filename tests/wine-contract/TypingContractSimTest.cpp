@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TypingContract.h"
-#include "component/KeystrokeOutput.h"
+#include "component/output/KeystrokeOutput.h"
 #include "tests/support/TestEntries.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

@@ -1,10 +1,10 @@
 // The background sender: key events and characters as window messages to the focused control
 // of the push's target.
 #include "component/background/BackgroundKeys.h"
+#include "component/output/ModifierLatch.h"
 
 #include <utility>
 
-#include "component/output/KeystrokeOutput.h"
 #include "component/push/RunningPush.h"
 
 namespace Typomat {

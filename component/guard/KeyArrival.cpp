@@ -32,8 +32,10 @@
 #include <cstdint>
 
 #include "component/guard/DeliveryHook.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/guard/KeyArrival.h"
+#include "component/guard/TargetGuard.h"
 #include "component/push/RunningPush.h"
+#include "component/push/Waiting.h"
 
 namespace Typomat {
 namespace {

@@ -6,8 +6,11 @@
 // target hidden or gone, or a window that does not give the front back ends the push
 // (peTargetLost). A key-up always goes, so the key state stays true.
 #include "component/guard/DeliveryHook.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/guard/KeyArrival.h"
+#include "component/guard/TargetGuard.h"
 #include "component/push/RunningPush.h"
+#include "component/push/Waiting.h"
+#include "component/target/ProcessRights.h"
 
 namespace Typomat {
 namespace {

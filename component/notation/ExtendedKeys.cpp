@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "component/notation/ExtendedNotation.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/KeyTaps.h"
+#include "component/output/LayoutAnswers.h"
+#include "component/output/ModifierLatch.h"
+#include "component/output/NamedKeys.h"
 #include "component/push/RunningPush.h"
 #include "component/text/UnicodeText.h"
 

@@ -6,7 +6,8 @@
 
 #include "component/Typomat.h"
 #include "component/notation/ExtendedNotation.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/CapsLock.h"
+#include "component/output/ModifierLatch.h"
 #include "component/push/RunningPush.h"
 
 namespace Typomat {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
 #include "vcl/AnsiString.h"
 
 namespace Typomat {

@@ -25,7 +25,8 @@
 #include "component/notation/ExtendedNotation.h"
 #include "component/notation/Interpreter.h"
 #include "component/notation/KeyNotation.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
+#include "component/push/Waiting.h"
 #include "vcl/SysUtils.h"
 
 namespace Typomat {

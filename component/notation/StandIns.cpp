@@ -1,7 +1,8 @@
 // The stand-ins of a push: which character each stand-in byte types in the stretch being sent,
 // for the push that was started with them (a push inside it, started by a handler, types its
 // own bytes).
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/CharacterTyping.h"
+#include "component/output/UnicodePackets.h"
 #include "component/push/RunningPush.h"
 #include "component/text/UnicodeText.h"
 

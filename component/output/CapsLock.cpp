@@ -4,7 +4,10 @@
 // turned once more for each Caps Lock key that the sequences tapped, at every ending. The
 // state is read from the system once, when the outermost push starts typing; pushes nested in
 // it go on from what the outer one knows.
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/CapsLock.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/KeyTaps.h"
+#include "component/output/LayoutAnswers.h"
 #include "component/push/RunningPush.h"
 
 namespace Typomat {

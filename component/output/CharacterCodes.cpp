@@ -2,8 +2,10 @@
 // Unicode packet. Entered on the numeric keypad under Alt, the system reads a code that begins
 // with 0 in the ANSI code page and any other in the OEM code page, each modulo 256; the packet
 // carries the same character, and so arrives where the system has no keypad entry at all.
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/CharacterCodes.h"
+#include "component/output/UnicodePackets.h"
 #include "component/text/UnicodeText.h"
+#include "winapi/winapi.h"
 
 namespace Typomat {
 bool TypeCharacterCode(RunningPush& push, const AnsiString& escape) {

@@ -1,7 +1,13 @@
 // Character typing: the key and the Shift, Ctrl and Alt that the current keyboard layout
 // needs for a character, pressed only where the system does not already hold them; a
 // character's events go out as one batch.
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/CapsLock.h"
+#include "component/output/CharacterTyping.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/KeyTaps.h"
+#include "component/output/LayoutAnswers.h"
+#include "component/output/ModifierLatch.h"
+#include "component/output/UnicodePackets.h"
 #include "component/push/RunningPush.h"
 
 namespace Typomat {

@@ -11,7 +11,11 @@
 
 #include "component/background/BackgroundKeys.h"
 #include "component/guard/DeliveryHook.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/guard/KeyArrival.h"
+#include "component/guard/TargetGuard.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/ModifierLatch.h"
+#include "component/output/ScanCodes.h"
 #include "component/push/RunningPush.h"
 
 namespace Typomat {

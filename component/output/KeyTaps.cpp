@@ -2,8 +2,11 @@
 // the key's batch holds; between them the push's hold time, for programs that look at the
 // keyboard now and then and miss a press that lasts no time (the press then goes out before it,
 // the release after).
-#include "component/output/KeystrokeOutput.h"
+#include "component/guard/KeyArrival.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/KeyTaps.h"
 #include "component/push/RunningPush.h"
+#include "component/push/Waiting.h"
 
 namespace Typomat {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/LayoutAnswers.h"
 #include "component/push/RunningPush.h"
 
 namespace Typomat {

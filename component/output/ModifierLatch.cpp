@@ -1,7 +1,8 @@
 // The modifier latches: each of Shift, Ctrl and Alt goes down once and up once however many
 // callers ask, and AltGr is the Alt and Ctrl pair pressed as one.
 #include "component/notation/ExtendedNotation.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/ModifierLatch.h"
 #include "component/push/RunningPush.h"
 
 namespace Typomat {

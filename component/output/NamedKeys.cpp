@@ -3,10 +3,15 @@
 // prefix: a program that reads scan codes (a remote-desktop client, a virtual-machine console,
 // a game) tells them from the keypad's keys with the same codes by that flag alone, and takes
 // an arrow sent without it for the keypad's 4, which types a digit with Num Lock on.
+#include "component/output/CapsLock.h"
+#include "component/output/KeyTaps.h"
+#include "component/output/LayoutAnswers.h"
+#include "component/output/ModifierLatch.h"
+#include "component/output/NamedKeys.h"
+
 #include <array>
 #include <cstdint>
 
-#include "component/output/KeystrokeOutput.h"
 
 namespace Typomat {
 namespace {

@@ -5,9 +5,12 @@
 // Wine the keypad's digits have none) or answers for their look-alikes. A key with no scan code
 // at all (the line feed of a new line, the bell) goes by its virtual key alone: sent as scan code
 // 0 it would be no key, since the system reads the key from the scan code then.
+#include "component/output/LayoutAnswers.h"
+#include "component/output/NamedKeys.h"
+#include "component/output/ScanCodes.h"
+
 #include <array>
 
-#include "component/output/KeystrokeOutput.h"
 
 namespace Typomat {
 namespace {

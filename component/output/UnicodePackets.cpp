@@ -1,7 +1,10 @@
 // Characters as Unicode packets: the system hands the window the character itself, as the
 // virtual key VK_PACKET, with no key of the layout involved.
 #include "component/background/BackgroundKeys.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/guard/KeyArrival.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/KeyTaps.h"
+#include "component/output/UnicodePackets.h"
 #include "component/push/RunningPush.h"
 #include "component/text/UnicodeText.h"
 

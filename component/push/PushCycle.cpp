@@ -8,9 +8,14 @@
 #include <utility>
 
 #include "component/Typomat.h"
+#include "component/guard/KeyArrival.h"
+#include "component/guard/TargetGuard.h"
 #include "component/notation/Interpreter.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/LayoutAnswers.h"
+#include "component/output/ModifierLatch.h"
 #include "component/push/RunningPush.h"
+#include "component/push/Waiting.h"
 #include "vcl/Controls.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The session's push lock (PushLock.h).
 #include "component/push/PushLock.h"
+#include "component/push/Stopping.h"
+#include "component/push/Waiting.h"
 
-#include "component/output/KeystrokeOutput.h"
 #include "component/push/RunningPush.h"
 
 namespace Typomat {

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "component/guard/DeliveryHook.h"
+#include "component/guard/KeyArrival.h"
 #include "component/notation/ExtendedNotation.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/CapsLock.h"
+#include "component/output/ModifierLatch.h"
+#include "component/push/Stopping.h"
 
 namespace Typomat {
 namespace {

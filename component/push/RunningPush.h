@@ -11,14 +11,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "component/Typomat.h"
 #include "component/guard/DeliveryHook.h"
-#include "component/output/KeystrokeOutput.h"
 #include "component/push/PushLock.h"
 #include "component/push/PushState.h"
 #include "component/text/UnicodeText.h"
 
 namespace Typomat {
+
+struct HeldModifiers;
 
 // A push started while this many are already running types nothing (peTooDeep): every level
 // holds a message handler, the interpreter and a wait on the thread's stack.
@@ -168,50 +168,5 @@ void ThrowIfStopped(RunningPush& push);
 // meanwhile, when nothing is pressed and nothing stays down.
 HeldModifiers LetOuterPushGo();
 void GiveOuterPushBack(const HeldModifiers& held);
-
-// TargetGuard.cpp: right after the activation, waits to see the target, or a window of its
-// thread that the activation brought up, in front, and makes it the push's window; stops the
-// push when neither comes. Then the delivery hook watches the push, where it can be had.
-void SeePushWindow(RunningPush& push);
-// Once the sequence is sent: waits for the last press to be seen taken (AwaitPress) and for the
-// delivery hook to have seen every key-down, and stops the push (peTargetLost) when it withheld one.
-void ConfirmDelivery(RunningPush& push);
-// The gate before a key's key-downs (LookBeforeKeyDown: once per batch), which may end the push.
-void RefocusTarget(RunningPush& push);
-
-// KeyArrival.cpp: once the push's window is seen, the pushing thread's input is attached to the
-// target's thread where it can be, and detached again as the push ends, however it ends. While it
-// is, the last key press of each SendInput call is noted before the call, and after it the push
-// waits until the target's thread has taken that press; taken while the thread's active window was not
-// the push's, or not taken in time, it stops the push (peTargetLost, lastKeyArrival). Not a call
-// that throws: it runs where a batch of events ends.
-void AttachToTarget(RunningPush& push);
-void DetachFromTarget(RunningPush& push);
-// False when the call's presses must not go: it waited, after the look, for a release to be
-// taken, and the push's window is no longer in front (the push has stopped, the press withheld).
-bool NoteKeyDowns(RunningPush& push, const INPUT* events, unsigned count);
-void ConfirmKeysTaken(RunningPush& push);
-// Waits, the application's messages handled and a stop looked for, until the press the watch
-// left on its way (the target busy with an earlier key) is seen taken, or the push stops at it:
-// before a release, before the next key's look and at the push's end.
-void AwaitPress(RunningPush& push);
-// Before the next key's look: waits, as AwaitPress does, until the target's thread has handled
-// the key before it, as far as it can be seen: until that key's own release reads as taken.
-void AwaitKeyHandled(RunningPush& push);
-// Where the last press read as taken went, unless the look at the front has told already: the
-// target thread's active window read now, before any pause and at the push's end. The push's
-// window: it arrived; another: the push stops at it (kaUncertain), as it cannot tell when the
-// window changed. foreground: the window the look found in front, which tells where it went when
-// it is the push's window (null: not read).
-void SettleLastPress(RunningPush& push, HWND foreground = nullptr);
-// The look at the front once more, right before a call, where it cannot throw: false, the push
-// stopped (peTargetLost, the press withheld), when the push's window is no longer in front.
-bool LookAgainBeforeCall(RunningPush& push);
-
-// Stopping.cpp: stop requests, set from any thread (Typomat::RequestStop) while a push runs, spent
-// when the outermost push ends.
-bool StopRequested();
-void SpendStopRequest();
-HANDLE StopSignal();  // a manual-reset event that is set while a request waits
 
 }  // namespace Typomat

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "component/push/RunningPush.h"
+#include "component/push/Stopping.h"
 
 namespace Typomat {
 namespace {

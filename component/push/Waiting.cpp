@@ -1,8 +1,10 @@
 // The timed wait during which the application keeps handling its messages. Between messages
 // the thread sleeps in the system until the next message, a stop request or the end of the
 // wait, so a long pause costs no processor time.
-#include "component/output/KeystrokeOutput.h"
+#include "component/guard/KeyArrival.h"
 #include "component/push/RunningPush.h"
+#include "component/push/Stopping.h"
+#include "component/push/Waiting.h"
 #include "vcl/Application.h"
 
 namespace Typomat {

@@ -1,11 +1,11 @@
 // The recorder's watch on the keyboard: a low-level hook, installed for one recording at a
 // time, and the message loop that the system delivers the hook's calls through.
+#include "component/output/CapsLock.h"
 #include "component/recorder/Recorder.h"
 
 #include <exception>
 #include <stdexcept>
 
-#include "component/output/KeystrokeOutput.h"
 
 namespace Typomat {
 

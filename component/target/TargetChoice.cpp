@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "component/Typomat.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/push/Waiting.h"
 
 namespace {
 

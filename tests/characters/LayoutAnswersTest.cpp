@@ -6,7 +6,7 @@
 #include <string>
 
 #include "component/Typomat.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/LayoutAnswers.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

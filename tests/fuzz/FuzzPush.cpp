@@ -18,7 +18,7 @@
 
 #include "component/Typomat.h"
 #include "component/notation/KeyNotation.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "component/notation/KeyNotation.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 

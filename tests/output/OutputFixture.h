@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "component/output/KeystrokeOutput.h"
 #include "component/push/RunningPush.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/TestPush.h"

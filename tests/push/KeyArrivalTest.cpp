@@ -7,7 +7,7 @@
 #include <string>
 
 #include "component/Typomat.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/LateTarget.h"
 
 namespace {

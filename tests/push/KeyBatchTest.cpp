@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "component/Typomat.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/CharacterTyping.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "component/Typomat.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
 #include "component/push/RunningPush.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"

@@ -8,7 +8,6 @@
 
 #include "component/Typomat.h"
 #include "component/notation/Interpreter.h"
-#include "component/output/KeystrokeOutput.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
 #include "tests/support/OwnerForm.h"

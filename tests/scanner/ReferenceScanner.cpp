@@ -2,7 +2,7 @@
 
 #include "component/notation/Interpreter.h"
 #include "component/notation/KeyNotation.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
 #include "vcl/SysUtils.h"
 
 using namespace Typomat;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "component/Typomat.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "component/notation/Interpreter.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/CharacterTyping.h"
 
 namespace Typomat {
 

@@ -8,7 +8,7 @@
 
 #include "component/Typomat.h"
 #include "component/notation/Interpreter.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
 #include "component/push/PushState.h"
 #include "tests/support/TargetInFront.h"
 #include "tests/support/TestPush.h"

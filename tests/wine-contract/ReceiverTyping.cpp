@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/ModifierLatch.h"
 #include "component/push/RunningPush.h"
 #include "tests/support/TestEntries.h"
 #include "tests/support/TestPush.h"

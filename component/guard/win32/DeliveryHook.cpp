@@ -3,8 +3,9 @@
 #include <mutex>
 
 #include "component/guard/DeliveryHook.h"
-#include "component/output/KeystrokeOutput.h"
+#include "component/output/KeyEvents.h"
 #include "component/push/RunningPush.h"
+#include "component/push/Waiting.h"
 
 namespace Typomat {
 namespace {

@@ -18,7 +18,7 @@ class RunningPush;
 
 // What the hook keeps for one push (RunningPush::delivery): written by the hook's thread as the
 // system takes each key event, read by the push.
-struct DeliveryWatch {
+struct DeliveryRecord {
   std::atomic<HWND> allowed{nullptr};  // the window whose key-downs pass; null lets every one pass
   std::atomic<bool> withholding{false};
   std::atomic<int> withheld{0};
@@ -29,25 +29,25 @@ struct DeliveryWatch {
 
 // win32/DeliveryHook.cpp, sim/DeliveryHook.cpp. The hook's thread is the module's; the pushes
 // that start it are of one thread.
-// Starts the hook for one more guarded push, which it watches from now on; false when none can
+// Starts the hook for one more guarded push, which it follows from now on; false when none can
 // be had, or under Wine (below).
-bool StartDeliveryHook(DeliveryWatch& watch);
+bool StartDeliveryHook(DeliveryRecord& record);
 // Under Wine the server picks the thread that receives a key event as it takes the SendInput
 // request, so the guard's look right before the call is the moment of delivery there, and the
 // hook, which costs several server requests per key event there, is not started. true starts it
 // under Wine too (the tests that watch the hook at work there).
 void WatchDeliveryUnderWine(bool watch);
-// The push that started it has ended: the hook watches the push around it again (outer, null
+// The push that started it has ended: the hook follows the push around it again (outer, null
 // for none); the hook goes with the last.
-void StopDeliveryHook(DeliveryWatch* outer);
+void StopDeliveryHook(DeliveryRecord* outer);
 // The window whose key-downs pass; null lets every one pass.
-void AllowWindow(DeliveryWatch& watch, HWND window);
+void AllowWindow(DeliveryRecord& record, HWND window);
 // A key-down of ours was handed to the system.
-void CountKeyDown(DeliveryWatch& watch);
+void CountKeyDown(DeliveryRecord& record);
 // Key-downs withheld since the last call, and the window that was in front at the last of them.
-int TakeWithheld(DeliveryWatch& watch, HWND& inFront);
+int TakeWithheld(DeliveryRecord& record, HWND& inFront);
 // The hook has withheld a key-down of the push (and withholds the rest).
-bool HookWithholding(const DeliveryWatch& watch);
+bool HookWithholding(const DeliveryRecord& record);
 // Waits until the hook has seen every key-down of the push handed to the system (messages
 // handled meanwhile); false when it did not within the bound: the system removed or timed out
 // the hook.

@@ -33,7 +33,7 @@
 
 #include "component/guard/DeliveryHook.h"
 #include "component/guard/KeyArrival.h"
-#include "component/guard/TargetGuard.h"
+#include "component/guard/LookBeforeKey.h"
 #include "component/push/RunningPush.h"
 #include "component/push/Waiting.h"
 

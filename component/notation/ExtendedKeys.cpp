@@ -83,12 +83,12 @@ void Press(RunningPush& push, const HeldKey& resolved) {
     // The latch's own press is this key already, unless a side of it is named.
     const bool sided = key.code != key.modifier;
     if (!latch || sided) {
-      LookBeforeKeyDown(push);
+      LookOncePerBatch(push);
       SendKeyEvent(push, key.code, key.scan, key.flags);
     }
     latch = true;
   } else {
-    LookBeforeKeyDown(push);
+    LookOncePerBatch(push);
     SendKeyEvent(push, key.code, key.scan, key.flags);
   }
   held.push_back(key);

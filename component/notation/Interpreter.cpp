@@ -21,7 +21,7 @@ void RunSequenceInMode(RunningPush& push, AnsiString keys, bool ansi) {
   }
   push.state.ansi = ansi;
   const HeldKeysRelease heldKeys(push);
-  const CapsLockWatch capsLock(push);
+  const CapsLockScope capsLock(push);
   ScanSequence(push, std::move(keys));
 }
 

@@ -14,7 +14,7 @@ namespace Typomat {
 namespace {
 
 struct CapsLockState {
-  int watchers = 0;        // sequences running that watch Caps Lock
+  int sequences = 0;        // sequences running that keep Caps Lock off
   bool lightOn = false;    // Caps Lock as the system has it now
   bool userWants = false;  // what the user is given back
 } capsLock;
@@ -36,32 +36,32 @@ bool CapsLockOnAsLeft() {
   return (GetKeyState(VK_CAPITAL) & 1) != 0;
 }
 
-CapsLockWatch::CapsLockWatch(RunningPush& push) : push_(push) {
-  if (capsLock.watchers++ > 0) return;
+CapsLockScope::CapsLockScope(RunningPush& push) : push_(push) {
+  if (capsLock.sequences++ > 0) return;
   capsLock.lightOn = CapsLockOnAsLeft();
   capsLock.userWants = capsLock.lightOn;
 }
 
-CapsLockWatch::~CapsLockWatch() {
+CapsLockScope::~CapsLockScope() {
   RestoreCapsLock(push_);
-  --capsLock.watchers;
+  --capsLock.sequences;
 }
 
 // In the background a key's message does not turn the light, so none is tapped for it.
 void CapsLockOffBeforeCharacter(RunningPush& push) {
-  if (capsLock.watchers == 0 || !capsLock.lightOn || push.state.background) return;
+  if (capsLock.sequences == 0 || !capsLock.lightOn || push.state.background) return;
   StrikeKey(push, VK_CAPITAL, CapsLockScan(push));
   capsLock.lightOn = false;
 }
 
 void CapsLockTapped() {
-  if (capsLock.watchers == 0) return;
+  if (capsLock.sequences == 0) return;
   capsLock.lightOn = !capsLock.lightOn;
   capsLock.userWants = !capsLock.userWants;
 }
 
 void RestoreCapsLock(RunningPush& push) {
-  if (capsLock.watchers == 0 || capsLock.lightOn == capsLock.userWants) return;
+  if (capsLock.sequences == 0 || capsLock.lightOn == capsLock.userWants) return;
   // Like a release, this tap goes out even for a push that has stopped, unguarded: the user's
   // Caps Lock is theirs wherever the focus now is. Its press and release go in one call.
   const KeyBatch batch(push);

@@ -12,7 +12,7 @@
 #include "component/background/BackgroundKeys.h"
 #include "component/guard/DeliveryHook.h"
 #include "component/guard/KeyArrival.h"
-#include "component/guard/TargetGuard.h"
+#include "component/guard/LookBeforeKey.h"
 #include "component/output/KeyEvents.h"
 #include "component/output/ModifierLatch.h"
 #include "component/output/ScanCodes.h"
@@ -145,10 +145,10 @@ KeyBatchSetAside::~KeyBatchSetAside() {
   batch.looked = false;
 }
 
-void LookBeforeKeyDown(RunningPush& push) {
+void LookOncePerBatch(RunningPush& push) {
   OpenKeyBatch& batch = push.batch;
   if (batch.depth > 0 && batch.looked) return;
-  RefocusTarget(push);
+  LookBeforeKeyDown(push);
   if (batch.depth > 0) batch.looked = true;
 }
 

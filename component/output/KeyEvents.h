@@ -50,7 +50,7 @@ class KeyBatchSetAside {
   int depth_ = 0;
   std::vector<INPUT> events_;
 };
-// The guard's gate as the senders call it: once per batch, every time outside one.
-void LookBeforeKeyDown(RunningPush& push);
+// The look before a key as the senders call it: once per batch, every time outside one.
+void LookOncePerBatch(RunningPush& push);
 
 }  // namespace Typomat

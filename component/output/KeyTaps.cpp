@@ -21,7 +21,7 @@ void HoldKeyDown(RunningPush& push) {
 
 void StrikeKey(RunningPush& push, int virtualKey, int scanCode, DWORD flags) {
   const KeyBatch batch(push);
-  LookBeforeKeyDown(push);
+  LookOncePerBatch(push);
   const BYTE vk = static_cast<BYTE>(virtualKey);
   const BYTE scan = static_cast<BYTE>(scanCode);
   SendKeyEvent(push, vk, scan, flags);

@@ -21,7 +21,7 @@ constexpr BYTE kMaskKey = 0xE8;
 
 void SendModifier(RunningPush& push, BYTE virtualKey, DWORD flags) {
   // A key-up only ever lets go: it goes out even when the push has stopped, unguarded.
-  if ((flags & KEYEVENTF_KEYUP) == 0) LookBeforeKeyDown(push);
+  if ((flags & KEYEVENTF_KEYUP) == 0) LookOncePerBatch(push);
   // Looked up anew for every event: the layout may change between keys.
   BYTE scan = static_cast<BYTE>(MapVirtualKeyA(virtualKey, MAPVK_VK_TO_VSC));
   SendKeyEvent(push, virtualKey, scan, flags);

@@ -31,7 +31,7 @@ void SendCharacterPacket(RunningPush& push, char32_t character) {
     count = 2;
   }
   const KeyBatch batch(push);
-  LookBeforeKeyDown(push);
+  LookOncePerBatch(push);
   if (push.state.background) {
     for (UINT u = 0; u < count; ++u) PostCharacter(push, units[u]);
     return;

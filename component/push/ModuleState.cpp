@@ -5,7 +5,7 @@
 #include "component/output/ModifierLatch.h"
 #include "component/push/PushState.h"
 #include "component/push/RunningPush.h"
-#include "component/push/Stopping.h"
+#include "component/push/StopRequests.h"
 
 namespace Typomat {
 

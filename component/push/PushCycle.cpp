@@ -9,7 +9,7 @@
 
 #include "component/Typomat.h"
 #include "component/guard/KeyArrival.h"
-#include "component/guard/TargetGuard.h"
+#include "component/guard/LookBeforeKey.h"
 #include "component/notation/Interpreter.h"
 #include "component/output/KeyEvents.h"
 #include "component/output/LayoutAnswers.h"

@@ -1,6 +1,6 @@
 // The session's push lock (PushLock.h).
 #include "component/push/PushLock.h"
-#include "component/push/Stopping.h"
+#include "component/push/StopRequests.h"
 #include "component/push/Waiting.h"
 
 #include "component/push/RunningPush.h"

@@ -52,7 +52,7 @@ struct PushState {
   PushPacing pacing;
 };
 
-// ModuleState.cpp: the module as loading it leaves it: no modifier latched, Caps Lock watched by
+// ModuleState.cpp: the module as loading it leaves it: no modifier latched, Caps Lock kept by
 // no sequence, no stop request waiting, no layout answer kept. Only while no push runs.
 void ResetModuleState();
 

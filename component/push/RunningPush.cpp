@@ -1,4 +1,4 @@
-// The chain of running pushes, the state in effect, and how a push is made to stop.
+// The chain of running pushes and the state in effect; how a push ends is PushEnding.cpp's.
 #include "component/push/RunningPush.h"
 
 #include <atomic>
@@ -11,7 +11,7 @@
 #include "component/notation/ExtendedNotation.h"
 #include "component/output/CapsLock.h"
 #include "component/output/ModifierLatch.h"
-#include "component/push/Stopping.h"
+#include "component/push/StopRequests.h"
 
 namespace Typomat {
 namespace {
@@ -54,47 +54,11 @@ RunningPush::~RunningPush() {
   if (outer_ == nullptr) SpendStopRequest();
 }
 
-TPushResult RunningPush::Result(bool found) const {
-  // A key press stopped at after it was sent ends the push inside its token, which then counts.
-  const int stoppedInside = lastKeyArrival != kaConfirmed ? 1 : 0;
-  TPushResult result{stoppedBy_ ? *stoppedBy_ : found ? peTyped : peNoWindow, keysSent + stoppedInside};
-  result.KeysWithheld = keysWithheld;
-  result.WindowInFront = windowInFront;
-  result.DeliveryWatched = deliveryWatched;
-  result.TargetElevated = targetElevated;
-  result.BoxOverTarget = boxOverTarget;
-  result.LastKeyArrival = lastKeyArrival;
-  result.DeliveryConfirmed = watch.attachedThread != 0;
-  result.Skipped = state.skipped;
-  return result;
-}
-
 TTypomat* ReportingComponent(const RunningPush& push) { return push.Stopped() ? nullptr : push.state.component; }
 
 RunningPush* CurrentPush() { return chain.innermost; }
 
 int RunningPushes() { return chain.depth.load(); }
-
-void StopPush(RunningPush& push, TPushEnding why) {
-  if (!push.stoppedBy_) push.stoppedBy_ = why;
-}
-
-void StopEveryPush(TPushEnding why) {
-  for (RunningPush* push = chain.innermost; push; push = push->outer_) StopPush(*push, why);
-}
-
-void ForgetComponent(TTypomat* component) {
-  for (RunningPush* push = chain.innermost; push; push = push->outer_) {
-    if (push->state.component != component) continue;
-    push->state.component = nullptr;
-    StopPush(*push, peInterrupted);
-  }
-}
-
-void ThrowIfStopped(RunningPush& push) {
-  if (StopRequested()) StopEveryPush(peInterrupted);
-  if (push.Stopped()) throw PushStopped{};
-}
 
 HeldModifiers LetOuterPushGo() {
   RunningPush* outer = CurrentPush();

@@ -3,8 +3,8 @@
 // context: the state, the open key batch, the watch's record, the background posts, the
 // stand-ins, the delivery hook's record) and knows whether it must stop; the context goes down
 // the sending chain as a parameter, so a push inside another leaves the outer one's untouched,
-// and a push that ends leaves nothing behind for the next. The gate that every key event passes
-// (TargetGuard.cpp) refuses to send for a push that has stopped.
+// and a push that ends leaves nothing behind for the next. The look before every key
+// (LookBeforeKey.cpp) refuses to send for a push that has stopped.
 #pragma once
 
 #include <array>
@@ -24,11 +24,11 @@ struct HeldModifiers;
 // holds a message handler, the interpreter and a wait on the thread's stack.
 constexpr int MaxPushNesting = 64;
 
-// Thrown by the gate and the wait when the push must not go on; the push cycle catches it.
+// Thrown by the look and the wait when the push must not go on; the push cycle catches it.
 // Not a std::exception, so that no handler's catch of those takes it for its own.
 struct PushStopped {};
 
-// RunningPush.cpp: the record of one push, the chain of them, and how a push is made to stop.
+// RunningPush.cpp: the record of one push and the chain of them; PushEnding.cpp: how it ends.
 
 // The events of the key being sent (KeyEvents.cpp): they go out in one SendInput call when the
 // outermost KeyBatch closes.
@@ -121,7 +121,7 @@ class RunningPush {
   HWND windowInFront = nullptr;   // the window in front when the guard stopped the push
   bool boxOverTarget = false;     // the guard stopped it for a modal box over its target
   bool targetElevated = false;    // its target runs with higher rights than this program
-  bool hooked = false;            // the delivery hook watches this push's key-downs
+  bool hooked = false;            // the delivery hook follows this push's key-downs
   bool deliveryWatched = false;   // and saw every one of them as the system took it
   TKeyArrival lastKeyArrival = kaConfirmed;  // what became of the key press it stopped at
   bool sequenceStarted = false;  // the interpreter runs (so it may hold keys)
@@ -131,7 +131,7 @@ class RunningPush {
   KeyWatch watch;  // attached to the target's thread so as to see each key press taken
   BackgroundPosts posts;
   PushStandIns standIns;
-  DeliveryWatch delivery;
+  DeliveryRecord delivery;
   AltPress alt;
 
   // The push this one runs inside, or null.
@@ -140,8 +140,6 @@ class RunningPush {
  private:
   friend RunningPush* CurrentPush();
   friend void StopPush(RunningPush& push, TPushEnding why);
-  friend void StopEveryPush(TPushEnding why);
-  friend void ForgetComponent(TTypomat* component);
 
   RunningPush* outer_;
   std::optional<TPushEnding> stoppedBy_;
@@ -152,8 +150,8 @@ int RunningPushes();
 // The component that hears of the next key token: none once the push has stopped.
 TTypomat* ReportingComponent(const RunningPush& push);
 
-// From now on the push sends no key event, reports no key and waits no more; the first reason
-// given is the one it ends with.
+// PushEnding.cpp: from now on the push sends no key event, reports no key and waits no more;
+// the first reason given is the one it ends with.
 void StopPush(RunningPush& push, TPushEnding why);
 void StopEveryPush(TPushEnding why);
 // A destroyed component's pushes stop, and nothing touches it again.

@@ -3,7 +3,7 @@
 // wait, so a long pause costs no processor time.
 #include "component/guard/KeyArrival.h"
 #include "component/push/RunningPush.h"
-#include "component/push/Stopping.h"
+#include "component/push/StopRequests.h"
 #include "component/push/Waiting.h"
 #include "vcl/Application.h"
 

@@ -1,4 +1,4 @@
-// The recorder's watch on the keyboard: a low-level hook, installed for one recording at a
+// The recorder's hook on the keyboard: a low-level hook, installed for one recording at a
 // time, and the message loop that the system delivers the hook's calls through.
 #include "component/output/CapsLock.h"
 #include "component/recorder/Recorder.h"
@@ -36,8 +36,8 @@ LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 // The hook is gone when the recording ends, however it ends.
-struct Watch {
-  explicit Watch(Recorder* recorder) {
+struct ListeningHook {
+  explicit ListeningHook(Recorder* recorder) {
     recording = recorder;
     failure = nullptr;
     hook = SetWindowsHookExA(WH_KEYBOARD_LL, KeyboardProc, GetModuleHandleA(nullptr), 0);
@@ -46,13 +46,13 @@ struct Watch {
       throw std::runtime_error("the keyboard cannot be watched: the system refused the low-level hook");
     }
   }
-  ~Watch() {
+  ~ListeningHook() {
     UnhookWindowsHookEx(hook);
     hook = nullptr;
     recording = nullptr;
   }
-  Watch(const Watch&) = delete;
-  Watch& operator=(const Watch&) = delete;
+  ListeningHook(const ListeningHook&) = delete;
+  ListeningHook& operator=(const ListeningHook&) = delete;
 };
 
 }  // namespace
@@ -61,7 +61,7 @@ Recorder::Recorder(Settings settings) : settings_(settings) {}
 
 Recorder::~Recorder() = default;
 
-std::string Recorder::Record(const std::function<void()>& watching) {
+std::string Recorder::Record(const std::function<void()>& started) {
   if (recording != nullptr) throw std::runtime_error("a recording is running already");
   // Caps Lock as the user left it, read as a push reads it; from here on the recorder follows
   // its taps.
@@ -70,8 +70,8 @@ std::string Recorder::Record(const std::function<void()>& watching) {
   ResetEvent(stop);
   if (stopRequested_) SetEvent(stop);  // asked before it began
   {
-    const Watch watch(this);
-    if (watching) watching();
+    const ListeningHook hook(this);
+    if (started) started();
     while (!Finished() && !failure) {
       MsgWaitForMultipleObjectsEx(1, &stop, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
       MSG message;

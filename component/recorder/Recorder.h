@@ -1,5 +1,5 @@
 // The recorder: what the user types, as one sequence in the notation that types it again.
-// It watches the keyboard with a low-level hook until the stop key (or RequestStop) and writes
+// It listens to the keyboard with a low-level hook until the stop key (or RequestStop) and writes
 // characters as characters (escaped where the notation needs it), named keys by their names
 // with runs as a count ({LEFT 3}), Shift, Ctrl and Alt held over keys as +, ^ and % (over a
 // group when held over several), Enter as ~, and, when asked, pauses as {SLEEP n}. Events that
@@ -61,9 +61,9 @@ class Recorder {
   Recorder& operator=(const Recorder&) = delete;
 
   // Records until the stop key is pressed or RequestStop is called; the sequence, in UTF-8.
-  // watching, when given, is called once the keyboard is watched (the user may begin).
+  // started, when given, is called once the hook listens (the user may begin).
   // Throws std::runtime_error when the hook cannot be installed, or while another recording runs.
-  std::string Record(const std::function<void()>& watching = nullptr);
+  std::string Record(const std::function<void()>& started = nullptr);
   // Safe from any thread (a console's control handler): the recording ends. The Ctrl+C that
   // asked for it, when it is the last thing recorded, is left out.
   void RequestStop();

@@ -4,16 +4,16 @@
 
 namespace Typomat {
 
-bool StartDeliveryHook(DeliveryWatch&) { return false; }
+bool StartDeliveryHook(DeliveryRecord&) { return false; }
 void WatchDeliveryUnderWine(bool) {}
-void StopDeliveryHook(DeliveryWatch*) {}
-void AllowWindow(DeliveryWatch&, HWND) {}
-void CountKeyDown(DeliveryWatch&) {}
-int TakeWithheld(DeliveryWatch&, HWND& inFront) {
+void StopDeliveryHook(DeliveryRecord*) {}
+void AllowWindow(DeliveryRecord&, HWND) {}
+void CountKeyDown(DeliveryRecord&) {}
+int TakeWithheld(DeliveryRecord&, HWND& inFront) {
   inFront = nullptr;
   return 0;
 }
 bool HookCaughtUp(RunningPush&) { return false; }
-bool HookWithholding(const DeliveryWatch&) { return false; }
+bool HookWithholding(const DeliveryRecord&) { return false; }
 
 }  // namespace Typomat

@@ -14,7 +14,7 @@ namespace {
 // a hook that keeps it waiting); the push waits as long for the hook to see its last key.
 constexpr DWORD kCatchUpBound = 1000;
 
-// The hook's thread and the push it watches, which the pushing thread changes as pushes start
+// The hook's thread and the push it follows, which the pushing thread changes as pushes start
 // and end: the lock keeps the hook from reading a push's record as that push ends.
 struct HookThread {
   HANDLE thread = nullptr;
@@ -22,7 +22,7 @@ struct HookThread {
   int users = 0;
   bool underWineToo = false;
   std::mutex lock;
-  DeliveryWatch* watched = nullptr;
+  DeliveryRecord* followed = nullptr;
 } hook;
 
 bool RunsUnderWine() {
@@ -31,20 +31,20 @@ bool RunsUnderWine() {
 }
 
 // Runs on the hook's thread for every keyboard event of the desktop: nothing here can throw.
-LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK SeeKeyEvent(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION) {
     const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
     if (key->dwExtraInfo == PushEventMarker && (key->flags & LLKHF_UP) == 0) {
       const std::lock_guard<std::mutex> held(hook.lock);
-      if (DeliveryWatch* watch = hook.watched) {
-        watch->seen.fetch_add(1);
-        const HWND window = watch->allowed.load();
+      if (DeliveryRecord* record = hook.followed) {
+        record->seen.fetch_add(1);
+        const HWND window = record->allowed.load();
         if (window != nullptr) {
           const HWND front = GetForegroundWindow();
-          if (watch->withholding.load() || front != window) {
-            watch->withholding.store(true);
-            watch->lastInFront.store(front);
-            watch->withheld.fetch_add(1);
+          if (record->withholding.load() || front != window) {
+            record->withholding.store(true);
+            record->lastInFront.store(front);
+            record->withheld.fetch_add(1);
             return 1;
           }
         }
@@ -63,7 +63,7 @@ DWORD WINAPI RunHook(LPVOID parameter) {
   auto* start = static_cast<Start*>(parameter);
   MSG message;
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the queue, before anyone posts to it
-  HHOOK installed = SetWindowsHookExW(WH_KEYBOARD_LL, Watch, GetModuleHandleW(nullptr), 0);
+  HHOOK installed = SetWindowsHookExW(WH_KEYBOARD_LL, SeeKeyEvent, GetModuleHandleW(nullptr), 0);
   start->installed = installed != nullptr;
   SetEvent(start->ready);
   if (installed == nullptr) return 1;
@@ -80,64 +80,64 @@ void EndHookThread() {
   hook.thread = nullptr;
 }
 
-void WatchPush(DeliveryWatch* watch) {
+void FollowPush(DeliveryRecord* record) {
   const std::lock_guard<std::mutex> held(hook.lock);
-  hook.watched = watch;
+  hook.followed = record;
 }
 
 }  // namespace
 
 void WatchDeliveryUnderWine(bool watch) { hook.underWineToo = watch; }
 
-bool StartDeliveryHook(DeliveryWatch& watch) {
+bool StartDeliveryHook(DeliveryRecord& record) {
   if (!hook.underWineToo && RunsUnderWine()) return false;
   if (hook.users > 0) {
     ++hook.users;
-    WatchPush(&watch);
+    FollowPush(&record);
     return true;
   }
   Start start{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
   if (start.ready == nullptr) return false;
-  WatchPush(&watch);
+  FollowPush(&record);
   hook.thread = CreateThread(nullptr, 0, RunHook, &start, 0, &hook.id);
   if (hook.thread != nullptr) WaitForSingleObject(start.ready, INFINITE);
   CloseHandle(start.ready);
   if (hook.thread == nullptr || !start.installed) {
     if (hook.thread != nullptr) EndHookThread();
-    WatchPush(nullptr);
+    FollowPush(nullptr);
     return false;
   }
   hook.users = 1;
   return true;
 }
 
-void StopDeliveryHook(DeliveryWatch* outer) {
+void StopDeliveryHook(DeliveryRecord* outer) {
   if (hook.users == 0) return;
-  WatchPush(outer);
+  FollowPush(outer);
   if (--hook.users > 0) return;
   EndHookThread();
 }
 
-void AllowWindow(DeliveryWatch& watch, HWND window) {
-  watch.allowed.store(window);
-  watch.withholding.store(false);
+void AllowWindow(DeliveryRecord& record, HWND window) {
+  record.allowed.store(window);
+  record.withholding.store(false);
 }
 
-void CountKeyDown(DeliveryWatch& watch) {
-  if (hook.users > 0) watch.handedOver.fetch_add(1);
+void CountKeyDown(DeliveryRecord& record) {
+  if (hook.users > 0) record.handedOver.fetch_add(1);
 }
 
-int TakeWithheld(DeliveryWatch& watch, HWND& inFront) {
-  inFront = watch.lastInFront.load();
-  return watch.withheld.exchange(0);
+int TakeWithheld(DeliveryRecord& record, HWND& inFront) {
+  inFront = record.lastInFront.load();
+  return record.withheld.exchange(0);
 }
 
-bool HookWithholding(const DeliveryWatch& watch) { return watch.withholding.load(); }
+bool HookWithholding(const DeliveryRecord& record) { return record.withholding.load(); }
 
 bool HookCaughtUp(RunningPush& push) {
-  const DeliveryWatch& watch = push.delivery;
+  const DeliveryRecord& record = push.delivery;
   const DWORD start = GetTickCount();
-  while (watch.seen.load() < watch.handedOver.load()) {
+  while (record.seen.load() < record.handedOver.load()) {
     if (GetTickCount() - start >= kCatchUpBound) return false;
     WaitPumping(&push, 1);
   }

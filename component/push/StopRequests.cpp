@@ -4,7 +4,7 @@
 #include <atomic>
 
 #include "component/push/RunningPush.h"
-#include "component/push/Stopping.h"
+#include "component/push/StopRequests.h"
 
 namespace Typomat {
 namespace {

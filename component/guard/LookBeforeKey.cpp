@@ -7,7 +7,7 @@
 // (peTargetLost). A key-up always goes, so the key state stays true.
 #include "component/guard/DeliveryHook.h"
 #include "component/guard/KeyArrival.h"
-#include "component/guard/TargetGuard.h"
+#include "component/guard/LookBeforeKey.h"
 #include "component/push/RunningPush.h"
 #include "component/push/Waiting.h"
 #include "component/target/ProcessRights.h"
@@ -87,7 +87,7 @@ void TakeHooksVerdict(RunningPush& push) {
   StopPush(push, peTargetLost);
 }
 
-void GuardKeyDown(RunningPush& push) {
+void LookAtFront(RunningPush& push) {
   TakeHooksVerdict(push);
   if (push.Stopped()) Withhold(push, push.windowInFront);
   const PushState& state = push.state;
@@ -158,7 +158,7 @@ void ConfirmDelivery(RunningPush& push) {
   TakeHooksVerdict(push);
 }
 
-void RefocusTarget(RunningPush& push) {
+void LookBeforeKeyDown(RunningPush& push) {
   ThrowIfStopped(push);
   AwaitPress(push);
   AwaitKeyHandled(push);
@@ -166,7 +166,7 @@ void RefocusTarget(RunningPush& push) {
   if (push.Stopped()) throw PushStopped{};
   const PushState& state = push.state;
   if (!state.tracking || state.target == nullptr) return;
-  GuardKeyDown(push);
+  LookAtFront(push);
 }
 
 }  // namespace Typomat

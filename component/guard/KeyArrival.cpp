@@ -114,45 +114,41 @@ void StopAt(RunningPush& push, TKeyArrival arrival, HWND active) {
   StopPush(push, peTargetLost);
 }
 
-// One look at the press on its way. Each look reads the key state, then the thread's active
-// window. A press first read as down was taken after the last look that found it up: it went
-// where the window read before that look is active, when the window read after it is the same
-// (it cannot change in less than two steps, away and back). When a look finds the active window
-// changed, the key state is read once more after it, so that a window read before the last look
-// that found the key up is always at hand: at first, the one the look at the front before the
-// call read. The press is done with (its key -1) once it is seen taken or the push stops at it.
-void LookAtPress(RunningPush& push) {
+// A press read as down while the push's window was its thread's active window at the look before:
+// where it went is read with the next look at the front, which reads the foreground anyway.
+void LeaveUnsettled(RunningPush& push) {
+  KeyWatch& watch = push.watch;
+  watch.press.key = -1;
+  watch.unsettledAt = watch.press.at;
+  watch.unsettledKeys = push.keysSent;
+}
+
+// A press read as down after the push's window had changed: where it went, from the thread's
+// active window before the last look that found it up and the one read after it.
+void SettleTakenPress(RunningPush& push, HWND active) {
   KeyWatch& watch = push.watch;
   PressOnItsWay& press = watch.press;
   const HWND window = push.state.window;
-  bool down = (GetKeyState(press.key) & 0x8000) != 0;
-  if (down && press.activeBefore == window) {
-    // Where it went is read with the next look at the front, which reads the foreground anyway.
-    press.key = -1;
-    watch.unsettledAt = press.at;
-    watch.unsettledKeys = push.keysSent;
-    return;
-  }
-  if (!down && ++press.looks <= kKeyOnlyLooks) return;
-  const HWND active = ActiveWindowOf(watch.attachedThread);
-  if (!down && active != press.activeBefore) down = (GetKeyState(press.key) & 0x8000) != 0;
-  if (down) {
-    press.key = -1;
-    // A target that ended after taking it (its window destroyed, its process gone) shows no
-    // active window any more: the press it took went to the push's window.
-    if (press.activeBefore == window && active == nullptr && TargetEnded(window, watch.attachedThread))
-      watch.takenThrough = std::max(watch.takenThrough, press.at);
-    else if (press.activeBefore != active)
-      StopAt(push, kaUncertain, active != window ? active : press.activeBefore);
-    else if (active == window)
-      watch.takenThrough = std::max(watch.takenThrough, press.at);
-    else
-      StopAt(push, active != nullptr ? kaElsewhere : kaLost, active);
-    return;
-  }
+  press.key = -1;
+  // A target that ended after taking it (its window destroyed, its process gone) shows no
+  // active window any more: the press it took went to the push's window.
+  if (press.activeBefore == window && active == nullptr && TargetEnded(window, watch.attachedThread))
+    watch.takenThrough = std::max(watch.takenThrough, press.at);
+  else if (press.activeBefore != active)
+    StopAt(push, kaUncertain, active != window ? active : press.activeBefore);
+  else if (active == window)
+    watch.takenThrough = std::max(watch.takenThrough, press.at);
+  else
+    StopAt(push, active != nullptr ? kaElsewhere : kaLost, active);
+}
+
+// A press not taken yet: it goes on waiting, unless the push's window has been away from its
+// thread's active window too long, the delivery hook withheld it, or the push's bound has passed.
+void KeepWaitingFor(RunningPush& push, HWND active) {
+  PressOnItsWay& press = push.watch.press;
   press.activeBefore = active;
   const DWORD now = GetTickCount();
-  if (active == window) {
+  if (active == push.state.window) {
     press.away = false;
   } else if (!press.away) {
     press.away = true;
@@ -172,6 +168,57 @@ void LookAtPress(RunningPush& push) {
   if (now - press.sentAt >= push.state.pacing.keyArrivalTimeout) {
     press.key = -1;
     StopAt(push, kaNotTaken, nullptr);
+  }
+}
+
+bool KeyReadsDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+// One look at the press on its way. Each look reads the key state, then the thread's active
+// window. A press first read as down was taken after the last look that found it up: it went
+// where the window read before that look is active, when the window read after it is the same
+// (it cannot change in less than two steps, away and back). When a look finds the active window
+// changed, the key state is read once more after it, so that a window read before the last look
+// that found the key up is always at hand: at first, the one the look at the front before the
+// call read. The press is done with (its key -1) once it is seen taken or the push stops at it.
+void LookAtPress(RunningPush& push) {
+  PressOnItsWay& press = push.watch.press;
+  bool down = KeyReadsDown(press.key);
+  if (down && press.activeBefore == push.state.window) {
+    LeaveUnsettled(push);
+    return;
+  }
+  if (!down && ++press.looks <= kKeyOnlyLooks) return;
+  const HWND active = ActiveWindowOf(push.watch.attachedThread);
+  if (!down && active != press.activeBefore) down = KeyReadsDown(press.key);
+  if (down)
+    SettleTakenPress(push, active);
+  else
+    KeepWaitingFor(push, active);
+}
+
+// The look before the call saw the push's window in front, but the system picks the thread a
+// call's keys go to as it takes the call: a window of another thread that is in front right after
+// it may have got the press (and the target's key state may then read it as down at once, as Wine
+// brings it in line with the desktop's while none of the target's key events wait). A window of
+// the target's thread gets no key of another queue: the looks tell where it went. Where the
+// delivery hook runs, it has seen to that as the system took the press. front: the window in front.
+bool AnotherThreadInFront(const RunningPush& push, HWND& front) {
+  if (push.hooked) return false;
+  front = GetForegroundWindow();
+  return front != push.state.window &&
+         (front == nullptr || GetWindowThreadProcessId(front, nullptr) != push.watch.attachedThread);
+}
+
+// At a batch's end, which must not throw: no messages handled here, and no stop looked for.
+// A press not yet taken after the quick looks goes on being watched where the push may wait
+// (AwaitPress).
+void LookWhileQuick(RunningPush& push) {
+  KeyWatch& watch = push.watch;
+  for (int poll = 1; watch.press.key >= 0; ++poll) {
+    if (poll == 2) watch.slowTarget = true;
+    PauseBeforeLook(watch, poll == 1);
+    LookAtPress(push);
+    if (GetTickCount() - watch.press.sentAt >= kQuickBound) return;
   }
 }
 
@@ -243,31 +290,12 @@ void ConfirmKeysTaken(RunningPush& push) {
     StopAt(push, kaNotTaken, nullptr);
     return;
   }
-  const HWND window = push.state.window;
-  const DWORD thread = watch.attachedThread;
-  // The look before the call saw the push's window in front, but the system picks the thread a
-  // call's keys go to as it takes the call: a window of another thread that is in front right after
-  // it may have got the press (and the target's key state may then read it as down at once, as Wine
-  // brings it in line with the desktop's while none of the target's key events wait). A window of
-  // the target's thread gets no key of another queue: the looks below tell where it went. Where
-  // the delivery hook runs, it has seen to that as the system took the press.
-  if (!push.hooked) {
-    const HWND front = GetForegroundWindow();
-    if (front != window && (front == nullptr || GetWindowThreadProcessId(front, nullptr) != thread)) {
-      StopAt(push, kaUncertain, front);
-      return;
-    }
+  if (HWND front = nullptr; AnotherThreadInFront(push, front)) {
+    StopAt(push, kaUncertain, front);
+    return;
   }
-  PressOnItsWay& press = watch.press;
-  press = PressOnItsWay{key, watch.watchedAt, window, GetTickCount()};
-  // At a batch's end, which must not throw: no messages handled here, and no stop looked for.
-  // A press not yet taken after that goes on being watched where the push may wait (AwaitPress).
-  for (int poll = 1; press.key >= 0; ++poll) {
-    if (poll == 2) watch.slowTarget = true;
-    PauseBeforeLook(watch, poll == 1);
-    LookAtPress(push);
-    if (GetTickCount() - press.sentAt >= kQuickBound) return;
-  }
+  watch.press = PressOnItsWay{key, watch.watchedAt, push.state.window, GetTickCount()};
+  LookWhileQuick(push);
 }
 
 void SettleLastPress(RunningPush& push, HWND foreground) {

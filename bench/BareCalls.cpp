@@ -1,4 +1,5 @@
 #include "bench/BareCalls.h"
+#include "component/output/LayoutAnswers.h"
 
 #include "winapi/winapi.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "capi/TextConversion.h"
-#include "component/UnicodeText.h"
+#include "component/text/UnicodeText.h"
 
 namespace capi {
 namespace {

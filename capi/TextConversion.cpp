@@ -1,6 +1,6 @@
 #include "capi/TextConversion.h"
 
-#include "component/UnicodeText.h"
+#include "component/text/UnicodeText.h"
 #include "winapi/winapi.h"
 
 namespace capi {

@@ -55,8 +55,9 @@ if(WIN32)
   install(FILES ${vcl_win32_headers} DESTINATION ${TYPOMAT_INSTALL_INCLUDEDIR}/vcl/win32)
 endif()
 # The component's other headers are its inner layers.
-install(FILES ${PROJECT_SOURCE_DIR}/component/Typomat.h ${PROJECT_SOURCE_DIR}/component/PushResult.h
-  DESTINATION ${TYPOMAT_INSTALL_INCLUDEDIR}/component)
+install(FILES ${PROJECT_SOURCE_DIR}/component/Typomat.h DESTINATION ${TYPOMAT_INSTALL_INCLUDEDIR}/component)
+install(FILES ${PROJECT_SOURCE_DIR}/component/push/PushResult.h
+  DESTINATION ${TYPOMAT_INSTALL_INCLUDEDIR}/component/push)
 
 install(EXPORT TypomatTargets NAMESPACE Typomat:: DESTINATION ${TYPOMAT_INSTALL_CMAKEDIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TypomatConfig.cmake.in

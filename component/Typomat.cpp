@@ -1,11 +1,12 @@
 // TTypomat: construction, its published properties and the two callbacks through which the
 // interpreter reaches the component for every key token.
 #include "component/Typomat.h"
+#include "component/guard/KeyArrival.h"
+#include "component/push/Waiting.h"
 
 #include <utility>
 
-#include "component/KeystrokeOutput.h"
-#include "component/RunningPush.h"
+#include "component/push/RunningPush.h"
 
 TTypomat::TTypomat(TComponent* AOwner) : TComponent(AOwner) {}
 

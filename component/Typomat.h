@@ -7,7 +7,7 @@
 // callbacks of the interpreter), PushCycle.cpp (Push and the push cycle), TargetChoice.cpp (the
 // target: the foreground window or a search, waited for) and WindowSearch.cpp (the search for
 // the target window by title, class and process). The functions in namespace Typomat at the end
-// live in Register.cpp and Stopping.cpp.
+// live in Register.cpp and StopRequests.cpp.
 //
 // The package exports member functions by their mangled names (package/TTypomat.def): the
 // constructors, the destructors, both Push, PushMethod, SetKeys, DoKeyDelay, FindWindowTitle,
@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "component/PushResult.h"
+#include "component/push/PushResult.h"
 #include "vcl/AnsiString.h"
 #include "vcl/Classes.h"
 #include "vcl/Events.h"
@@ -194,7 +194,7 @@ class TTypomat : public TComponent {
 namespace Typomat {
 // Register.cpp: puts TTypomat on the "Samples" palette page of a form designer.
 void Register();
-// Stopping.cpp: safe to call from any thread (a console control handler): every push that is running ends
+// StopRequests.cpp: safe to call from any thread (a console control handler): every push that is running ends
 // at its next key event, count step or wait, with every key it holds released, as peInterrupted.
 // Made while no push runs, it does nothing.
 void RequestStop();

@@ -6,7 +6,7 @@
 #include <exception>
 #include <utility>
 
-#include "component/WindowSearch.h"
+#include "component/target/WindowSearch.h"
 #include "demo/DemoHelp.h"
 #include "demo/DemoRandom.h"
 #include "demo/Unit2.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "component/Typomat.h"
+#include "component/push/StopRequests.h"
 #include "tests/support/TargetInFront.h"
 #include "winapi/sim/SimDesktop.h"
 

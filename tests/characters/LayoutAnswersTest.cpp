@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "component/output/LayoutAnswers.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

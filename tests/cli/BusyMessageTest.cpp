@@ -3,7 +3,7 @@
 // goes through the same outcome as typomat's.
 #include <gtest/gtest.h>
 
-#include "component/PushLock.h"
+#include "component/push/PushLock.h"
 #include "tests/support/TargetInFront.h"
 #include "tools/typomat/ExitStatus.h"
 #include "tools/typomat/PushOutcome.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "component/Interpreter.h"
-#include "component/RunningPush.h"
 #include "component/Typomat.h"
+#include "component/notation/Interpreter.h"
+#include "component/push/RunningPush.h"
 #include "tests/support/TestPush.h"
 
 TEST(TypomatComponent, NewComponentHasItsInitialValues) {

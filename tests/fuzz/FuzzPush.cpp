@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "component/KeyNotation.h"
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "component/notation/KeyNotation.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "component/ExtendedNotation.h"
-#include "component/KeyNotation.h"
+#include "component/notation/ExtendedNotation.h"
+#include "component/notation/KeyNotation.h"
 
 namespace {
 

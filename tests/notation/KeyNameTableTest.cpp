@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "component/KeyNotation.h"
-#include "component/KeystrokeOutput.h"
+#include "component/notation/KeyNotation.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"
 

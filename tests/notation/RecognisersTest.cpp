@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "component/KeyNotation.h"
+#include "component/notation/KeyNotation.h"
 
 using namespace Typomat;
 

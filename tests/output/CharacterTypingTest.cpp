@@ -1,4 +1,6 @@
 #include "OutputFixture.h"
+#include "component/output/CharacterTyping.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/TestEntries.h"
 
 using namespace Typomat;

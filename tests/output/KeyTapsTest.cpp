@@ -1,4 +1,6 @@
 #include "OutputFixture.h"
+#include "component/output/KeyTaps.h"
+#include "component/output/ModifierLatch.h"
 
 using namespace Typomat;
 

@@ -1,4 +1,5 @@
 #include "OutputFixture.h"
+#include "component/output/ModifierLatch.h"
 
 using namespace Typomat;
 

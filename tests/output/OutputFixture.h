@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "component/KeystrokeOutput.h"
-#include "component/RunningPush.h"
+#include "component/push/RunningPush.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

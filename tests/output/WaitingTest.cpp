@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "OutputFixture.h"
+#include "component/push/Waiting.h"
 
 using namespace Typomat;
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/LateTarget.h"
 
 namespace {

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "component/output/CharacterTyping.h"
+#include "component/output/KeyEvents.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "component/KeystrokeOutput.h"
-#include "component/RunningPush.h"
 #include "component/Typomat.h"
+#include "component/output/ModifierLatch.h"
+#include "component/push/RunningPush.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
 #include "tests/support/OwnerForm.h"

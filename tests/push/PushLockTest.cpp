@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "component/PushLock.h"
+#include "component/push/PushLock.h"
 #include "tests/support/TargetInFront.h"
 #include "vcl/Application.h"
 #include "winapi/sim/SimDesktop.h"

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "component/Interpreter.h"
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "component/notation/Interpreter.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
 #include "tests/support/OwnerForm.h"

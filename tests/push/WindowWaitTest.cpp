@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "component/RunningPush.h"
 #include "component/Typomat.h"
+#include "component/push/RunningPush.h"
 #include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 

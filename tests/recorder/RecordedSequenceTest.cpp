@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "component/Recorder.h"
+#include "component/recorder/Recorder.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "component/KeyNotation.h"
-#include "component/Recorder.h"
 #include "component/Typomat.h"
+#include "component/notation/KeyNotation.h"
+#include "component/recorder/Recorder.h"
 #include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "component/Interpreter.h"
-#include "component/RunningPush.h"
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "component/notation/Interpreter.h"
+#include "component/output/ModifierLatch.h"
+#include "component/push/RunningPush.h"
 #include "tests/scanner/ReferenceScanner.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"

@@ -1,8 +1,8 @@
 #include "tests/scanner/ReferenceScanner.h"
 
-#include "component/Interpreter.h"
-#include "component/KeyNotation.h"
-#include "component/KeystrokeOutput.h"
+#include "component/notation/Interpreter.h"
+#include "component/notation/KeyNotation.h"
+#include "component/output/ModifierLatch.h"
 #include "vcl/SysUtils.h"
 
 using namespace Typomat;

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "component/Interpreter.h"
-#include "component/RunningPush.h"
-#include "component/KeyNotation.h"
 #include "component/Typomat.h"
+#include "component/notation/Interpreter.h"
+#include "component/notation/KeyNotation.h"
+#include "component/push/RunningPush.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
 #include "tests/support/TestEntries.h"

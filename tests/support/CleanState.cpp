@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "component/PushState.h"
-#include "component/RunningPush.h"
+#include "component/push/PushState.h"
+#include "component/push/RunningPush.h"
 #include "winapi/sim/SimDesktop.h"
 
 void ResetDesktopAndModule() {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "component/output/ModifierLatch.h"
 #include "tests/support/CleanState.h"
 #include "winapi/sim/SimDesktop.h"
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "component/Interpreter.h"
-#include "component/KeystrokeOutput.h"
+#include "component/notation/Interpreter.h"
+#include "component/output/CharacterTyping.h"
 
 namespace Typomat {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "component/RunningPush.h"
+#include "component/push/RunningPush.h"
 
 class TTypomat;
 

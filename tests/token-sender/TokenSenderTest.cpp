@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "component/Interpreter.h"
-#include "component/PushState.h"
-#include "component/KeystrokeOutput.h"
 #include "component/Typomat.h"
+#include "component/notation/Interpreter.h"
+#include "component/output/ModifierLatch.h"
+#include "component/push/PushState.h"
 #include "tests/support/TargetInFront.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "component/Typomat.h"
-#include "component/Interpreter.h"
-#include "component/UnicodeText.h"
+#include "component/notation/Interpreter.h"
+#include "component/text/UnicodeText.h"
 #include "tests/support/CleanState.h"
 #include "tests/support/KeyLog.h"
 #include "tests/support/TestPush.h"

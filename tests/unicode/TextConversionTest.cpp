@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "component/UnicodeText.h"
+#include "component/text/UnicodeText.h"
 
 namespace {
 

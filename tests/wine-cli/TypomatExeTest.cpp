@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "component/PushLock.h"
+#include "component/push/PushLock.h"
 #include "tests/wine-cli/NotepadProcess.h"
-#include "tests/wine-support/ReceiverProcess.h"
 #include "tests/wine-support/ConsoleRun.h"
 #include "tests/wine-support/InputTaken.h"
 #include "tests/wine-support/OwnFolder.h"
+#include "tests/wine-support/ReceiverProcess.h"
 #include "winapi/winapi.h"
 
 namespace {

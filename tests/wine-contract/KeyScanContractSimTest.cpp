@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "KeyScanContract.h"
-#include "component/KeystrokeOutput.h"
 #include "tests/support/TestEntries.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

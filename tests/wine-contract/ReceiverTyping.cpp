@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "component/KeystrokeOutput.h"
-#include "component/RunningPush.h"
+#include "component/output/ModifierLatch.h"
+#include "component/push/RunningPush.h"
 #include "tests/support/TestEntries.h"
 #include "tests/support/TestPush.h"
 

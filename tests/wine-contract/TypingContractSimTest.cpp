@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "TypingContract.h"
-#include "component/KeystrokeOutput.h"
 #include "tests/support/TestEntries.h"
 #include "tests/support/TestPush.h"
 #include "winapi/sim/SimDesktop.h"

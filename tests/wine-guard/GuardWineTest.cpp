@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "component/DeliveryHook.h"
 #include "component/Typomat.h"
+#include "component/guard/DeliveryHook.h"
 #include "tests/support/OwnerForm.h"
 #include "tests/wine-support/ChildProcess.h"
 #include "tests/wine-support/ConsoleRun.h"

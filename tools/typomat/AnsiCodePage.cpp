@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "component/UnicodeText.h"
+#include "component/text/UnicodeText.h"
 #include "winapi/winapi.h"
 
 namespace cli {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "component/ExtendedNotation.h"
-#include "component/KeyNotation.h"
+#include "component/notation/ExtendedNotation.h"
+#include "component/notation/KeyNotation.h"
 #include "vcl/SysUtils.h"
 
 namespace cli {

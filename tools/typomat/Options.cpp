@@ -1,6 +1,6 @@
 #include "tools/typomat/Options.h"
 
-#include "component/Recorder.h"
+#include "component/recorder/Recorder.h"
 
 #include <charconv>
 #include <climits>

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "component/UnicodeText.h"
+#include "component/text/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
 #include "tools/typomat/ChosenWindow.h"
 #include "tools/typomat/ExitStatus.h"

@@ -1,6 +1,6 @@
 #include "tools/typomat/PushSettings.h"
 
-#include "component/UnicodeText.h"
+#include "component/text/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
 #include "tools/typomat/PushStart.h"
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdio>
 
-#include "component/Recorder.h"
+#include "component/recorder/Recorder.h"
 #include "tools/typomat/ExitStatus.h"
 #include "tools/typomat/Interruption.h"
 #include "tools/typomat/TerminalOutput.h"

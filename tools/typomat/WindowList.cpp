@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "component/UnicodeText.h"
+#include "component/text/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
 #include "winapi/winapi.h"
 

@@ -5,7 +5,7 @@
 #include <exception>
 #include <new>
 
-#include "component/UnicodeText.h"
+#include "component/text/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
 #include "tools/typomat/ChosenWindow.h"
 #include "tools/typomat/CommandLineText.h"

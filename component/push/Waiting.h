@@ -1,0 +1,17 @@
+// A timed wait that keeps the application's messages handled (push: the push it
+// waits in, which it ends when it must stop; null outside any), and the step of every count
+// loop: it ends a push that must stop, and now and then handles the messages.
+#pragma once
+
+#include "winapi/winapi.h"
+
+namespace Typomat {
+
+class RunningPush;
+
+void WaitPumping(RunningPush* push, DWORD milliseconds);
+void CountStep(RunningPush& push);
+// The step of a count loop that repeats nothing: a stop looked for, the messages handled, at once.
+void LookForStop(RunningPush& push);
+
+}  // namespace Typomat

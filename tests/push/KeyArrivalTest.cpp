@@ -216,42 +216,56 @@ TEST_F(BusyTargetTest, AWindowOpenedInAnswerToAKeyGetsNoneOfTheLaterOnes) {
 }
 
 // The key before is awaited, its release seen taken, before the next key's look: another program
-// that comes in front as that release is taken is seen by the look and sent back, and no key of
-// the push reaches its window.
-class RepeatedKeyLookTest : public LateTarget {};
+// that comes in front as that release is taken, or while it waits, is seen by the look and sent
+// back, and no key of the push reaches its window.
+struct SentBackCase {
+  const char* name;
+  const char* sequence;
+  bool text;  // as Unicode packets (the sequence in UTF-8)
+  LateTarget::Scene scene;
+  std::size_t sceneAfter;
+  int keysSent;
+  const char* arrivals;
+  const char* log;  // the push's log with the foreground changes, where it shows the bring-back
+};
 
-TEST_F(RepeatedKeyLookTest, AWindowThatComesInFrontAsTheReleaseBeforeIsTakenIsSentBack) {
+void PrintTo(const SentBackCase& c, std::ostream* out) { *out << c.name; }
+
+const SentBackCase sentBackCases[] = {
+    // As the thread takes the first a's release.
+    {"ARepeatedKey", "aab", false, OtherComesInFrontAsTaken, 2, 3,
+     "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 T, up 42 30 T",
+     "key a | down 41 1E | up 41 1E | key a | foreground Target | down 41 1E | up 41 1E | key b | down 42 30"
+     " | up 42 30"},
+    // A packet after a character's two packets: the second unit's release, taken while the other
+    // program was in front, reached no window.
+    {"APacketAfterASurrogatePair", "\U0001F600b", true, OtherComesInFront, 4, 2,
+     "down E7 U+D83D T, up E7 U+D83D T, down E7 U+DE00 T, up E7 U+DE00 -, down E7 U+0062 T, up E7 U+0062 T",
+     nullptr},
+};
+
+class SentBackTest : public LateTarget, public ::testing::WithParamInterface<SentBackCase> {};
+
+TEST_P(SentBackTest, AWindowThatComesInFrontWhileTheReleaseBeforeIsAwaitedIsSentBack) {
+  const SentBackCase& c = GetParam();
   sim::TakeKeysLater(thread, 1);
-  Play(Scene::OtherComesInFrontAsTaken, 2);  // as the thread takes the first a's release
-  EXPECT_EQ(component.Push("aab"), target);
+  Play(c.scene, c.sceneAfter);
+  component.SetSendText(c.text);
+  EXPECT_EQ(c.text ? component.PushUtf8(c.sequence) : component.Push(c.sequence), target);
   const TPushResult& result = component.LastPush();
   EXPECT_EQ(result.Ending, peTyped);
-  EXPECT_EQ(result.KeysSent, 3);
+  EXPECT_EQ(result.KeysSent, c.keysSent);
   EXPECT_EQ(result.KeysWithheld, 0);
   Sleep(1000);
-  EXPECT_EQ(Arrivals(), "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 T, up 42 30 T");
-  EXPECT_EQ(log.Text({.foreground = true}),
-            "key a | down 41 1E | up 41 1E | key a | foreground Target | down 41 1E | up 41 1E | key b | down 42 30"
-            " | up 42 30");
+  EXPECT_EQ(Arrivals(), c.arrivals);
+  if (c.log != nullptr) {
+    EXPECT_EQ(log.Text({.foreground = true}), c.log);
+  }
   EXPECT_TRUE(sim::KeysDown().empty());
 }
 
-// A packet after a character's two packets waits, like a repeated key, for the release before it
-// to be taken before its look: another program that comes in front meanwhile is sent back. The
-// second unit's release, taken while that program was in front, reached no window.
-TEST_F(RepeatedKeyLookTest, APacketAfterASurrogatePairSendsBackAWindowThatCameInFront) {
-  sim::TakeKeysLater(thread, 1);
-  Play(Scene::OtherComesInFront, 4);
-  component.SetSendText(true);
-  EXPECT_EQ(component.PushUtf8("\U0001F600b"), target);
-  const TPushResult& result = component.LastPush();
-  EXPECT_EQ(result.Ending, peTyped);
-  EXPECT_EQ(result.KeysSent, 2);
-  EXPECT_EQ(result.KeysWithheld, 0);
-  Sleep(1000);
-  EXPECT_EQ(Arrivals(), "down E7 U+D83D T, up E7 U+D83D T, down E7 U+DE00 T, up E7 U+DE00 -, down E7 U+0062 T, up E7 U+0062 T");
-  EXPECT_TRUE(sim::KeysDown().empty());
-}
+INSTANTIATE_TEST_SUITE_P(SentBack, SentBackTest, ::testing::ValuesIn(sentBackCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Within one character's packets the wait for a unit's release comes after the look at the front:
 // when another window has come in front meanwhile, the press is withheld, and no key of the push

@@ -215,47 +215,59 @@ TEST_F(BusyTargetTest, AWindowOpenedInAnswerToAKeyGetsNoneOfTheLaterOnes) {
   EXPECT_TRUE(sim::KeysDown().empty());
 }
 
-// The key before is awaited, its release seen taken, before the next key's look: another program
-// that comes in front as that release is taken, or while it waits, is seen by the look and sent
-// back, and no key of the push reaches its window.
-struct SentBackCase {
+// Another program comes in front while a release waits to be taken. The key before is awaited,
+// its release seen taken, before the next key's look: that look sees the other window and sends it
+// back, and no key of the push reaches it. Within one character's packets the wait for a unit's
+// release comes after the look: the next unit's press is withheld, and its release still goes, as
+// every key-up does, into the window now in front.
+struct AwaitedReleaseCase {
   const char* name;
   const char* sequence;
   bool text;  // as Unicode packets (the sequence in UTF-8)
   LateTarget::Scene scene;
   std::size_t sceneAfter;
+  bool withheld;  // the push stops with a press withheld; else the other window is sent back
   int keysSent;
   const char* arrivals;
   const char* log;  // the push's log with the foreground changes, where it shows the bring-back
 };
 
-void PrintTo(const SentBackCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AwaitedReleaseCase& c, std::ostream* out) { *out << c.name; }
 
-const SentBackCase sentBackCases[] = {
+const AwaitedReleaseCase awaitedReleaseCases[] = {
     // As the thread takes the first a's release.
-    {"ARepeatedKey", "aab", false, OtherComesInFrontAsTaken, 2, 3,
+    {"ARepeatedKey", "aab", false, OtherComesInFrontAsTaken, 2, false, 3,
      "down 41 1E T, up 41 1E T, down 41 1E T, up 41 1E T, down 42 30 T, up 42 30 T",
      "key a | down 41 1E | up 41 1E | key a | foreground Target | down 41 1E | up 41 1E | key b | down 42 30"
      " | up 42 30"},
     // A packet after a character's two packets: the second unit's release, taken while the other
     // program was in front, reached no window.
-    {"APacketAfterASurrogatePair", "\U0001F600b", true, OtherComesInFront, 4, 2,
+    {"APacketAfterASurrogatePair", "\U0001F600b", true, OtherComesInFront, 4, false, 2,
      "down E7 U+D83D T, up E7 U+D83D T, down E7 U+DE00 T, up E7 U+DE00 -, down E7 U+0062 T, up E7 U+0062 T",
      nullptr},
+    // The second unit's press waits for the first's release, which goes in a call of its own: in
+    // one call with it, the first unit's press would read as the second's taken, and the second
+    // could reach no window unseen. The pair's character counts as sent only whole.
+    {"TheSecondHalfOfASurrogatePair", "\U0001F600", true, OtherComesInFrontAsTaken, 2, true, 0,
+     "down E7 U+D83D T, up E7 U+D83D T, up E7 U+DE00 O", nullptr},
 };
 
-class SentBackTest : public LateTarget, public ::testing::WithParamInterface<SentBackCase> {};
+class AwaitedReleaseTest : public LateTarget, public ::testing::WithParamInterface<AwaitedReleaseCase> {};
 
-TEST_P(SentBackTest, AWindowThatComesInFrontWhileTheReleaseBeforeIsAwaitedIsSentBack) {
-  const SentBackCase& c = GetParam();
+TEST_P(AwaitedReleaseTest, NoKeyReachesAWindowThatComesInFrontWhileAReleaseIsAwaited) {
+  const AwaitedReleaseCase& c = GetParam();
   sim::TakeKeysLater(thread, 1);
   Play(c.scene, c.sceneAfter);
   component.SetSendText(c.text);
-  EXPECT_EQ(c.text ? component.PushUtf8(c.sequence) : component.Push(c.sequence), target);
+  EXPECT_EQ(c.text ? component.PushUtf8(c.sequence) : component.Push(c.sequence), c.withheld ? nullptr : target);
   const TPushResult& result = component.LastPush();
-  EXPECT_EQ(result.Ending, peTyped);
+  EXPECT_EQ(result.Ending, c.withheld ? peTargetLost : peTyped);
+  EXPECT_EQ(result.LastKeyArrival, kaConfirmed);
   EXPECT_EQ(result.KeysSent, c.keysSent);
-  EXPECT_EQ(result.KeysWithheld, 0);
+  EXPECT_EQ(result.KeysWithheld, c.withheld ? 1 : 0);
+  if (c.withheld) {
+    EXPECT_EQ(result.WindowInFront, other);
+  }
   Sleep(1000);
   EXPECT_EQ(Arrivals(), c.arrivals);
   if (c.log != nullptr) {
@@ -264,53 +276,7 @@ TEST_P(SentBackTest, AWindowThatComesInFrontWhileTheReleaseBeforeIsAwaitedIsSent
   EXPECT_TRUE(sim::KeysDown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SentBack, SentBackTest, ::testing::ValuesIn(sentBackCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// Within one character's packets the wait for a unit's release comes after the look at the front:
-// when another window has come in front meanwhile, the press is withheld, and no key of the push
-// reaches that window. The withheld key's release still goes, as every key-up does: into the
-// window now in front.
-struct WithheldCase {
-  const char* name;
-  const char* sequence;
-  bool text;               // as Unicode packets (the sequence in UTF-8)
-  LateTarget::Scene scene;
-  std::size_t sceneAfter;
-  int keysSent;
-  const char* arrivals;
-};
-
-void PrintTo(const WithheldCase& c, std::ostream* out) { *out << c.name; }
-
-const WithheldCase withheldCases[] = {
-    // The second unit's press waits for the first's release, which goes in a call of its own: in
-    // one call with it, the first unit's press would read as the second's taken, and the second
-    // could reach no window unseen. The pair's character counts as sent only whole.
-    {"TheSecondHalfOfASurrogatePair", "\U0001F600", true, OtherComesInFrontAsTaken, 2, 0,
-     "down E7 U+D83D T, up E7 U+D83D T, up E7 U+DE00 O"},
-};
-
-class WithheldPressTest : public LateTarget, public ::testing::WithParamInterface<WithheldCase> {};
-
-TEST_P(WithheldPressTest, APressAgainIsWithheldWhenTheFrontChangesWhileItsReleaseIsAwaited) {
-  const WithheldCase& c = GetParam();
-  sim::TakeKeysLater(thread, 1);
-  Play(c.scene, c.sceneAfter);
-  component.SetSendText(c.text);
-  EXPECT_EQ(c.text ? component.PushUtf8(c.sequence) : component.Push(c.sequence), nullptr);
-  const TPushResult& result = component.LastPush();
-  EXPECT_EQ(result.Ending, peTargetLost);
-  EXPECT_EQ(result.LastKeyArrival, kaConfirmed);
-  EXPECT_EQ(result.KeysSent, c.keysSent);
-  EXPECT_EQ(result.KeysWithheld, 1);
-  EXPECT_EQ(result.WindowInFront, other);
-  Sleep(1000);
-  EXPECT_EQ(Arrivals(), c.arrivals);
-  EXPECT_TRUE(sim::KeysDown().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Withheld, WithheldPressTest, ::testing::ValuesIn(withheldCases),
+INSTANTIATE_TEST_SUITE_P(AwaitedRelease, AwaitedReleaseTest, ::testing::ValuesIn(awaitedReleaseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the watch cannot see the presses taken, the push says so, and types as ever.

@@ -1,7 +1,6 @@
 // TTypomat: construction, its published properties and the two callbacks through which the
 // interpreter reaches the component for every key token.
 #include "component/Typomat.h"
-#include "component/guard/KeyArrival.h"
 #include "component/push/Waiting.h"
 
 #include <utility>
@@ -33,7 +32,7 @@ void TTypomat::DoKeyDelay() {
   // The input-idle result is not looked at: a process that is not idle in time, or no
   // process at all, only costs the wait.
   if (pacing.process != nullptr) {
-    if (push != nullptr) Typomat::SettleLastPress(*push);
+    if (push != nullptr) Typomat::SettleBeforeWaiting(*push);
     WaitForInputIdle(pacing.process, pacing.idleWait);
   }
   else

@@ -3,11 +3,12 @@
 // for, and calls Push; OnKey reports every key token before it is sent, OnPush lets the
 // owner adjust the chosen target.
 //
-// The members are defined in three files: Typomat.cpp (construction, the properties and the
-// callbacks of the interpreter), PushCycle.cpp (Push and the push cycle), TargetChoice.cpp (the
-// target: the foreground window or a search, waited for) and WindowSearch.cpp (the search for
-// the target window by title, class and process). The functions in namespace Typomat at the end
-// live in Register.cpp and StopRequests.cpp.
+// The members are defined in Typomat.cpp (construction, the properties and the callbacks of the
+// interpreter), cycle/PushCycle.cpp (Push and the push cycle), cycle/UnicodePush.cpp (the
+// Unicode entries), target/TargetChoice.cpp (the target: the foreground window or a search,
+// waited for) and target/WindowSearch.cpp (the search for the target window by title, class and
+// process). The functions in namespace Typomat at the end live in Register.cpp and
+// push/StopRequests.cpp.
 //
 // The package exports member functions by their mangled names (package/TTypomat.def): the
 // constructors, the destructors, both Push, PushMethod, SetKeys, DoKeyDelay, FindWindowTitle,

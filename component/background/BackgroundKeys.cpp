@@ -1,7 +1,6 @@
 // The background sender: key events and characters as window messages to the focused control
 // of the push's target.
 #include "component/background/BackgroundKeys.h"
-#include "component/output/ModifierLatch.h"
 
 #include <utility>
 
@@ -105,7 +104,7 @@ void SetModifierState(BYTE* keys, BYTE virtualKey, bool down) {
 // The state is reached by attaching to the thread's input for as long as it takes to set it.
 // Where the system refuses that (another desktop, a program of higher integrity), the messages
 // go without it.
-void SetTargetModifiers(BackgroundPosts& posts, HWND target, BYTE virtualKey, bool down) {
+void SetTargetModifiers(BackgroundPosts& posts, HWND target, TShiftState held, BYTE virtualKey, bool down) {
   // The messages posted before a modifier changes are handled with the state they were posted
   // under.
   if (IsModifier(virtualKey) && posts.unhandled != 0) WaitUntilHandled(posts, target);
@@ -115,9 +114,9 @@ void SetTargetModifiers(BackgroundPosts& posts, HWND target, BYTE virtualKey, bo
   if (thread == 0 || (attach && !AttachThreadInput(own, thread, TRUE))) return;
   BYTE keys[256] = {};
   if (GetKeyboardState(keys)) {
-    for (const auto& [modifier, held] : {std::pair<BYTE, bool>{VK_SHIFT, ShiftHeld}, {VK_CONTROL, CtrlHeld},
-                                         {VK_MENU, AltHeld}})
-      SetModifierState(keys, modifier, modifier == virtualKey ? down : held);
+    for (const auto& [modifier, element] : {std::pair<BYTE, TShiftStateElement>{VK_SHIFT, ssShift}, {VK_CONTROL, ssCtrl},
+                                            {VK_MENU, ssAlt}})
+      SetModifierState(keys, modifier, modifier == virtualKey ? down : held.Contains(element));
     SetKeyboardState(keys);
   }
   if (attach) AttachThreadInput(own, thread, FALSE);
@@ -135,17 +134,17 @@ LPARAM KeyParameter(BYTE scanCode, DWORD flags, bool system) {
 
 }  // namespace
 
-void PostKeyEvent(RunningPush& push, BYTE virtualKey, BYTE scanCode, DWORD flags) {
+void PostKeyEvent(RunningPush& push, TShiftState held, BYTE virtualKey, BYTE scanCode, DWORD flags) {
   const HWND target = push.state.target;
   const bool release = (flags & KEYEVENTF_KEYUP) != 0;
   if (!IsWindow(target)) {
     if (release) return;
     CannotPost(push, target);
   }
-  if (IsModifier(virtualKey) || !release) SetTargetModifiers(push.posts, target, virtualKey, !release);
+  if (IsModifier(virtualKey) || !release) SetTargetModifiers(push.posts, target, held, virtualKey, !release);
   // The latches change after the event: Alt's own press and release are system keys too.
-  const bool alt = AltHeld || virtualKey == VK_MENU;
-  const bool system = alt && !CtrlHeld && virtualKey != VK_CONTROL;
+  const bool alt = held.Contains(ssAlt) || virtualKey == VK_MENU;
+  const bool system = alt && !held.Contains(ssCtrl) && virtualKey != VK_CONTROL;
   const UINT message = system ? (release ? WM_SYSKEYUP : WM_SYSKEYDOWN) : (release ? WM_KEYUP : WM_KEYDOWN);
   if (!Post(push.posts, target, message, virtualKey, KeyParameter(scanCode, flags, system)) && !release)
     CannotPost(push, target);

@@ -12,6 +12,7 @@
 // messages are not posted, since that would make the character twice.
 #pragma once
 
+#include "vcl/ShiftState.h"
 #include "winapi/winapi.h"
 
 namespace Typomat {
@@ -19,12 +20,13 @@ namespace Typomat {
 class RunningPush;
 
 // A key event as a message. A key press, and a modifier's press or release, also sets the
-// target thread's Shift, Ctrl and Alt as the push holds them, where the system lets the program
+// target thread's Shift, Ctrl and Alt as the push holds them (held: the latches before this
+// event, LatchedShiftState), where the system lets the program
 // attach to that thread's input; a modifier's change waits until the messages posted before
 // have been handled with the state they were posted under. A press
 // for a target that has gone stops the push (peTargetLost), one that the target does not take
 // while it is there stops it as peBlocked; a release for either is dropped.
-void PostKeyEvent(RunningPush& push, BYTE virtualKey, BYTE scanCode, DWORD flags);
+void PostKeyEvent(RunningPush& push, TShiftState held, BYTE virtualKey, BYTE scanCode, DWORD flags);
 // One UTF-16 unit as WM_CHAR.
 void PostCharacter(RunningPush& push, WCHAR unit);
 

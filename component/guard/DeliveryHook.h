@@ -8,24 +8,12 @@
 // the look before each key guards alone.
 #pragma once
 
-#include <atomic>
-
+#include "component/push/DeliveryRecord.h"
 #include "winapi/winapi.h"
 
 namespace Typomat {
 
 class RunningPush;
-
-// What the hook keeps for one push (RunningPush::delivery): written by the hook's thread as the
-// system takes each key event, read by the push.
-struct DeliveryRecord {
-  std::atomic<HWND> allowed{nullptr};  // the window whose key-downs pass; null lets every one pass
-  std::atomic<bool> withholding{false};
-  std::atomic<int> withheld{0};
-  std::atomic<HWND> lastInFront{nullptr};
-  std::atomic<unsigned> handedOver{0};
-  std::atomic<unsigned> seen{0};
-};
 
 // win32/DeliveryHook.cpp, sim/DeliveryHook.cpp. The hook's thread is the module's; the pushes
 // that start it are of one thread.

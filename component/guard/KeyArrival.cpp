@@ -121,6 +121,7 @@ void LeaveUnsettled(RunningPush& push) {
   watch.press.key = -1;
   watch.unsettledAt = watch.press.at;
   watch.unsettledKeys = push.keysSent;
+  watch.settle = &SettleLastPress;
 }
 
 // A press read as down after the push's window had changed: where it went, from the thread's

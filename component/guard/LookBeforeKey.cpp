@@ -10,7 +10,7 @@
 #include "component/guard/LookBeforeKey.h"
 #include "component/push/RunningPush.h"
 #include "component/push/Waiting.h"
-#include "component/target/ProcessRights.h"
+#include "component/guard/ProcessRights.h"
 
 namespace Typomat {
 namespace {

@@ -66,12 +66,6 @@ void SendRelease(RunningPush& push, BYTE code, BYTE scan, DWORD flags) {
   SendKeyEvent(push, code, scan, flags | KEYEVENTF_KEYUP);
 }
 
-bool IsHeld(const std::vector<HeldKey>& held, BYTE modifier) {
-  for (const HeldKey& key : held)
-    if (key.modifier == modifier) return true;
-  return false;
-}
-
 void Press(RunningPush& push, const HeldKey& resolved) {
   std::vector<HeldKey>& held = push.state.heldKeys;
   for (const HeldKey& key : held)
@@ -79,7 +73,7 @@ void Press(RunningPush& push, const HeldKey& resolved) {
   HeldKey key = resolved;
   if (key.modifier != 0) {
     bool& latch = LatchOf(key.modifier);
-    key.tookOverLatch = latch && !IsHeld(held, key.modifier);
+    key.tookOverLatch = latch && !HoldsModifier(held, key.modifier);
     // The latch's own press is this key already, unless a side of it is named.
     const bool sided = key.code != key.modifier;
     if (!latch || sided) {
@@ -103,7 +97,7 @@ void ReleaseHeld(RunningPush& push, std::size_t index) {
   if (key.modifier == 0) return;
   if (key.tookOverLatch && key.code != key.modifier)
     SendRelease(push, key.modifier, NamedKeyScanCode(push, key.modifier), 0);
-  if (!IsHeld(held, key.modifier)) LatchOf(key.modifier) = false;
+  if (!HoldsModifier(held, key.modifier)) LatchOf(key.modifier) = false;
 }
 
 // A key not held by DOWN is released all the same (a key the user left down, a prefix's Shift).
@@ -127,8 +121,6 @@ void SendExtendedKey(RunningPush& push, const ExtendedToken& token) {
     default: break;
   }
 }
-
-bool HeldByDown(const RunningPush& push, BYTE modifierKey) { return IsHeld(push.state.heldKeys, modifierKey); }
 
 void ReleaseHeldKeys(RunningPush& push) {
   while (!push.state.heldKeys.empty()) ReleaseHeld(push, push.state.heldKeys.size() - 1);

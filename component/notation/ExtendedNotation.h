@@ -56,7 +56,6 @@ ExtendedToken ReadExtendedToken(const AnsiString& content);
 void SendExtendedKey(RunningPush& push, const ExtendedToken& token);
 // The push's modifier latch for the modifier key is held by a key pressed with DOWN: no
 // release of the latch lets go of it.
-bool HeldByDown(const RunningPush& push, BYTE modifierKey);
 // Every key the push still holds by DOWN, released, last pressed first, as a sequence ends,
 // however it ends; only releases, which go out even for a push that has stopped.
 void ReleaseHeldKeys(RunningPush& push);

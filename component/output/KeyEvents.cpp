@@ -94,7 +94,7 @@ void SendPending(RunningPush& push, bool releasesOnly) {
 void SendKeyEvent(RunningPush& push, WORD virtualKey, WORD scanCode, DWORD flags) {
   NoteKeyEvent(push, virtualKey);
   if (push.state.background) {
-    PostKeyEvent(push, static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
+    PostKeyEvent(push, LatchedShiftState(), static_cast<BYTE>(virtualKey), static_cast<BYTE>(scanCode), flags);
     return;
   }
   if (push.state.scanCodes && !(flags & KEYEVENTF_UNICODE)) {

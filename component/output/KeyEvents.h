@@ -1,6 +1,6 @@
 // Every key event leaves through here, for the push whose context is given (RunningPush.h): key
-// events, marked with PushEventMarker, through SendInput; a push whose event the system does not
-// insert stops as peBlocked. A push that types in the background posts each
+// events, marked with PushEventMarker (DeliveryRecord.h), through SendInput; a push whose event
+// the system does not insert stops as peBlocked. A push that types in the background posts each
 // to its target instead (BackgroundKeys.h).
 #pragma once
 
@@ -12,7 +12,6 @@ namespace Typomat {
 
 class RunningPush;
 
-constexpr ULONG_PTR PushEventMarker = 0x54794D74;
 void SendKeyEvent(RunningPush& push, WORD virtualKey, WORD scanCode, DWORD flags);
 // The events of one key (its modifiers' presses, the key, the releases) as one unit: while a
 // batch of the push is open, SendKeyEvent collects the events, and they go out in one SendInput

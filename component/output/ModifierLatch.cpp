@@ -1,6 +1,5 @@
 // The modifier latches: each of Shift, Ctrl and Alt goes down once and up once however many
 // callers ask, and AltGr is the Alt and Ctrl pair pressed as one.
-#include "component/notation/ExtendedNotation.h"
 #include "component/output/KeyEvents.h"
 #include "component/output/ModifierLatch.h"
 #include "component/push/RunningPush.h"
@@ -46,7 +45,7 @@ void Press(RunningPush& push, bool& latch, BYTE virtualKey) {
 
 // A modifier that the sequence holds with DOWN stays down until its UP (ExtendedKeys.cpp).
 void Release(RunningPush& push, bool& latch, BYTE virtualKey) {
-  if (!latch || HeldByDown(push, virtualKey)) return;
+  if (!latch || HoldsModifier(push.state.heldKeys, virtualKey)) return;
   if (virtualKey == VK_MENU && push.alt.since == AltPress::Since::NothingForToken) SendMaskTap(push);
   SendModifier(push, virtualKey, KEYEVENTF_KEYUP);
   latch = false;

@@ -35,6 +35,13 @@ struct HeldKey {
                                // release goes with this key's
 };
 
+// One of the keys held by DOWN holds that modifier's latch (VK_SHIFT, VK_CONTROL or VK_MENU).
+inline bool HoldsModifier(const std::vector<HeldKey>& held, BYTE modifier) {
+  for (const HeldKey& key : held)
+    if (key.modifier == modifier) return true;
+  return false;
+}
+
 struct PushState {
   TTypomat* component = nullptr;  // not owned; null once it has been destroyed
   HWND target = nullptr;          // the window the keys are for
@@ -51,9 +58,5 @@ struct PushState {
   std::vector<TSkippedCharacter> skipped;  // for the push's result (TPushResult::Skipped)
   PushPacing pacing;
 };
-
-// ModuleState.cpp: the module as loading it leaves it: no modifier latched, Caps Lock kept by
-// no sequence, no stop request waiting, no layout answer kept. Only while no push runs.
-void ResetModuleState();
 
 }  // namespace Typomat

@@ -11,14 +11,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "component/guard/DeliveryHook.h"
+#include "component/push/DeliveryRecord.h"
 #include "component/push/PushLock.h"
 #include "component/push/PushState.h"
 #include "component/text/UnicodeText.h"
 
 namespace Typomat {
-
-struct HeldModifiers;
 
 // A push started while this many are already running types nothing (peTooDeep): every level
 // holds a message handler, the interpreter and a wait on the thread's stack.
@@ -79,6 +77,9 @@ struct KeyWatch {
   // before: where it went is read with the next look at the front (SettleLastPress).
   std::uint64_t unsettledAt = 0;  // its place; 0: none
   int unsettledKeys = 0;          // the key tokens the push had sent before its token
+  // What reads it (the watch's SettleLastPress), which every wait of the push runs first, so that
+  // it is read near its taking (Waiting.h).
+  void (*settle)(RunningPush& push, HWND foreground) = nullptr;
 };
 
 // The messages a background push posted (BackgroundKeys.cpp): those since the target last
@@ -101,7 +102,8 @@ struct AltPress {
   int tokensUnderWay = 0;
 };
 
-// One push that is running, and its context; lives on the push cycle's stack (or a test's).
+// One push that is running, and its context; lives on the push cycle's stack (or a test's), as
+// a PushInProgress (PushInProgress.h), which lets go of what the push took as it ends.
 class RunningPush {
  public:
   // standIns: the sequence's own, when it was made from text beyond the code page.
@@ -158,13 +160,5 @@ void StopEveryPush(TPushEnding why);
 void ForgetComponent(TTypomat* component);
 // Throws PushStopped when the push has stopped or a stop was requested.
 void ThrowIfStopped(RunningPush& push);
-
-// A push started inside another (from a handler or a pause of the outer one) starts from a clean
-// keyboard: the outer push's held modifiers go up first, the way the outer push sends. When the
-// inner push has ended, however it ended, the outer one gets them back, pressed through its own
-// guard into its own target, so that it goes on as if nothing had run inside; unless it stopped
-// meanwhile, when nothing is pressed and nothing stays down.
-HeldModifiers LetOuterPushGo();
-void GiveOuterPushBack(const HeldModifiers& held);
 
 }  // namespace Typomat

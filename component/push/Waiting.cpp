@@ -1,7 +1,6 @@
 // The timed wait during which the application keeps handling its messages. Between messages
 // the thread sleeps in the system until the next message, a stop request or the end of the
 // wait, so a long pause costs no processor time.
-#include "component/guard/KeyArrival.h"
 #include "component/push/RunningPush.h"
 #include "component/push/StopRequests.h"
 #include "component/push/Waiting.h"
@@ -22,17 +21,21 @@ constexpr unsigned kStepsBetweenMessages = 256;
 
 }  // namespace
 
+void SettleBeforeWaiting(RunningPush& push) {
+  if (push.watch.unsettledAt != 0 && push.watch.settle != nullptr) push.watch.settle(push, nullptr);
+}
+
 void CountStep(RunningPush& push) {
   ThrowIfStopped(push);
   if (++push.countSteps % kStepsBetweenMessages != 0) return;
-  SettleLastPress(push);
+  SettleBeforeWaiting(push);
   HandleMessages();
   ThrowIfStopped(push);
 }
 
 void LookForStop(RunningPush& push) {
   ThrowIfStopped(push);
-  SettleLastPress(push);
+  SettleBeforeWaiting(push);
   HandleMessages();
   ThrowIfStopped(push);
 }
@@ -40,7 +43,7 @@ void LookForStop(RunningPush& push) {
 void WaitPumping(RunningPush* push, DWORD milliseconds) {
   if (milliseconds == 0) return;
   // Where the last press went is read before the pause, near its taking.
-  if (push != nullptr) SettleLastPress(*push);
+  if (push != nullptr) SettleBeforeWaiting(*push);
   HANDLE signal = StopSignal();
   // Outside a push a stop request is not this wait's business.
   const DWORD signals = push != nullptr ? 1 : 0;

@@ -10,6 +10,9 @@ namespace Typomat {
 class RunningPush;
 
 void WaitPumping(RunningPush* push, DWORD milliseconds);
+// Before time passes in a push: where its last press went, if the watch left that to be read
+// (KeyWatch::settle), is read now. Each of the waits here does this first.
+void SettleBeforeWaiting(RunningPush& push);
 void CountStep(RunningPush& push);
 // The step of a count loop that repeats nothing: a stop looked for, the messages handled, at once.
 void LookForStop(RunningPush& push);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "component/cycle/ModuleState.h"
 #include "component/push/PushState.h"
 #include "component/push/RunningPush.h"
 #include "winapi/sim/SimDesktop.h"

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "component/push/RunningPush.h"
+#include "component/cycle/PushInProgress.h"
 
 class TTypomat;
 
@@ -32,5 +32,5 @@ class TestPush {
  private:
   TTypomat* component_ = nullptr;
   const Typomat::WideSequence* standIns_ = nullptr;
-  std::optional<Typomat::RunningPush> push_;
+  std::optional<Typomat::PushInProgress> push_;
 };

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "component/guard/DeliveryHook.h"
-#include "component/output/KeyEvents.h"
 #include "component/push/RunningPush.h"
 #include "component/push/Waiting.h"
 

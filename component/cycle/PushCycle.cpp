@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "component/Typomat.h"
+#include "component/cycle/NestedPushes.h"
+#include "component/cycle/PushInProgress.h"
 #include "component/guard/KeyArrival.h"
 #include "component/guard/LookBeforeKey.h"
 #include "component/notation/Interpreter.h"
@@ -72,7 +74,7 @@ HWND TTypomat::PushSequence(AnsiString sequence, const Typomat::WideSequence* st
 }
 
 HWND TTypomat::RunPush(AnsiString sequence, const Typomat::WideSequence* standIns) {
-  Typomat::RunningPush push(this, standIns);
+  Typomat::PushInProgress push(this, standIns);
   bool found = false;
   try {
     found = RunPushCycle(push, std::move(sequence));

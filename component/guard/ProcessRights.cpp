@@ -1,6 +1,6 @@
 // A process's integrity level, read from its access token: the system drops input sent to a
 // program of a higher level than the sender's (an elevated program) without saying so.
-#include "component/target/ProcessRights.h"
+#include "component/guard/ProcessRights.h"
 #include "winapi/winapi.h"
 
 namespace Typomat {

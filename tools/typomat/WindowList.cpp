@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "component/target/WindowSearch.h"
 #include "component/text/UnicodeText.h"
 #include "tools/typomat/AnsiCodePage.h"
 #include "winapi/winapi.h"
@@ -34,7 +35,7 @@ std::string ClassOf(HWND window) {
 BOOL CALLBACK CollectTitle(HWND window, LPARAM walk) {
   auto& state = *reinterpret_cast<Walk*>(walk);
   try {
-    if (state.choice == WindowChoice::Visible && !IsWindowVisible(window)) return TRUE;
+    if (state.choice == WindowChoice::Visible && !TitleSearchCanFind(window)) return TRUE;
     WCHAR buffer[255] = {};  // 254 characters and the NUL, as many as the search compares
     const int length = GetWindowTextW(window, buffer, 255);
     if (length > 0) {

@@ -139,7 +139,7 @@ typedef struct typomat_key {
 /* Called on the pushing thread for every key token before it is sent. */
 typedef typomat_int32(TYPOMAT_CALL* typomat_key_callback)(void* context, typomat_key* key);
 
-/* "1.0.0": the DLL's version. */
+/* The DLL's version, "MAJOR.MINOR.PATCH" ("1.1.0"). */
 TYPOMAT_API const char* TYPOMAT_CALL typomat_version(void);
 
 TYPOMAT_API typomat_int32 TYPOMAT_CALL typomat_create(typomat** handle);

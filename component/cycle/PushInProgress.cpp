@@ -23,8 +23,7 @@ void LetGoAtExit() {
 }  // namespace
 
 PushInProgress::PushInProgress(TTypomat* pushing, const WideSequence* standIns) : RunningPush(pushing, standIns) {
-  static const bool releasesAtExit = std::atexit(LetGoAtExit) == 0;
-  (void)releasesAtExit;
+  [[maybe_unused]] static const bool releasesAtExit = std::atexit(LetGoAtExit) == 0;
 }
 
 PushInProgress::~PushInProgress() {

@@ -59,7 +59,7 @@ HWND TTypomat::PushSequence(AnsiString sequence, const Typomat::WideSequence* st
     if (const int refused = Typomat::FindRefusedToken(sequence); refused != 0)
       return RefuseToken(static_cast<std::size_t>(refused) - BoundariesBefore(sequence, refused, standIns));
   // Inside another push, this one neither joins the outer key's batch nor types under its
-  // modifiers (RunningPush.h).
+  // modifiers (NestedPushes.h).
   const Typomat::KeyBatchSetAside outerBatch(Typomat::CurrentPush());
   const Typomat::HeldModifiers outerHeld = Typomat::LetOuterPushGo();
   HWND window = nullptr;
